@@ -1,0 +1,38 @@
+#include "tests/support/TempHome.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+std::filesystem::path MakeScratchFolder(const std::string& prefix) {
+  std::filesystem::path base = std::filesystem::temp_directory_path();
+  if (const char* scratch = std::getenv("SENDREL_TEST_TMP"); scratch != nullptr && *scratch) {
+    base = scratch;
+  }
+  std::filesystem::create_directories(base);
+  std::string pattern = (base / (prefix + "-XXXXXX")).string();
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  if (mkdtemp(buffer.data()) == nullptr) throw std::runtime_error("mkdtemp failed for " + pattern);
+  return std::filesystem::path(buffer.data());
+}
+
+TempHome::TempHome() : path_(MakeScratchFolder("home")) {
+  if (const char* old = std::getenv("SENDREL_HOME")) previous_ = old;
+  setenv("SENDREL_HOME", path_.c_str(), 1);
+}
+
+TempHome::~TempHome() {
+  if (previous_) {
+    setenv("SENDREL_HOME", previous_->c_str(), 1);
+  } else {
+    unsetenv("SENDREL_HOME");
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace testsupport
