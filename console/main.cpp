@@ -1,0 +1,63 @@
+// sendrel-admin: the administration console. It loads the module hkrunnss.dll by file name
+// and uses it only through its exports, against the embedded simulated host.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "console/CommandRegistry.h"
+#include "console/ConsoleSession.h"
+
+namespace {
+
+int PrintHelp(CommandContext& context) {
+  const auto& commands = CommandRegistry::Instance().All();
+  if (!context.args.empty()) {
+    const Command* command = CommandRegistry::Instance().Find(context.args[0]);
+    if (command == nullptr) {
+      context.err << "sendrel-admin help: no command '" << context.args[0] << "'\n";
+      return kExitUsage;
+    }
+    context.out << command->summary << "\n\n";
+    std::string_view usage = command->usage;
+    while (!usage.empty()) {
+      auto end = usage.find('\n');
+      context.out << "  sendrel-admin " << usage.substr(0, end) << '\n';
+      if (end == std::string_view::npos) break;
+      usage.remove_prefix(end + 1);
+    }
+    return kExitOk;
+  }
+  context.out << "sendrel-admin: administer the shares and sessions of a Sendrel host's SMB server\n\n"
+                 "usage: sendrel-admin COMMAND [ARGS...]\n\ncommands:\n";
+  for (const Command& command : commands) {
+    context.out << "  " << command.name << std::string(command.name.size() < 12 ? 12 - command.name.size() : 1, ' ')
+                << command.summary << '\n';
+  }
+  context.out << "\n'sendrel-admin help COMMAND' shows the usage of one command.\n";
+  return kExitOk;
+}
+
+const CommandRegistrar helpCommand{{"help", "help [COMMAND]", "show the commands, or the usage of one", &PrintHelp}};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> words(argv + 1, argv + argc);
+  ConsoleSession session(std::cerr);
+  std::string name = words.empty() ? "help" : words.front();
+  std::span<const std::string> args;
+  if (!words.empty()) args = std::span<const std::string>(words).subspan(1);
+  CommandContext context{args, std::cin, std::cout, std::cerr, session};
+
+  const Command* command = CommandRegistry::Instance().Find(name);
+  if (command == nullptr) {
+    std::cerr << "sendrel-admin: unknown command '" << name << "' (try 'sendrel-admin help')\n";
+    return kExitUsage;
+  }
+  try {
+    return command->run(context);
+  } catch (const std::exception& error) {
+    std::cerr << "sendrel-admin " << name << ": " << error.what() << '\n';
+    return kExitFailed;
+  }
+}
