@@ -1,0 +1,44 @@
+// One request to "QSYS/QZLSOLST" with the objects it needs: the parameter record, the receiver
+// (a record array of the entry format), the list information. They are deleted with the
+// request. The share list loaders and the server information queries share it.
+#pragma once
+
+#include "module/host/PcObjects.h"
+#include "platform/afx/CString.h"
+
+class ListSharesRequest {
+ public:
+  enum class Outcome { Ok, Failed, OutOfMemory };
+
+  // formatName is the entry format ("ZLSL0101"), qualifier the information qualifier ("*ALL").
+  ListSharesRequest(const PcFormatObject& entryFormat, LPCWSTR formatName, LPCWSTR qualifier);
+
+  // Fills parameters 0 to 6 for a receiver of count entries of receiverLength bytes (0: the
+  // receiver array's own buffer size). Stops at the first step that sets *error.
+  Outcome Prepare(WORD count, DWORD receiverLength, PcErrorRecord** error);
+
+  // Replaces the receiver by one of count entries, for a second call after the list grew.
+  Outcome Resize(WORD count, DWORD receiverLength, PcErrorRecord** error);
+
+  // Calls the program on system through a new program call object; true on success.
+  bool Call(LPCWSTR system, PcErrorRecord** error);
+
+  // A binary field of the list information (0 total entries, 1 entries returned).
+  DWORD ListInformationValue(WORD field) const;
+
+  // Entry index of the receiver, or null when the host sent no such entry.
+  PcRecordBase* Entry(WORD index) const;
+
+  // A text field of an entry, read into a buffer of bufferBytes; false when it is not there.
+  bool ReadText(WORD entry, WORD field, DWORD bufferBytes, CString& text) const;
+
+ private:
+  Outcome BindReceiver(WORD count, DWORD receiverLength, PcErrorRecord** error);
+
+  const PcFormatObject& entryFormat_;
+  LPCWSTR formatName_;
+  LPCWSTR qualifier_;
+  ParameterRecordPtr parameters_;
+  RecordArrayPtr receiver_;
+  ParameterRecordPtr listInformation_;
+};

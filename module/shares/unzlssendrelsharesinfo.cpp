@@ -1,0 +1,157 @@
+// The share list loaders: one request to "QSYS/QZLSOLST" for all shares in a list format,
+// a receiver sized from the remembered "Records" setting, one retry when the list has grown,
+// and each returned entry turned into a ShareData on the file-share or the print-share list.
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "module/host/HostFormats.h"
+#include "module/host/ListSharesRequest.h"
+#include "module/shares/BackslashRuns.h"
+#include "module/shares/CSendrelSharesInfo.h"
+#include "module/shares/ShareListSettings.h"
+
+namespace {
+
+constexpr DWORD kMinimumRecords = 50;
+constexpr DWORD kMaximumRecords = 0xFFFF;  // the record array counts in 16 bits
+constexpr DWORD kRecordsMargin = 10;
+constexpr DWORD kTextBufferBytes = 2050;
+constexpr DWORD kOutOfMemoryCode = 16388;
+constexpr const char* kSourcePath = "unzlssendrelsharesinfo";
+
+// What distinguishes the two loaders.
+struct ShareListFormat {
+  const PcFormatObject& (*entryFormat)();
+  LPCWSTR formatName;
+  DWORD maxEntryLength;
+  WORD pathField;
+  bool extended;
+};
+
+const ShareListFormat kBasicList{&hostformats::ZLSL0100, _T("ZLSL0100"), 1188, 13, false};
+const ShareListFormat kExtendedList{&hostformats::ZLSL0101, _T("ZLSL0101"), 6222, 19, true};
+
+// Field indices common to both entry formats, and those of the extended one.
+constexpr WORD kShareNameField = 1;
+constexpr WORD kDeviceTypeField = 2;
+constexpr WORD kPrintTypeField = 6;
+constexpr WORD kOutputQueueField = 9;
+constexpr WORD kPrinterTextField = 10;
+constexpr WORD kDescriptionField = 11;
+constexpr WORD kPrinterFileField = 12;
+// The print-share yes/no setting: of the two one-character fields, the one that is a flag.
+constexpr WORD kOptionFlagField = 17;
+
+constexpr WORD kTotalEntries = 0;
+constexpr WORD kEntriesReturned = 1;
+
+// The request count: at least the minimum, at most what a record array can count.
+DWORD ClampRecords(DWORD count) {
+  return std::clamp(count, kMinimumRecords, kMaximumRecords);
+}
+
+// The count for the second call: the total plus a margin, without overflowing.
+DWORD GrownRecords(DWORD total) {
+  return ClampRecords(total >= kMaximumRecords ? kMaximumRecords : total + kRecordsMargin);
+}
+
+void RecordOutOfMemory(PcErrorRecord** error, int line) {
+  PcErrorRecord* record = PcCreateErrorRecord(kOutOfMemoryCode, kSourcePath, line, 0);
+  if (PcIsValidErrorRecord(record)) record->addText(_T("Out of memory - cannot continue."));
+  *error = record;
+}
+
+bool Succeeded(ListSharesRequest::Outcome outcome, PcErrorRecord** error, int line) {
+  if (outcome == ListSharesRequest::Outcome::OutOfMemory) RecordOutOfMemory(error, line);
+  return outcome == ListSharesRequest::Outcome::Ok;
+}
+
+// Entry index of the receiver as a ShareData, or null when the host sent fewer entries than
+// it said it returned.
+std::unique_ptr<ShareData> ReadEntry(const ListSharesRequest& request, WORD index,
+                                     const ShareListFormat& format, bool& isFileShare) {
+  auto share = std::make_unique<ShareData>();
+  CString deviceType;
+  if (!request.ReadText(index, kShareNameField, kTextBufferBytes, share->shareName) ||
+      !request.ReadText(index, kDescriptionField, kTextBufferBytes, share->description) ||
+      !request.ReadText(index, kDeviceTypeField, kTextBufferBytes, deviceType)) {
+    return nullptr;
+  }
+  isFileShare = deviceType == _T("0");
+  if (isFileShare) {
+    CString path;
+    request.ReadText(index, format.pathField, kTextBufferBytes, path);
+    share->location = CollapseDoubledBackslashes(path);
+  } else {
+    request.ReadText(index, kOutputQueueField, kTextBufferBytes, share->location);
+  }
+  if (format.extended) {
+    CString flag;
+    LONG printType = 0;
+    request.ReadText(index, kPrinterFileField, kTextBufferBytes, share->printerFile);
+    request.ReadText(index, kPrinterTextField, kTextBufferBytes, share->printerText);
+    request.ReadText(index, kOptionFlagField, kTextBufferBytes, flag);
+    share->optionFlag = flag == _T("1") ? 1 : 0;
+    request.Entry(index)->getBinary(kPrintTypeField, &printType);
+    share->printType = printType;
+  }
+  return share;
+}
+
+// The shared path of both loaders. Every host step comes first, and the lists are appended to
+// only when every returned entry could be read, so a failure leaves them as they were.
+int LoadShareList(LPCWSTR system, const ShareListFormat& format,
+                  CSendrelSharesInfo::ShareList* fileShares,
+                  CSendrelSharesInfo::ShareList* printShares) {
+  if (system[0] == 0) return 0;
+  LocalErrorRecord error;
+  DWORD count = ClampRecords(ReadRecordsSetting(system));
+  ListSharesRequest request(format.entryFormat(), format.formatName, _T("*ALL"));
+  if (!Succeeded(request.Prepare(static_cast<WORD>(count), count * format.maxEntryLength,
+                                 error.slot()),
+                 error.slot(), __LINE__) ||
+      !request.Call(system, error.slot())) {
+    return 0;
+  }
+  DWORD total = request.ListInformationValue(kTotalEntries);
+  DWORD returned = request.ListInformationValue(kEntriesReturned);
+  if (total > returned) {
+    count = GrownRecords(total);
+    if (!Succeeded(request.Resize(static_cast<WORD>(count), count * format.maxEntryLength,
+                                  error.slot()),
+                   error.slot(), __LINE__) ||
+        !request.Call(system, error.slot())) {
+      return 0;
+    }
+    returned = request.ListInformationValue(kEntriesReturned);
+  }
+  WriteRecordsSetting(system, count);
+
+  const DWORD readable = std::min(returned, count);
+  std::vector<std::pair<bool, std::unique_ptr<ShareData>>> entries;
+  entries.reserve(readable);
+  for (DWORD index = 0; index < readable; ++index) {
+    bool isFileShare = false;
+    auto share = ReadEntry(request, static_cast<WORD>(index), format, isFileShare);
+    if (!share) return 0;
+    entries.emplace_back(isFileShare, std::move(share));
+  }
+  for (auto& [isFileShare, share] : entries) {
+    CSendrelSharesInfo::ShareList* list = isFileShare ? fileShares : printShares;
+    if (list != nullptr) list->AddTail(share.release());
+  }
+  return 1;
+}
+
+}  // namespace
+
+int CSendrelSharesInfo::LoadShares(int force) {
+  if (ReadShowSharesSetting(systemName_) == 0 && force == 0) return 1;
+  return LoadShareList(systemName_, kBasicList, fileShares_, printShares_);
+}
+
+int CSendrelSharesInfo::LoadSharesExtended() {
+  return LoadShareList(systemName_, kExtendedList, fileShares_, printShares_);
+}
