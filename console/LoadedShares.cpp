@@ -1,0 +1,40 @@
+#include "console/LoadedShares.h"
+
+#include <ostream>
+
+#include "platform/afx/CString.h"
+
+LoadedShares::LoadedShares(ConsoleSession& session, const std::string& system)
+    : session_(session), system_(system) {}
+
+LoadedShares::~LoadedShares() {
+  if (info_ != nullptr && deallocate_ != nullptr) deallocate_(info_);
+}
+
+bool LoadedShares::Load(std::ostream& err) {
+  using namespace entrypoints;
+  auto getAndAllocate =
+      session_.Export<GetAndAllocateSendrelSharesInfoFn>(kGetAndAllocateSendrelSharesInfo);
+  getShareCount_ = session_.Export<GetShareCountFn>(kGetShareCount);
+  getShare_ = session_.Export<GetShareFn>(kGetShare);
+  deallocate_ = session_.Export<DeallocateSendrelSharesInfoFn>(kDeallocateSendrelSharesInfo);
+  if (getAndAllocate == nullptr || getShareCount_ == nullptr || getShare_ == nullptr ||
+      deallocate_ == nullptr) {
+    return false;
+  }
+  int result = 0;
+  getAndAllocate(info_, CString::FromUtf8(system_), result);
+  if (info_ == nullptr || result != 1) {
+    err << "sendrel-admin: cannot load the shares of system " << system_ << '\n';
+    return false;
+  }
+  return true;
+}
+
+int LoadedShares::Count(int listKind) const {
+  return info_ == nullptr ? 0 : getShareCount_(info_, listKind);
+}
+
+const ShareData* LoadedShares::Share(int listKind, int index) const {
+  return info_ == nullptr ? nullptr : getShare_(info_, listKind, index);
+}

@@ -1,0 +1,31 @@
+// A share set of one system, got from the module and freed through it when this object goes.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "console/ConsoleSession.h"
+#include "console/ModuleEntryPoints.h"
+
+class LoadedShares {
+ public:
+  LoadedShares(ConsoleSession& session, const std::string& system);
+  ~LoadedShares();
+  LoadedShares(const LoadedShares&) = delete;
+  LoadedShares& operator=(const LoadedShares&) = delete;
+
+  // True when the module loaded both lists; otherwise the reason went to err.
+  bool Load(std::ostream& err);
+
+  int Count(int listKind) const;
+  const ShareData* Share(int listKind, int index) const;
+  CSendrelSharesInfo* Info() const { return info_; }
+
+ private:
+  ConsoleSession& session_;
+  std::string system_;
+  CSendrelSharesInfo* info_ = nullptr;
+  entrypoints::GetShareCountFn getShareCount_ = nullptr;
+  entrypoints::GetShareFn getShare_ = nullptr;
+  entrypoints::DeallocateSendrelSharesInfoFn deallocate_ = nullptr;
+};

@@ -1,0 +1,49 @@
+// "server-name SYSTEM": the name under which the PC reaches the server of a system.
+// "kerberos SYSTEM": 1 when the server uses network authentication, else 0.
+#include <ostream>
+#include <string>
+
+#include "console/Command.h"
+#include "console/ConsoleSession.h"
+#include "console/ModuleEntryPoints.h"
+#include "platform/afx/CString.h"
+
+namespace {
+
+extern const Command kServerNameCommand;
+extern const Command kKerberosCommand;
+
+int RunServerName(CommandContext& context) {
+  if (context.args.size() != 1) return UsageError(context, kServerNameCommand);
+  auto serverName = context.session.Export<entrypoints::GetSendrelServerNameFn>(
+      entrypoints::kGetSendrelServerName);
+  if (serverName == nullptr) return kExitFailed;
+  constexpr DWORD kNameCapacity = 255;
+  WCHAR name[kNameCapacity + 1] = {};
+  if (serverName(CString::FromUtf8(context.args[0]), name, kNameCapacity) != 1) {
+    context.err << "sendrel-admin: cannot get the server name of system " << context.args[0] << '\n';
+    return kExitFailed;
+  }
+  context.out << CString(name).ToUtf8() << '\n';
+  return kExitOk;
+}
+
+int RunKerberos(CommandContext& context) {
+  if (context.args.size() != 1) return UsageError(context, kKerberosCommand);
+  auto kerberos = context.session.Export<entrypoints::IsSendrelKerberosEnabledFn>(
+      entrypoints::kIsSendrelKerberosEnabled);
+  if (kerberos == nullptr) return kExitFailed;
+  context.out << kerberos(CString::FromUtf8(context.args[0])) << '\n';
+  return kExitOk;
+}
+
+const Command kServerNameCommand{"server-name", "server-name SYSTEM",
+                                 "print the name under which the PC reaches the server",
+                                 &RunServerName};
+const Command kKerberosCommand{"kerberos", "kerberos SYSTEM",
+                               "print 1 when the server uses network authentication, else 0",
+                               &RunKerberos};
+const CommandRegistrar serverNameRegistrar{kServerNameCommand};
+const CommandRegistrar kerberosRegistrar{kKerberosCommand};
+
+}  // namespace
