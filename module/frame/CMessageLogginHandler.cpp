@@ -1,0 +1,101 @@
+#include "module/frame/CMessageLogginHandler.h"
+
+#include <ctime>
+
+#include "platform/afx/AfxMessageBox.h"
+#include "platform/win32/Files.h"
+#include "platform/win32/Memory.h"
+
+namespace {
+
+// The local time in the C library's asctime form, line feed included.
+CString AscTimeText() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  char text[64] = {};
+  if (localtime_r(&now, &local) == nullptr ||
+      std::strftime(text, sizeof(text), "%a %b %d %H:%M:%S %Y\n", &local) == 0) {
+    return CString();
+  }
+  return CString::FromUtf8(text);
+}
+
+// Memory figures are reported as signed 32-bit numbers, as the log always has.
+int Signed32(SIZE_T bytes) { return static_cast<int>(static_cast<std::uint32_t>(bytes)); }
+
+}  // namespace
+
+bool CMessageLogginHandler::OpenLog() {
+  logFile_ = CreateFileW(logPath_, GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
+  if (logFile_ == INVALID_HANDLE_VALUE) logFile_ = nullptr;
+  return logFile_ != nullptr;
+}
+
+void CMessageLogginHandler::WritePiece(const CString& piece) {
+  const int characters = piece.GetLength() < kPieceCapacity ? piece.GetLength() : kPieceCapacity - 1;
+  DWORD written = 0;
+  WriteFile(logFile_, static_cast<LPCWSTR>(piece), static_cast<DWORD>(characters * 2), &written,
+            nullptr);
+}
+
+void CMessageLogginHandler::WriteReport(LPCTSTR text, UINT, UINT) {
+  logPath_ = kLogPath;
+  if (!OpenLog()) return;
+  if (GetFileSize(logFile_, nullptr) > kSizeLimit) {
+    CloseHandle(logFile_);
+    logFile_ = nullptr;
+    // An oversized log that cannot be deleted keeps its size: this report is dropped.
+    if (!DeleteFileW(logPath_) || !OpenLog()) return;
+  }
+  SetFilePointer(logFile_, 0, nullptr, FILE_END);
+
+  MEMORYSTATUS memory{};
+  memory.dwLength = sizeof(memory);
+  GlobalMemoryStatus(&memory);
+  CString figures;
+  figures.Format(_T("Total Physical: %i\nAvail Physical: %i\nTotal Pagefile: %i\n")
+                 _T("Avail Pagefile: %i\nTotal Virtual : %i\nAvail Virtual : %i\n"),
+                 Signed32(memory.dwTotalPhys), Signed32(memory.dwAvailPhys),
+                 Signed32(memory.dwTotalPageFile), Signed32(memory.dwAvailPageFile),
+                 Signed32(memory.dwTotalVirtual), Signed32(memory.dwAvailVirtual));
+  CString localTime;
+  localTime.Format(_T("Local time is: %s"), static_cast<LPCWSTR>(AscTimeText()));
+  const CString separator = _T("\n*****************************\n");
+
+  WritePiece(_T("****************************************************************\n"));
+  WritePiece(_T("Message Loggin handler:\n"));
+  WritePiece(localTime);
+  WritePiece(separator);
+  WritePiece(_T("Message:\n"));
+  WritePiece(CString(text));  // the text itself, never read as a format
+  WritePiece(separator);
+  WritePiece(_T("Stack:\n"));
+  WritePiece(separator);
+  WritePiece(_T("Global Memory Status:\n"));
+  WritePiece(figures);
+  WritePiece(_T("End of report.\n"));
+
+  CloseHandle(logFile_);
+  logFile_ = nullptr;
+}
+
+int CMessageLogginHandler::DoMessageBox(LPCTSTR prompt, UINT type, UINT helpId) {
+  WriteReport(prompt, type, helpId);
+  return CWinApp::DoMessageBox(prompt, type, helpId);
+}
+
+int CMessageLogginHandler::ShowMessage(UINT stringId) {
+  if (!resourceText_.LoadString(stringId)) resourceText_.Empty();
+  WriteReport(resourceText_, MB_OK, static_cast<UINT>(-1));
+  return AfxMessageBox(stringId, MB_OK, static_cast<UINT>(-1));
+}
+
+int CMessageLogginHandler::ShowMessage(LPCTSTR text, UINT type, UINT helpId) {
+  WriteReport(text, type, helpId);
+  return AfxMessageBox(text, type, helpId);
+}
+
+int CMessageLogginHandler::ShowMessage(LPCTSTR text, UINT type) { return ShowMessage(text, type, 0); }
+
+int CMessageLogginHandler::ShowMessage(LPCTSTR text) { return ShowMessage(text, 0, 0); }

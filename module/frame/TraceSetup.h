@@ -1,0 +1,17 @@
+// The trace set-up the console's components share. The first call in a process reads the trace
+// configuration from the current user's registry key
+// "Software\Orvane\Quillon Express\Internal Components\Fathomdesk\Trace" and, when tracing is
+// on, opens the shared trace sink; every call then tells its caller whether to trace.
+// The configuration is read once per process; later registry changes are not seen.
+#pragma once
+
+#include "module/frame/ModuleExport.h"
+#include "platform/win32/WinTypes.h"
+
+class CDumpContext;
+
+// Returns 1 when the module named moduleName should trace, and then writes the start tick, the
+// trace flag word and the shared sink to the three outputs; returns 0 and leaves the outputs
+// untouched otherwise.
+extern "C" HKRUNNSS_EXPORT int TesselGlobalInitTrace(LPCWSTR moduleName, DWORD* startTickOut,
+                                                      DWORD* flagsOut, CDumpContext** sinkOut);
