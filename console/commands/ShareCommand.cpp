@@ -1,0 +1,46 @@
+// "share remove SYSTEM NAME": removes a share through the module's remove-share export. A
+// refusal is shown by the module (message boxes and the message dialog, printed as warnings).
+#include <ostream>
+#include <string>
+
+#include "client/programcall/PcErrorRecord.h"
+#include "console/Command.h"
+#include "console/ConsoleSession.h"
+#include "platform/afx/CString.h"
+
+namespace {
+
+constexpr WORD kRemoveShare = 127;
+using RemoveShareFn = void (*)(LPCWSTR shareName, LPCWSTR system, PcErrorRecord** error);
+
+extern const Command kShareCommand;
+
+int RunRemove(CommandContext& context) {
+  if (context.args.size() != 3) return UsageError(context, kShareCommand);
+  const std::string& system = context.args[1];
+  const std::string& name = context.args[2];
+  auto removeShare = context.session.Export<RemoveShareFn>(kRemoveShare);
+  if (removeShare == nullptr) return kExitFailed;
+  PcErrorRecord* error = nullptr;
+  removeShare(CString::FromUtf8(name), CString::FromUtf8(system), &error);
+  if (error == nullptr) {
+    context.out << "removed share " << name << " of system " << system << '\n';
+    return kExitOk;
+  }
+  if (PcIsValidErrorRecord(error)) PcDeleteErrorRecord(error);
+  context.err << "sendrel-admin: share " << name << " of system " << system
+              << " was not removed\n";
+  return kExitFailed;
+}
+
+int RunShare(CommandContext& context) {
+  if (context.args.empty()) return UsageError(context, kShareCommand);
+  if (context.args[0] == "remove") return RunRemove(context);
+  return UsageError(context, kShareCommand, "unknown subcommand '" + context.args[0] + "'");
+}
+
+const Command kShareCommand{"share", "share remove SYSTEM NAME", "remove a share on the host",
+                            &RunShare};
+const CommandRegistrar shareRegistrar{kShareCommand};
+
+}  // namespace
