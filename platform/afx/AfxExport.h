@@ -1,0 +1,6 @@
+// The mark that keeps a framework class visible to the modules that use it. The module builds
+// with hidden symbols by default; a framework class it derives from or calls must still resolve
+// in the framework's shared library, vtable and run-time class information included.
+#pragma once
+
+#define AFX_API __attribute__((visibility("default")))

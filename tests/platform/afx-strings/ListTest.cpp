@@ -1,0 +1,171 @@
+// The lists: behaviour at both ends, positions across inserts and removals, node recycling
+// across blocks, typed access, and the contract breaches that must stop the program instead of
+// touching freed memory.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/afx/AfxColl.h"
+
+namespace {
+
+class Item : public CObject {
+  DECLARE_DYNAMIC(Item)
+
+ public:
+  explicit Item(int value) : value_(value) {}
+  int value() const { return value_; }
+
+ private:
+  int value_;
+};
+
+IMPLEMENT_DYNAMIC(Item, CObject)
+
+// The list's elements from head to tail, and from tail to head reversed, which must agree.
+std::vector<CString> Contents(const CStringList& list) {
+  std::vector<CString> forward;
+  for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) forward.push_back(list.GetNext(pos));
+  std::vector<CString> backward;
+  for (POSITION pos = list.GetTailPosition(); pos != nullptr;) backward.insert(backward.begin(), list.GetPrev(pos));
+  EXPECT_EQ(forward, backward);
+  EXPECT_EQ(static_cast<int>(forward.size()), list.GetCount());
+  return forward;
+}
+
+TEST(CStringList, AddsAndRemovesAtBothEnds) {
+  CStringList list;
+  EXPECT_TRUE(list.IsEmpty());
+  EXPECT_EQ(list.GetHeadPosition(), nullptr);
+  EXPECT_EQ(list.GetTailPosition(), nullptr);
+  list.AddTail(u"b");
+  list.AddHead(u"a");
+  list.AddTail(CString(u"c"));
+  EXPECT_EQ(Contents(list), (std::vector<CString>{u"a", u"b", u"c"}));
+  EXPECT_EQ(list.GetHead(), u"a");
+  EXPECT_EQ(list.GetTail(), u"c");
+  EXPECT_EQ(list.RemoveHead(), u"a");
+  EXPECT_EQ(list.RemoveTail(), u"c");
+  EXPECT_EQ(list.RemoveTail(), u"b");
+  EXPECT_TRUE(list.IsEmpty());
+  EXPECT_EQ(list.GetHeadPosition(), nullptr);
+  list.AddTail(u"again");
+  EXPECT_EQ(Contents(list), (std::vector<CString>{u"again"}));
+}
+
+TEST(CStringList, InsertAndRemoveAtPositionsKeepTheLinksWhole) {
+  CStringList list;
+  POSITION b = list.AddTail(u"b");
+  list.InsertBefore(b, u"a");
+  POSITION d = list.InsertAfter(b, u"d");
+  list.InsertBefore(d, u"c");
+  list.InsertAfter(d, u"e");
+  list.InsertBefore(nullptr, u"0");
+  list.InsertAfter(nullptr, u"f");
+  EXPECT_EQ(Contents(list), (std::vector<CString>{u"0", u"a", u"b", u"c", u"d", u"e", u"f"}));
+
+  list.SetAt(b, u"B");
+  EXPECT_EQ(list.GetAt(b), u"B");
+  list.RemoveAt(b);
+  list.RemoveAt(list.GetHeadPosition());
+  list.RemoveAt(list.GetTailPosition());
+  EXPECT_EQ(Contents(list), (std::vector<CString>{u"a", u"c", u"d", u"e"}));
+  EXPECT_EQ(list.GetAt(d), u"d");  // other positions survive removals
+}
+
+TEST(CStringList, FindAndFindIndexStopAtTheEnds) {
+  CStringList list;
+  for (const char16_t* text : {u"x", u"y", u"x"}) list.AddTail(text);
+  POSITION first = list.Find(u"x");
+  ASSERT_NE(first, nullptr);
+  POSITION second = list.Find(u"x", first);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(list.Find(u"x", second), nullptr);
+  EXPECT_EQ(list.Find(u"z"), nullptr);
+
+  EXPECT_EQ(list.FindIndex(0), first);
+  EXPECT_EQ(list.FindIndex(2), second);
+  EXPECT_EQ(list.FindIndex(3), nullptr);
+  EXPECT_EQ(list.FindIndex(-1), nullptr);
+}
+
+TEST(CStringList, NodesAreRecycledAcrossBlocks) {
+  CStringList list(2);  // blocks of two nodes
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 7; ++i) list.AddTail(CString(static_cast<WCHAR>(u'a' + i)));
+    EXPECT_EQ(list.GetCount(), 7);
+    for (int i = 0; i < 3; ++i) list.RemoveHead();
+    list.AddHead(u"z");
+    EXPECT_EQ(Contents(list), (std::vector<CString>{u"z", u"d", u"e", u"f", u"g"}));
+    list.RemoveAll();
+    EXPECT_TRUE(list.IsEmpty());
+  }
+  CStringList zero(0);  // a block size below one still works
+  zero.AddTail(u"a");
+  zero.AddTail(u"b");
+  EXPECT_EQ(Contents(zero), (std::vector<CString>{u"a", u"b"}));
+}
+
+TEST(CStringList, AddingAListToItselfDoublesIt) {
+  CStringList list;
+  list.AddTail(u"a");
+  list.AddTail(u"b");
+  list.AddTail(list);
+  list.AddHead(list);
+  EXPECT_EQ(Contents(list), (std::vector<CString>{u"a", u"b", u"a", u"b", u"a", u"b", u"a", u"b"}));
+}
+
+TEST(CObList, HoldsPointersWithoutOwningThem) {
+  Item first(1);
+  Item second(2);
+  CObList list;
+  list.AddTail(&first);
+  list.AddTail(&second);
+  EXPECT_EQ(list.Find(&second), list.GetTailPosition());
+  list.RemoveAll();
+  EXPECT_EQ(second.value(), 2);  // still alive: the list owned nothing
+}
+
+TEST(CPtrList, KeepsUntypedPointers) {
+  int values[3] = {10, 20, 30};
+  CPtrList list;
+  for (int& value : values) list.AddHead(&value);
+  EXPECT_EQ(*static_cast<int*>(list.GetHead()), 30);
+  EXPECT_EQ(*static_cast<int*>(list.RemoveTail()), 10);
+  EXPECT_EQ(list.GetSize(), 2);
+}
+
+TEST(CTypedPtrList, ReadsElementsAsTheirOwnType) {
+  Item a(1), b(2), c(3);
+  CTypedPtrList<CObList, Item*> items;
+  items.AddTail(&b);
+  items.AddHead(&a);
+  items.InsertAfter(items.GetTailPosition(), &c);
+  int sum = 0;
+  for (POSITION pos = items.GetHeadPosition(); pos != nullptr;) sum = sum * 10 + items.GetNext(pos)->value();
+  EXPECT_EQ(sum, 123);
+  EXPECT_EQ(items.GetTail()->value(), 3);
+  EXPECT_EQ(items.RemoveHead()->value(), 1);
+  EXPECT_EQ(items.GetAt(items.Find(&c))->value(), 3);
+
+  int numbers[2] = {5, 6};
+  CTypedPtrList<CPtrList, int*> pointers;
+  pointers.AddTail(&numbers[0]);
+  pointers.AddTail(&numbers[1]);
+  POSITION pos = pointers.GetTailPosition();
+  EXPECT_EQ(*pointers.GetPrev(pos), 6);
+  EXPECT_EQ(*pointers.GetAt(pos), 5);
+}
+
+using ListDeathTest = testing::Test;
+
+TEST_F(ListDeathTest, TakingFromAnEmptyListStopsTheProgram) {
+  CStringList list;
+  EXPECT_DEATH(list.GetHead(), "GetHead of an empty list");
+  EXPECT_DEATH(list.RemoveTail(), "RemoveTail of an empty list");
+  POSITION none = nullptr;
+  EXPECT_DEATH(list.GetNext(none), "null POSITION");
+}
+
+}  // namespace
