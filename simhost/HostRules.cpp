@@ -1,0 +1,155 @@
+#include "simhost/HostRules.h"
+
+#include <string>
+
+#include "simhost/HostTextCodec.h"
+
+namespace simhost {
+namespace {
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+Status Invalid(const SystemInfo& system, const std::string& what) {
+  return Status::InvalidArgument("system " + system.name + ": " + what);
+}
+
+// Checks that the text takes at most `length` host bytes; `required` refuses an empty one.
+Status CheckField(const SystemInfo& system, HostTextCodec& codec, std::string_view field,
+                  std::string_view text, std::size_t length, bool required) {
+  if (required && text.empty()) return Invalid(system, std::string(field) + " is empty");
+  std::size_t bytes = codec.Encode(text).size();
+  if (bytes > length) {
+    return Invalid(system, std::string(field) + " '" + std::string(text) + "' takes " +
+                               std::to_string(bytes) + " bytes; the host field holds " +
+                               std::to_string(length));
+  }
+  return Status::Ok();
+}
+
+Status CheckShareName(const ShareRecord& share, const SystemInfo& system, HostTextCodec& codec) {
+  if (Status status = CheckField(system, codec, "share name", share.name, kShareNameLength, true);
+      !status.ok()) {
+    return status;
+  }
+  // "*ALL" and its kind are the list program's own words; blanks would vanish in the field.
+  if (share.name.front() == '*' || share.name.front() == ' ' || share.name.back() == ' ') {
+    return Invalid(system, "share name '" + share.name + "' is not valid");
+  }
+  return Status::Ok();
+}
+
+Status CheckFileShare(const ShareRecord& share, const SystemInfo& system, HostTextCodec& codec) {
+  if (Status status = CheckDirectory(share.path, system, codec); !status.ok()) return status;
+  if (share.permission != 1 && share.permission != 2) {
+    return Invalid(system, "permission " + std::to_string(share.permission) + " of share " +
+                               share.name + " is not 1 or 2");
+  }
+  if (share.textConversion != "0" && share.textConversion != "1" && share.textConversion != "2") {
+    return Invalid(system, "text conversion '" + share.textConversion + "' of share " +
+                               share.name + " is not 0, 1 or 2");
+  }
+  if (share.textConversionCcsid < 0 || share.textConversionCcsid > 65535) {
+    return Invalid(system, "text conversion CCSID of share " + share.name + " is out of range");
+  }
+  if (share.extensions.size() > kExtensionMaximumCount) {
+    return Invalid(system, "share " + share.name + " has more than 100 file extensions");
+  }
+  for (const std::string& extension : share.extensions) {
+    if (Status status =
+            CheckField(system, codec, "file extension", extension, kExtensionLength, true);
+        !status.ok()) {
+      return status;
+    }
+  }
+  return Status::Ok();
+}
+
+Status CheckPrintShare(const ShareRecord& share, const SystemInfo& system, HostTextCodec& codec) {
+  const struct {
+    std::string_view field;
+    const std::string& text;
+    bool required;
+  } names[] = {{"output queue", share.outputQueue, true},
+               {"output queue library", share.outputQueueLibrary, true},
+               {"printer file", share.printerFile, false},
+               {"printer file library", share.printerFileLibrary, false}};
+  for (const auto& name : names) {
+    if (Status status =
+            CheckField(system, codec, name.field, name.text, kObjectNameLength, name.required);
+        !status.ok()) {
+      return status;
+    }
+  }
+  if (share.printType < 1 || share.printType > 4) {
+    return Invalid(system, "print type " + std::to_string(share.printType) + " of share " +
+                               share.name + " is not 1 to 4");
+  }
+  return CheckField(system, codec, "second print-share text", share.printerText,
+                    kDescriptionLength, false);
+}
+
+}  // namespace
+
+Status CheckSystemName(std::string_view name) {
+  bool valid = !name.empty() && name.size() <= kSystemNameMaximum && IsLetter(name.front());
+  for (char c : name) valid = valid && (IsLetter(c) || IsDigit(c));
+  if (!valid) {
+    return Status::InvalidArgument("system name '" + std::string(name) +
+                                   "' is not valid: 1 to 8 letters and digits, starting with a letter");
+  }
+  return Status::Ok();
+}
+
+Status CheckShare(const ShareRecord& share, const SystemInfo& system, HostTextCodec& codec) {
+  if (Status status = CheckShareName(share, system, codec); !status.ok()) return status;
+  if (Status status =
+          CheckField(system, codec, "description", share.description, kDescriptionLength, false);
+      !status.ok()) {
+    return status;
+  }
+  if (share.maximumUsers < -1) {
+    return Invalid(system, "maximum users of share " + share.name + " is below -1");
+  }
+  if (share.currentUsers < 0) {
+    return Invalid(system, "current users of share " + share.name + " is negative");
+  }
+  return share.type == DeviceType::File ? CheckFileShare(share, system, codec)
+                                        : CheckPrintShare(share, system, codec);
+}
+
+Status CheckDirectory(std::string_view path, const SystemInfo& system, HostTextCodec& codec) {
+  if (path.empty() || path.front() != '/') {
+    return Invalid(system, "path '" + std::string(path) + "' is not absolute");
+  }
+  return CheckField(system, codec, "path", path, kPathMaximum, true);
+}
+
+Status CheckServerInformation(const ServerInformation& information, const SystemInfo& system,
+                              HostTextCodec& codec) {
+  if (Status status = CheckField(system, codec, "server name", information.serverName,
+                                 kServerNameLength, true);
+      !status.ok()) {
+    return status;
+  }
+  if (Status status = CheckField(system, codec, "domain name", information.domainName,
+                                 kObjectNameLength, false);
+      !status.ok()) {
+    return status;
+  }
+  if (Status status = CheckField(system, codec, "server description", information.description,
+                                 kDescriptionLength, false);
+      !status.ok()) {
+    return status;
+  }
+  const std::string& authentication = information.networkAuthentication;
+  if (authentication != "0" && authentication != "1" && authentication != "2") {
+    return Invalid(system, "network authentication '" + authentication + "' is not 0, 1 or 2");
+  }
+  if (information.idleTimeoutSeconds < -1) {
+    return Invalid(system, "idle timeout is below -1");
+  }
+  return Status::Ok();
+}
+
+}  // namespace simhost

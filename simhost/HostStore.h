@@ -1,0 +1,88 @@
+// The SQL of the host's state: systems, their server information, shares with their file
+// extensions, directory tree, output queues, printer files, sessions and job log. It runs
+// statements with bound parameters only and takes no transactions itself: SimulatedHost wraps
+// each request in one. Every failure throws StoreError. Used from one thread at a time.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "simhost/JobLogEntry.h"
+#include "simhost/OutputQueue.h"
+#include "simhost/PrinterFile.h"
+#include "simhost/ServerInformation.h"
+#include "simhost/Session.h"
+#include "simhost/ShareRecord.h"
+#include "simhost/Statement.h"
+#include "simhost/SystemInfo.h"
+
+namespace simhost {
+
+class Database;
+
+// A system with the row id its other objects refer to.
+struct StoredSystem {
+  std::int64_t id = 0;
+  SystemInfo info;
+};
+
+class HostStore {
+ public:
+  explicit HostStore(Database& database);
+
+  // Inserts many shares of one system through one compiled statement pair; for bulk loads.
+  class ShareInserter {
+   public:
+    explicit ShareInserter(Database& database);
+    // Inserts the share and its extensions; false (and nothing inserted) when the system has
+    // a share of that name already.
+    bool Insert(std::int64_t systemId, const ShareRecord& share);
+
+   private:
+    Database& database_;
+    Statement share_;
+    Statement extension_;
+  };
+
+  std::optional<StoredSystem> FindSystem(std::string_view name);
+  // In the order they were added.
+  std::vector<SystemInfo> ListSystems();
+  // The new system's id, or nothing when a system of that name exists.
+  std::optional<std::int64_t> InsertSystem(const SystemInfo& system);
+  // Removes every system and everything that belongs to it.
+  void DeleteEverything();
+
+  ServerInformation ReadServerInformation(std::int64_t systemId);
+  void WriteServerInformation(std::int64_t systemId, const ServerInformation& information);
+
+  ShareInserter NewShareInserter() { return ShareInserter(database_); }
+  // File shares first, then print shares, each ordered by name.
+  std::vector<ShareRecord> ReadShares(std::int64_t systemId);
+  std::optional<ShareRecord> FindShare(std::int64_t systemId, std::string_view name);
+  std::int64_t CountShares(std::int64_t systemId);
+
+  // Adds the directory and every parent of it; known directories are left alone.
+  void InsertDirectory(std::int64_t systemId, std::string_view path);
+  std::vector<std::string> ReadDirectories(std::int64_t systemId);
+
+  // Each answers false when the object is there already.
+  bool InsertOutputQueue(std::int64_t systemId, const OutputQueue& queue);
+  bool InsertPrinterFile(std::int64_t systemId, const PrinterFile& file);
+  bool InsertSession(std::int64_t systemId, const Session& session);
+  std::vector<OutputQueue> ReadOutputQueues(std::int64_t systemId);
+  std::vector<PrinterFile> ReadPrinterFiles(std::int64_t systemId);
+  std::vector<Session> ReadSessions(std::int64_t systemId);
+
+  // Appends to the job log; the oldest entries beyond the log's capacity are dropped.
+  void AppendJobLog(std::int64_t systemId, const JobLogEntry& entry);
+  // Oldest first.
+  std::vector<JobLogEntry> ReadJobLog(std::int64_t systemId);
+
+ private:
+  Database& database_;
+};
+
+}  // namespace simhost

@@ -1,0 +1,91 @@
+#include "simhost/InProcessTransport.h"
+
+#include <exception>
+
+#include "simhost/HostTextCodec.h"
+#include "simhost/JobLogEntry.h"
+#include "simhost/SimulatedHost.h"
+
+namespace simhost {
+namespace {
+
+std::string NotReachable(const std::string& system) {
+  return "system " + system + " is not reachable";
+}
+
+transport::CallReply Rejected(std::string reason) {
+  transport::CallReply reply;
+  reply.status = transport::CallReply::Status::Rejected;
+  reply.failureText = std::move(reason);
+  return reply;
+}
+
+const char* OutcomeName(transport::CallReply::Status status) {
+  switch (status) {
+    case transport::CallReply::Status::Completed:
+      return "completed";
+    case transport::CallReply::Status::Failed:
+      return "failed";
+    case transport::CallReply::Status::Unreachable:
+      return "unreachable";
+    case transport::CallReply::Status::Rejected:
+      return "rejected";
+  }
+  return "rejected";
+}
+
+}  // namespace
+
+InProcessTransport::InProcessTransport(SimulatedHost& host) : host_(host) {}
+
+transport::SystemDescription InProcessTransport::Describe(const std::string& system) {
+  transport::SystemDescription description;
+  SystemInfo info;
+  if (!host_.FindSystem(system, &info).ok()) {
+    description.failureText = NotReachable(system);
+    return description;
+  }
+  description.reachable = true;
+  description.release = info.release.Text();
+  description.ccsid = static_cast<std::uint16_t>(info.ccsid);
+  JobLogEntry entry;
+  entry.program = "*DESCRIBE";
+  entry.Add("release", description.release).Add("ccsid", info.ccsid).Add("outcome", "reachable");
+  host_.AppendJobLog(info.name, entry);
+  return description;
+}
+
+transport::CallReply InProcessTransport::Call(const transport::CallRequest& request) {
+  SystemInfo system;
+  if (!host_.FindSystem(request.system, &system).ok()) {
+    transport::CallReply reply;
+    reply.status = transport::CallReply::Status::Unreachable;
+    reply.failureText = NotReachable(request.system);
+    return reply;
+  }
+  JobLogEntry entry;
+  entry.program = request.program;
+  entry.Add("parameters", static_cast<std::int64_t>(request.parameters.size()));
+
+  transport::CallReply reply;
+  HostProgram* program = programs_.Find(request.program);
+  std::unique_ptr<HostTextCodec> codec = HostTextCodec::Open(system.ccsid);
+  if (program == nullptr) {
+    reply = Rejected("program " + request.program + " not found on system " + system.name);
+  } else if (!codec) {
+    reply = Rejected("system " + system.name + " has a CCSID the host cannot convert");
+  } else {
+    ProgramCall call{system, request, host_, *codec, entry};
+    try {
+      reply = program->Run(call);
+    } catch (const std::exception& error) {
+      reply = Rejected("system " + system.name + ": " + request.program + " failed: " + error.what());
+    }
+  }
+  entry.Add("outcome", OutcomeName(reply.status));
+  if (!reply.messages.empty()) entry.Add("message", reply.messages.front().id);
+  host_.AppendJobLog(system.name, entry);
+  return reply;
+}
+
+}  // namespace simhost

@@ -1,0 +1,282 @@
+#include "simhost/SimulatedHost.h"
+
+#include "platform/win32/StateDirectories.h"
+#include "simhost/Database.h"
+#include "simhost/HostRules.h"
+#include "simhost/HostSchema.h"
+#include "simhost/HostStore.h"
+#include "simhost/HostTextCodec.h"
+#include "simhost/SampleSystems.h"
+#include "simhost/ShareGenerator.h"
+#include "simhost/StoreError.h"
+#include "simhost/Transaction.h"
+
+namespace simhost {
+namespace {
+
+// Generated names carry seven digits after a two-letter prefix.
+constexpr int kPopulateMaximum = 1'000'000;
+
+Status NoSuchSystem(std::string_view name) {
+  return Status::NotFound("system " + std::string(name) + " does not exist on the simulated host");
+}
+
+std::unique_ptr<HostTextCodec> CodecFor(const SystemInfo& system) {
+  auto codec = HostTextCodec::Open(system.ccsid);
+  if (!codec) throw StoreError("system " + system.name + " has CCSID " +
+                               std::to_string(system.ccsid) + ", which the host does not know");
+  return codec;
+}
+
+ServerInformation DefaultServerInformation(const std::string& systemName) {
+  ServerInformation information;
+  information.serverName = systemName.substr(0, kServerNameLength - 3) + "SRV";
+  information.domainName = "WORKGROUP";
+  information.description = "File server of " + systemName;
+  return information;
+}
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
+}  // namespace
+
+SimulatedHost::SimulatedHost() : SimulatedHost(win32::SendrelDataDirectory() / "simhost.db") {}
+
+SimulatedHost::SimulatedHost(const std::filesystem::path& databaseFile)
+    : databaseFile_(databaseFile),
+      database_(std::make_unique<Database>(databaseFile)),
+      store_(std::make_unique<HostStore>(*database_)) {
+  // The schema check and the seeding share one immediate transaction, so of two processes
+  // opening a new file at once exactly one seeds it.
+  Transaction transaction(*database_);
+  if (PrepareHostSchema(*database_)) SeedSampleSystems(*store_);
+  transaction.Commit();
+}
+
+SimulatedHost::~SimulatedHost() = default;
+
+Status SimulatedHost::Transact(const std::function<Status(HostStore& store)>& work) {
+  try {
+    Transaction transaction(*database_);
+    Status status = work(*store_);
+    if (status.ok()) transaction.Commit();
+    return status;
+  } catch (const StoreError& error) {
+    return Status::StoreFailure(error.what());
+  }
+}
+
+Status SimulatedHost::Change(std::string_view system, const SystemWork& work) {
+  return Transact([&](HostStore& store) {
+    std::optional<StoredSystem> found = store.FindSystem(system);
+    if (!found) return NoSuchSystem(system);
+    return work(store, *found);
+  });
+}
+
+Status SimulatedHost::Read(std::string_view system, const SystemWork& work) {
+  try {
+    std::optional<StoredSystem> found = store_->FindSystem(system);
+    if (!found) return NoSuchSystem(system);
+    return work(*store_, *found);
+  } catch (const StoreError& error) {
+    return Status::StoreFailure(error.what());
+  }
+}
+
+Status SimulatedHost::ListSystems(std::vector<SystemInfo>* systems) {
+  try {
+    *systems = store_->ListSystems();
+    return Status::Ok();
+  } catch (const StoreError& error) {
+    return Status::StoreFailure(error.what());
+  }
+}
+
+Status SimulatedHost::FindSystem(std::string_view name, SystemInfo* system) {
+  return Read(name, [&](HostStore&, const StoredSystem& found) {
+    *system = found.info;
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::AddSystem(std::string_view name, std::string_view release, int ccsid) {
+  if (Status status = CheckSystemName(name); !status.ok()) return status;
+  std::optional<HostRelease> parsed = HostRelease::Parse(release);
+  if (!parsed) {
+    return Status::InvalidArgument("system " + std::string(name) + ": release '" +
+                                   std::string(release) + "' is not six digits such as 060100");
+  }
+  if (!HostTextCodec::IsKnownCcsid(ccsid)) {
+    return Status::InvalidArgument("system " + std::string(name) + ": CCSID " +
+                                   std::to_string(ccsid) + " is not a host text CCSID");
+  }
+  SystemInfo system{Upper(name), *parsed, ccsid};
+  return Transact([&](HostStore& store) {
+    std::optional<std::int64_t> id = store.InsertSystem(system);
+    if (!id) return Status::AlreadyExists("system " + system.name + " exists already");
+    store.WriteServerInformation(*id, DefaultServerInformation(system.name));
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::Reset() {
+  return Transact([&](HostStore& store) {
+    RecreateHostSchema(*database_);
+    SeedSampleSystems(store);
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::Populate(std::string_view system, int fileShares, int printShares) {
+  if (fileShares < 0 || printShares < 0 || fileShares > kPopulateMaximum ||
+      printShares > kPopulateMaximum) {
+    return Status::InvalidArgument("system " + std::string(system) +
+                                   ": share counts must be 0 to 1000000");
+  }
+  return Change(system, [&](HostStore& store, const StoredSystem& found) {
+    ShareGenerator generator(found.info);
+    HostStore::ShareInserter inserter = store.NewShareInserter();
+    if (printShares > 0) store.InsertOutputQueue(found.id, generator.outputQueue());
+    // Numbers taken by earlier populates or by hand are skipped, so the counts always hold.
+    for (int number = 1, added = 0; added < fileShares; ++number) {
+      ShareRecord share = generator.FileShare(number);
+      if (!inserter.Insert(found.id, share)) continue;
+      store.InsertDirectory(found.id, share.path);
+      ++added;
+    }
+    for (int number = 1, added = 0; added < printShares; ++number) {
+      if (inserter.Insert(found.id, generator.PrintShare(number))) ++added;
+    }
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::AddShare(std::string_view system, const ShareRecord& share) {
+  return Change(system, [&](HostStore& store, const StoredSystem& found) {
+    auto codec = CodecFor(found.info);
+    if (Status status = CheckShare(share, found.info, *codec); !status.ok()) return status;
+    if (!store.NewShareInserter().Insert(found.id, share)) {
+      return Status::AlreadyExists("system " + found.info.name + " has a share " + share.name +
+                                   " already");
+    }
+    if (share.type == DeviceType::File) {
+      store.InsertDirectory(found.id, share.path);
+    } else {
+      store.InsertOutputQueue(found.id, {share.outputQueueLibrary, share.outputQueue, ""});
+    }
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::AddDirectory(std::string_view system, std::string_view path) {
+  return Change(system, [&](HostStore& store, const StoredSystem& found) {
+    auto codec = CodecFor(found.info);
+    if (Status status = CheckDirectory(path, found.info, *codec); !status.ok()) return status;
+    store.InsertDirectory(found.id, path);
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::SetServerInformation(std::string_view system,
+                                           const ServerInformationChange& change) {
+  return Change(system, [&](HostStore& store, const StoredSystem& found) {
+    ServerInformation information = store.ReadServerInformation(found.id);
+    if (change.serverName) information.serverName = *change.serverName;
+    if (change.domainName) information.domainName = *change.domainName;
+    if (change.description) information.description = *change.description;
+    if (change.reachedBySystemName) information.reachedBySystemName = *change.reachedBySystemName;
+    if (change.networkAuthentication) {
+      information.networkAuthentication = *change.networkAuthentication;
+    }
+    if (change.idleTimeoutSeconds) information.idleTimeoutSeconds = *change.idleTimeoutSeconds;
+    auto codec = CodecFor(found.info);
+    if (Status status = CheckServerInformation(information, found.info, *codec); !status.ok()) {
+      return status;
+    }
+    store.WriteServerInformation(found.id, information);
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::SetFileServerRunning(std::string_view system, bool running) {
+  return Change(system, [&](HostStore& store, const StoredSystem& found) {
+    ServerInformation information = store.ReadServerInformation(found.id);
+    information.fileServerRunning = running;
+    store.WriteServerInformation(found.id, information);
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::ReadServerInformation(std::string_view system,
+                                            ServerInformation* information) {
+  return Read(system, [&](HostStore& store, const StoredSystem& found) {
+    *information = store.ReadServerInformation(found.id);
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::ReadShares(std::string_view system, std::vector<ShareRecord>* shares) {
+  return Read(system, [&](HostStore& store, const StoredSystem& found) {
+    *shares = store.ReadShares(found.id);
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::FindShare(std::string_view system, std::string_view name,
+                                std::optional<ShareRecord>* share) {
+  return Read(system, [&](HostStore& store, const StoredSystem& found) {
+    *share = store.FindShare(found.id, name);
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::ReadDirectories(std::string_view system, std::vector<std::string>* paths) {
+  return Read(system, [&](HostStore& store, const StoredSystem& found) {
+    *paths = store.ReadDirectories(found.id);
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::ReadOutputQueues(std::string_view system, std::vector<OutputQueue>* queues) {
+  return Read(system, [&](HostStore& store, const StoredSystem& found) {
+    *queues = store.ReadOutputQueues(found.id);
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::ReadPrinterFiles(std::string_view system, std::vector<PrinterFile>* files) {
+  return Read(system, [&](HostStore& store, const StoredSystem& found) {
+    *files = store.ReadPrinterFiles(found.id);
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::ReadSessions(std::string_view system, std::vector<Session>* sessions) {
+  return Read(system, [&](HostStore& store, const StoredSystem& found) {
+    *sessions = store.ReadSessions(found.id);
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::ReadJobLog(std::string_view system, std::vector<JobLogEntry>* entries) {
+  return Read(system, [&](HostStore& store, const StoredSystem& found) {
+    *entries = store.ReadJobLog(found.id);
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::AppendJobLog(std::string_view system, const JobLogEntry& entry) {
+  return Change(system, [&](HostStore& store, const StoredSystem& found) {
+    store.AppendJobLog(found.id, entry);
+    return Status::Ok();
+  });
+}
+
+}  // namespace simhost

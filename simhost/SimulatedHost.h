@@ -1,0 +1,102 @@
+// The simulated Sendrel host: host systems, each with a release and a text CCSID, their file
+// and print shares, directory tree, output queues, printer files, sessions, server information
+// and job log. Its state lives in a per-user SQLite database (SendrelDataDirectory() /
+// "simhost.db" by default), created and seeded with the sample systems DEMO, MIDDLE and LEGACY
+// on first use, by whichever process comes first. Every change runs as one transaction: a
+// refused or failed request changes nothing. Text is UTF-8 here; the host programs lay it out
+// as host text.
+//
+// Operations answer a Status naming the system concerned; only the constructor throws.
+// An object is used from one thread at a time; several processes may share the database.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "simhost/JobLogEntry.h"
+#include "simhost/OutputQueue.h"
+#include "simhost/PrinterFile.h"
+#include "simhost/ServerInformation.h"
+#include "simhost/Session.h"
+#include "simhost/ShareRecord.h"
+#include "simhost/Status.h"
+#include "simhost/SystemInfo.h"
+
+namespace simhost {
+
+class Database;
+class HostStore;
+struct StoredSystem;
+
+class SimulatedHost {
+ public:
+  // Opens the per-user database, creating and seeding it on first use.
+  // Throws StoreError when it cannot be opened or has an unknown schema version.
+  SimulatedHost();
+  // The same over a database file of the caller's choice.
+  explicit SimulatedHost(const std::filesystem::path& databaseFile);
+  ~SimulatedHost();
+  SimulatedHost(const SimulatedHost&) = delete;
+  SimulatedHost& operator=(const SimulatedHost&) = delete;
+
+  const std::filesystem::path& databaseFile() const { return databaseFile_; }
+
+  // Systems in the order they were added.
+  Status ListSystems(std::vector<SystemInfo>* systems);
+  // The system of that name (either case); NotFound when there is none.
+  Status FindSystem(std::string_view name, SystemInfo* system);
+  // Adds an empty system with default server information ("<NAME>SRV"), no shares. The
+  // release is six digits; the CCSID one the host knows (37, 273, 500, 1200, ...).
+  Status AddSystem(std::string_view name, std::string_view release, int ccsid = 37);
+  // Drops everything, job logs included, and seeds the sample systems again.
+  Status Reset();
+  // Adds generated file shares (names "GF0000001", ...) and print shares ("GP0000001", ...)
+  // with their directories and output queue, skipping names already taken; one transaction.
+  Status Populate(std::string_view system, int fileShares, int printShares);
+
+  // Adds one share as given; a file share's path joins the directory tree, a print share's
+  // output queue the system's queues. AlreadyExists for a name the system has.
+  Status AddShare(std::string_view system, const ShareRecord& share);
+  // Adds a directory and its parents to the system's tree.
+  Status AddDirectory(std::string_view system, std::string_view path);
+  // Changes the given fields of the server information.
+  Status SetServerInformation(std::string_view system, const ServerInformationChange& change);
+  Status SetFileServerRunning(std::string_view system, bool running);
+
+  Status ReadServerInformation(std::string_view system, ServerInformation* information);
+  // File shares first, then print shares, each ordered by name.
+  Status ReadShares(std::string_view system, std::vector<ShareRecord>* shares);
+  // The share of that name (either case), or nothing in *share when the system has none.
+  Status FindShare(std::string_view system, std::string_view name,
+                   std::optional<ShareRecord>* share);
+  Status ReadDirectories(std::string_view system, std::vector<std::string>* paths);
+  Status ReadOutputQueues(std::string_view system, std::vector<OutputQueue>* queues);
+  Status ReadPrinterFiles(std::string_view system, std::vector<PrinterFile>* files);
+  Status ReadSessions(std::string_view system, std::vector<Session>* sessions);
+
+  // The system's job log, oldest first.
+  Status ReadJobLog(std::string_view system, std::vector<JobLogEntry>* entries);
+  // Records a served call or description in the system's job log.
+  Status AppendJobLog(std::string_view system, const JobLogEntry& entry);
+
+ private:
+  using SystemWork = std::function<Status(HostStore& store, const StoredSystem& system)>;
+
+  // Runs work on the named system, reading only; store failures become StoreFailure.
+  Status Read(std::string_view system, const SystemWork& work);
+  // Runs work on the named system inside one transaction, committed when work answers Ok.
+  Status Change(std::string_view system, const SystemWork& work);
+  // Runs work inside one transaction, committed when it answers Ok.
+  Status Transact(const std::function<Status(HostStore& store)>& work);
+
+  std::filesystem::path databaseFile_;
+  std::unique_ptr<Database> database_;
+  std::unique_ptr<HostStore> store_;
+};
+
+}  // namespace simhost

@@ -1,0 +1,34 @@
+// Test helpers that read and write host bytes on their own, without the simulated host's
+// layout code: big-endian binaries and the EBCDIC invariant characters (letters, digits,
+// blank and + < = > % & * " ' ( ) , _ - . / : ; ?), which CCSIDs 37, 273 and 500 share.
+// Anything outside that set throws, so a test never compares garbage with garbage.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hostbytes {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The text as invariant EBCDIC, blank-padded (0x40) to `length`; throws when it is longer.
+Bytes Ebcdic(std::string_view text, std::size_t length);
+// The text as invariant EBCDIC, unpadded.
+Bytes Ebcdic(std::string_view text);
+// The invariant EBCDIC bytes as text, trailing blanks removed.
+std::string FromEbcdic(std::span<const std::uint8_t> bytes);
+
+Bytes Be32(std::int32_t value);
+// The big-endian value at offset; throws when the 4 bytes are not all inside.
+std::int32_t ReadBe32(std::span<const std::uint8_t> bytes, std::size_t offset);
+// `length` bytes at offset; throws when they are not all inside.
+std::span<const std::uint8_t> Slice(std::span<const std::uint8_t> bytes, std::size_t offset,
+                                    std::size_t length);
+
+// Concatenates byte runs, for golden buffers written field by field.
+Bytes Join(std::initializer_list<Bytes> parts);
+
+}  // namespace hostbytes
