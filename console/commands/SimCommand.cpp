@@ -1,0 +1,198 @@
+// "sim": the simulated host's own controls, for scripts and tests. Each subcommand is one
+// row of the table below, so adding one is adding a function and a row.
+//   sim systems                       one line per system: name and release
+//   sim reset                         back to the seeded sample systems
+//   sim add-system NAME --release RRRRRR [--ccsid N]
+//   sim populate SYSTEM --file-shares N --print-shares M
+//   sim log SYSTEM                    the program calls the system served, oldest first
+//   sim server SYSTEM [--server-name NAME] [--reached-by-system-name 0|1]
+//                     [--network-authentication 0|1|2]
+//   sim file-server SYSTEM start|stop
+//   sim add-directory SYSTEM PATH
+#include <charconv>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/Command.h"
+#include "console/ConsoleSession.h"
+#include "simhost/SimulatedHost.h"
+
+namespace {
+
+extern const Command kSimCommand;
+
+// The words after "sim SUBCOMMAND": positional words and "--name value" options.
+class SimArguments {
+ public:
+  // False when an option lacks its value or is not one the subcommand takes.
+  bool Parse(std::span<const std::string> words, std::span<const std::string_view> options) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      if (words[i].rfind("--", 0) != 0) {
+        positional_.push_back(words[i]);
+        continue;
+      }
+      bool known = false;
+      for (std::string_view option : options) known = known || option == words[i];
+      if (!known || i + 1 >= words.size()) return false;
+      options_.emplace_back(words[i], words[i + 1]);
+      ++i;
+    }
+    return true;
+  }
+
+  const std::vector<std::string>& positional() const { return positional_; }
+
+  std::optional<std::string> Option(std::string_view name) const {
+    for (const auto& [option, value] : options_) {
+      if (option == name) return value;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  std::vector<std::string> positional_;
+  std::vector<std::pair<std::string, std::string>> options_;
+};
+
+std::optional<int> ParseCount(const std::string& text) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+  return value;
+}
+
+int Report(CommandContext& context, const simhost::Status& status) {
+  if (status.ok()) return kExitOk;
+  context.err << "sendrel-admin sim: " << status.message() << '\n';
+  return kExitFailed;
+}
+
+int Systems(CommandContext& context, const SimArguments& arguments) {
+  if (!arguments.positional().empty()) return UsageError(context, kSimCommand);
+  std::vector<simhost::SystemInfo> systems;
+  simhost::Status status = context.session.Host().ListSystems(&systems);
+  for (const simhost::SystemInfo& system : systems) {
+    context.out << system.name << ' ' << system.release.Text() << '\n';
+  }
+  return Report(context, status);
+}
+
+int Reset(CommandContext& context, const SimArguments& arguments) {
+  if (!arguments.positional().empty()) return UsageError(context, kSimCommand);
+  return Report(context, context.session.Host().Reset());
+}
+
+int AddSystem(CommandContext& context, const SimArguments& arguments) {
+  std::optional<std::string> release = arguments.Option("--release");
+  std::optional<std::string> ccsidText = arguments.Option("--ccsid");
+  std::optional<int> ccsid = ccsidText ? ParseCount(*ccsidText) : std::optional<int>(37);
+  if (arguments.positional().size() != 1 || !release || !ccsid) {
+    return UsageError(context, kSimCommand, "add-system needs NAME, --release RRRRRR and a numeric --ccsid");
+  }
+  return Report(context, context.session.Host().AddSystem(arguments.positional()[0], *release, *ccsid));
+}
+
+int Populate(CommandContext& context, const SimArguments& arguments) {
+  std::optional<int> fileShares = ParseCount(arguments.Option("--file-shares").value_or("0"));
+  std::optional<int> printShares = ParseCount(arguments.Option("--print-shares").value_or("0"));
+  if (arguments.positional().size() != 1 || !fileShares || !printShares) {
+    return UsageError(context, kSimCommand, "populate needs SYSTEM and counts of 0 or more");
+  }
+  return Report(context,
+                context.session.Host().Populate(arguments.positional()[0], *fileShares, *printShares));
+}
+
+int Log(CommandContext& context, const SimArguments& arguments) {
+  if (arguments.positional().size() != 1) return UsageError(context, kSimCommand);
+  std::vector<simhost::JobLogEntry> entries;
+  simhost::Status status = context.session.Host().ReadJobLog(arguments.positional()[0], &entries);
+  for (const simhost::JobLogEntry& entry : entries) context.out << entry.ToLine() << '\n';
+  return Report(context, status);
+}
+
+std::optional<bool> ParseSwitch(const std::string& text) {
+  if (text == "1") return true;
+  if (text == "0") return false;
+  return std::nullopt;
+}
+
+int Server(CommandContext& context, const SimArguments& arguments) {
+  simhost::ServerInformationChange change;
+  change.serverName = arguments.Option("--server-name");
+  change.networkAuthentication = arguments.Option("--network-authentication");
+  bool valid = arguments.positional().size() == 1;
+  if (auto reached = arguments.Option("--reached-by-system-name")) {
+    change.reachedBySystemName = ParseSwitch(*reached);
+    valid = valid && change.reachedBySystemName.has_value();
+  }
+  if (!valid) return UsageError(context, kSimCommand, "server needs SYSTEM; switches take 0 or 1");
+  return Report(context, context.session.Host().SetServerInformation(arguments.positional()[0], change));
+}
+
+int FileServer(CommandContext& context, const SimArguments& arguments) {
+  const auto& words = arguments.positional();
+  if (words.size() != 2 || (words[1] != "start" && words[1] != "stop")) {
+    return UsageError(context, kSimCommand, "file-server needs SYSTEM and start or stop");
+  }
+  return Report(context, context.session.Host().SetFileServerRunning(words[0], words[1] == "start"));
+}
+
+int AddDirectory(CommandContext& context, const SimArguments& arguments) {
+  const auto& words = arguments.positional();
+  if (words.size() != 2) return UsageError(context, kSimCommand, "add-directory needs SYSTEM and PATH");
+  return Report(context, context.session.Host().AddDirectory(words[0], words[1]));
+}
+
+struct Subcommand {
+  std::string_view name;
+  std::vector<std::string_view> options;
+  int (*run)(CommandContext& context, const SimArguments& arguments);
+};
+
+const std::vector<Subcommand>& Subcommands() {
+  static const std::vector<Subcommand> table = {
+      {"systems", {}, &Systems},
+      {"reset", {}, &Reset},
+      {"add-system", {"--release", "--ccsid"}, &AddSystem},
+      {"populate", {"--file-shares", "--print-shares"}, &Populate},
+      {"log", {}, &Log},
+      {"server", {"--server-name", "--reached-by-system-name", "--network-authentication"}, &Server},
+      {"file-server", {}, &FileServer},
+      {"add-directory", {}, &AddDirectory},
+  };
+  return table;
+}
+
+int RunSim(CommandContext& context) {
+  if (context.args.empty()) return UsageError(context, kSimCommand);
+  for (const Subcommand& subcommand : Subcommands()) {
+    if (subcommand.name != context.args[0]) continue;
+    SimArguments arguments;
+    if (!arguments.Parse(context.args.subspan(1), subcommand.options)) {
+      return UsageError(context, kSimCommand, "unknown option or option without a value");
+    }
+    return subcommand.run(context, arguments);
+  }
+  return UsageError(context, kSimCommand, "unknown subcommand '" + context.args[0] + "'");
+}
+
+const Command kSimCommand{
+    "sim",
+    "sim systems\n"
+    "sim reset\n"
+    "sim add-system NAME --release RRRRRR [--ccsid N]\n"
+    "sim populate SYSTEM --file-shares N --print-shares M\n"
+    "sim log SYSTEM\n"
+    "sim server SYSTEM [--server-name NAME] [--reached-by-system-name 0|1] "
+    "[--network-authentication 0|1|2]\n"
+    "sim file-server SYSTEM start|stop\n"
+    "sim add-directory SYSTEM PATH",
+    "control the simulated host: systems, sample data, job logs, server settings",
+    &RunSim};
+const CommandRegistrar simRegistrar{kSimCommand};
+
+}  // namespace

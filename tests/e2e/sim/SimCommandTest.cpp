@@ -1,0 +1,166 @@
+// "sendrel-admin sim ...": the real console binary run as a child process against the
+// simulated host in a temporary home, checked by its output, its exit status and the state
+// the host keeps afterwards.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "simhost/InProcessTransport.h"
+#include "simhost/SimulatedHost.h"
+#include "tests/simhost/QzlsolstRequest.h"
+#include "tests/support/TempHome.h"
+
+extern char** environ;
+
+namespace {
+
+struct ConsoleRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class SimCommandTest : public testing::Test {
+ protected:
+  // Runs "sendrel-admin sim ARGS..." with the test's home; its output goes to files there.
+  ConsoleRun Sim(std::vector<std::string> args) {
+    args.insert(args.begin(), {SENDREL_ADMIN, "sim"});
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::filesystem::path outFile = home_.path() / "out.txt";
+    std::filesystem::path errFile = home_.path() / "err.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t child = 0;
+    int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ConsoleRun run;
+    if (spawned != 0) {
+      ADD_FAILURE() << "cannot start " << SENDREL_ADMIN;
+      return run;
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadFile(outFile);
+    run.err = ReadFile(errFile);
+    return run;
+  }
+
+  testsupport::TempHome home_;
+};
+
+TEST_F(SimCommandTest, SystemsListsTheSeededSystemsWithTheirReleases) {
+  ConsoleRun run = Sim({"systems"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "DEMO 060100\nMIDDLE 050100\nLEGACY 040300\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(SimCommandTest, AddedAndPopulatedSystemsAreThereForTheNextProcess) {
+  EXPECT_EQ(Sim({"add-system", "lab", "--release", "050300", "--ccsid", "273"}).exitCode, 0);
+  ConsoleRun populate = Sim({"populate", "LAB", "--file-shares", "1000", "--print-shares", "20"});
+  EXPECT_EQ(populate.exitCode, 0) << populate.err;
+  EXPECT_EQ(Sim({"systems"}).out, "DEMO 060100\nMIDDLE 050100\nLEGACY 040300\nLAB 050300\n");
+
+  simhost::SimulatedHost host;
+  simhost::SystemInfo lab;
+  ASSERT_TRUE(host.FindSystem("LAB", &lab).ok());
+  EXPECT_EQ(lab.ccsid, 273);
+  std::vector<simhost::ShareRecord> shares;
+  ASSERT_TRUE(host.ReadShares("LAB", &shares).ok());
+  EXPECT_EQ(shares.size(), 1020u);
+}
+
+TEST_F(SimCommandTest, ResetBringsBackTheSeededState) {
+  ASSERT_EQ(Sim({"add-system", "LAB", "--release", "050300"}).exitCode, 0);
+  EXPECT_EQ(Sim({"reset"}).exitCode, 0);
+  EXPECT_EQ(Sim({"systems"}).out, "DEMO 060100\nMIDDLE 050100\nLEGACY 040300\n");
+}
+
+TEST_F(SimCommandTest, LogShowsTheCallsTheSystemServedOldestFirst) {
+  {
+    simhost::SimulatedHost host;
+    simhost::InProcessTransport transport(host);
+    transport.Call(hostbytes::ListCall().Build());
+    transport.Call(hostbytes::ListCall().Format("ZLSL0201").Qualifier("*ALL").ReceiverLength(748).Build());
+    transport.Call(hostbytes::ListCall().Parameters(6).Build());
+  }
+  ConsoleRun run = Sim({"log", "DEMO"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "QSYS/QZLSOLST parameters=8 receiver=59400 format=ZLSL0100 qualifier=*ALL total=16 "
+            "returned=16 outcome=completed\n"
+            "QSYS/QZLSOLST parameters=8 receiver=748 format=ZLSL0201 qualifier=*ALL total=1 "
+            "returned=1 outcome=completed\n"
+            "QSYS/QZLSOLST parameters=6 receiver=59400 outcome=failed message=CPF3C90\n");
+  EXPECT_EQ(Sim({"log", "MIDDLE"}).out, "");
+}
+
+TEST_F(SimCommandTest, ServerAndFileServerSwitchesChangeTheServerInformation) {
+  EXPECT_EQ(Sim({"server", "DEMO", "--server-name", "OTHERSRV", "--reached-by-system-name", "1",
+                 "--network-authentication", "2"}).exitCode, 0);
+  EXPECT_EQ(Sim({"file-server", "DEMO", "stop"}).exitCode, 0);
+  simhost::SimulatedHost host;
+  simhost::ServerInformation information;
+  ASSERT_TRUE(host.ReadServerInformation("DEMO", &information).ok());
+  EXPECT_EQ(information.serverName, "OTHERSRV");
+  EXPECT_TRUE(information.reachedBySystemName);
+  EXPECT_EQ(information.networkAuthentication, "2");
+  EXPECT_FALSE(information.fileServerRunning);
+}
+
+struct FailureCase {
+  std::vector<std::string> args;
+  int exitCode;
+  const char* inError;  // what the first line of standard error names
+};
+
+TEST_F(SimCommandTest, FailuresNameTheSystemAndUsageErrorsExitWith2) {
+  const FailureCase cases[] = {
+      {{"add-system", "DEMO", "--release", "060100"}, 1, "DEMO"},
+      {{"add-system", "BAD", "--release", "12"}, 1, "BAD"},
+      {{"populate", "NOSUCH", "--file-shares", "1"}, 1, "NOSUCH"},
+      {{"log", "NOSUCH"}, 1, "NOSUCH"},
+      {{"server", "NOSUCH", "--server-name", "X"}, 1, "NOSUCH"},
+      {{"add-directory", "DEMO", "relative/path"}, 1, "DEMO"},
+      {{}, 2, "usage: sendrel-admin sim systems"},
+      {{"frobnicate"}, 2, "unknown subcommand 'frobnicate'"},
+      {{"add-system", "LAB"}, 2, "add-system"},
+      {{"add-system", "LAB", "--release"}, 2, "option"},
+      {{"populate", "DEMO", "--file-shares", "many"}, 2, "populate"},
+      {{"populate", "DEMO", "--print-shares", "-3"}, 2, "populate"},
+      {{"file-server", "DEMO", "pause"}, 2, "start or stop"},
+      {{"systems", "extra"}, 2, "usage:"},
+  };
+  for (const FailureCase& c : cases) {
+    ConsoleRun run = Sim(c.args);
+    std::string words;
+    for (const auto& arg : c.args) words += arg + ' ';
+    EXPECT_EQ(run.exitCode, c.exitCode) << words << run.err;
+    std::string firstLine = run.err.substr(0, run.err.find('\n'));
+    EXPECT_NE(firstLine.find(c.inError), std::string::npos) << words << ": " << run.err;
+    EXPECT_EQ(run.out, "") << words;
+  }
+  // Nothing of the refused requests stuck.
+  EXPECT_EQ(Sim({"systems"}).out, "DEMO 060100\nMIDDLE 050100\nLEGACY 040300\n");
+}
+
+}  // namespace
