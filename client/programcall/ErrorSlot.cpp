@@ -1,0 +1,28 @@
+#include "client/programcall/ErrorSlot.h"
+
+#include <new>
+
+#include "client/programcall/Utf16Text.h"
+
+namespace programcall {
+
+void StoreError(PcErrorRecord** error, std::string_view reason) {
+  if (error == nullptr) return;
+  try {
+    std::u16string text = ToUtf16(reason);
+    if (PcIsValidErrorRecord(*error)) {
+      (*error)->addText(text.c_str());
+      return;
+    }
+    *error = PcErrorRecord::WithText(std::move(text));
+  } catch (const std::bad_alloc&) {
+    if (!PcIsValidErrorRecord(*error)) *error = PcNoErrorRecord();
+  }
+}
+
+int Fail(PcErrorRecord** error, std::string_view reason) {
+  StoreError(error, reason);
+  return -1;
+}
+
+}  // namespace programcall

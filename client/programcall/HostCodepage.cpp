@@ -1,0 +1,110 @@
+#include "client/programcall/HostCodepage.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_err.h>
+
+#include <algorithm>
+#include <map>
+
+namespace programcall {
+namespace {
+
+struct CcsidName {
+  std::uint32_t ccsid;
+  const char* converter;
+};
+
+// The CCSIDs the client knows and the ICU converter of each.
+constexpr CcsidName kKnownCcsids[] = {
+    {37, "ibm-37"},       {273, "ibm-273"},     {277, "ibm-277"},     {278, "ibm-278"},
+    {280, "ibm-280"},     {284, "ibm-284"},     {285, "ibm-285"},     {297, "ibm-297"},
+    {420, "ibm-420"},     {424, "ibm-424"},     {500, "ibm-500"},     {838, "ibm-838"},
+    {870, "ibm-870"},     {871, "ibm-871"},     {875, "ibm-875"},     {1025, "ibm-1025"},
+    {1026, "ibm-1026"},   {1047, "ibm-1047"},   {1112, "ibm-1112"},   {1122, "ibm-1122"},
+    {1123, "ibm-1123"},   {1140, "ibm-1140"},   {1141, "ibm-1141"},   {1142, "ibm-1142"},
+    {1143, "ibm-1143"},   {1144, "ibm-1144"},   {1145, "ibm-1145"},   {1146, "ibm-1146"},
+    {1147, "ibm-1147"},   {1148, "ibm-1148"},   {1149, "ibm-1149"},   {930, "ibm-930"},
+    {937, "ibm-937"},     {1399, "ibm-1399"},   {5026, "ibm-5026"},   {5035, "ibm-5035"},
+    {367, "US-ASCII"},    {437, "ibm-437"},     {819, "ISO-8859-1"},  {850, "ibm-850"},
+    {1252, "windows-1252"}, {1208, "UTF-8"},    {1200, "UTF-16BE"},   {13488, "UTF-16BE"},
+    {1202, "UTF-16LE"},
+};
+
+const char* ConverterName(std::uint32_t ccsid) {
+  for (const CcsidName& known : kKnownCcsids) {
+    if (known.ccsid == ccsid) return known.converter;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void HostCodepage::ConverterCloser::operator()(UConverter* converter) const {
+  ucnv_close(converter);
+}
+
+bool HostCodepage::IsKnown(std::uint32_t ccsid) { return ConverterName(ccsid) != nullptr; }
+
+HostCodepage* HostCodepage::ForCcsid(std::uint32_t ccsid) {
+  thread_local std::map<std::uint32_t, std::unique_ptr<HostCodepage>> opened;
+  auto found = opened.find(ccsid);
+  if (found != opened.end()) return found->second.get();
+
+  const char* name = ConverterName(ccsid);
+  if (name == nullptr) return nullptr;
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<UConverter, ConverterCloser> converter(ucnv_open(name, &status));
+  if (U_FAILURE(status) || !converter) return nullptr;
+  // A character the host cannot store must fail the call rather than reach it as a guess.
+  ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
+                        &status);
+  if (U_FAILURE(status)) return nullptr;
+  std::unique_ptr<HostCodepage> codepage(new HostCodepage(ccsid, std::move(converter)));
+  if (codepage->blank_.empty()) return nullptr;
+  return opened.emplace(ccsid, std::move(codepage)).first->second.get();
+}
+
+HostCodepage::HostCodepage(std::uint32_t ccsid,
+                           std::unique_ptr<UConverter, ConverterCloser> converter)
+    : ccsid_(ccsid), converter_(std::move(converter)) {
+  Encode(u" ", blank_);
+}
+
+HostCodepage::~HostCodepage() = default;
+
+bool HostCodepage::Encode(std::u16string_view text, std::vector<std::uint8_t>& out) {
+  if (text.empty()) return true;
+  const std::size_t start = out.size();
+  const std::size_t room = text.size() * static_cast<std::size_t>(ucnv_getMaxCharSize(converter_.get())) + 4;
+  out.resize(start + room);
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t written =
+      ucnv_fromUChars(converter_.get(), reinterpret_cast<char*>(out.data() + start),
+                      static_cast<int32_t>(room), text.data(), static_cast<int32_t>(text.size()),
+                      &status);
+  if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING) {
+    out.resize(start);
+    return false;
+  }
+  out.resize(start + static_cast<std::size_t>(written));
+  return true;
+}
+
+void HostCodepage::Decode(std::span<const std::uint8_t> bytes, std::u16string& out) {
+  if (bytes.empty()) return;
+  const std::size_t start = out.size();
+  const std::size_t room = bytes.size() * 2 + 2;
+  out.resize(start + room);
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t written =
+      ucnv_toUChars(converter_.get(), out.data() + start, static_cast<int32_t>(room),
+                    reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<int32_t>(bytes.size()), &status);
+  if (U_FAILURE(status)) {
+    out.resize(start);
+    return;
+  }
+  out.resize(start + static_cast<std::size_t>(written));
+}
+
+}  // namespace programcall

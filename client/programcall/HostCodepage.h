@@ -1,0 +1,60 @@
+// The host's text encodings. A CCSID names how a host system stores text: EBCDIC code pages
+// such as 37, 273, 500 and 1047, UTF-16 big-endian (1200, 13488), UTF-16 little-endian (1202)
+// and a few PC code pages. Each known CCSID maps to an ICU converter; host text is converted
+// through it in both directions.
+//
+// Converters keep state between calls, so each thread has its own set: a HostCodepage is used
+// only on the thread that obtained it, and lives as long as that thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct UConverter;
+
+namespace programcall {
+
+class HostCodepage {
+ public:
+  // True for the CCSIDs the component knows (whether or not a converter was opened yet).
+  static bool IsKnown(std::uint32_t ccsid);
+
+  // The code page of a known CCSID for the calling thread, or null when the CCSID is unknown
+  // or its converter cannot be opened.
+  static HostCodepage* ForCcsid(std::uint32_t ccsid);
+
+  ~HostCodepage();
+  HostCodepage(const HostCodepage&) = delete;
+  HostCodepage& operator=(const HostCodepage&) = delete;
+
+  std::uint32_t ccsid() const { return ccsid_; }
+
+  // Appends the host form of text to out. Returns false, leaving out as it was, when a
+  // character has no form in this CCSID.
+  bool Encode(std::u16string_view text, std::vector<std::uint8_t>& out);
+
+  // Appends the UTF-16 form of host bytes to out; bytes without a mapping become the
+  // substitution character.
+  void Decode(std::span<const std::uint8_t> bytes, std::u16string& out);
+
+  // The host form of one blank, which pads fixed text fields (0x40 in EBCDIC, 00 20 in UTF-16
+  // big-endian).
+  const std::vector<std::uint8_t>& blank() const { return blank_; }
+
+ private:
+  struct ConverterCloser {
+    void operator()(UConverter* converter) const;
+  };
+
+  HostCodepage(std::uint32_t ccsid, std::unique_ptr<UConverter, ConverterCloser> converter);
+
+  std::uint32_t ccsid_;
+  std::unique_ptr<UConverter, ConverterCloser> converter_;
+  std::vector<std::uint8_t> blank_;
+};
+
+}  // namespace programcall

@@ -1,0 +1,18 @@
+// Where the client's resource libraries lie: the directory to which a message library's file
+// name ("HKRUMNSS.DLL") is appended. It is $SENDREL_RESOURCE_DIR when that is set and not
+// empty, else the directory the build installs them to; it always ends with "/".
+#pragma once
+
+#include <string>
+
+#include "platform/win32/WinTypes.h"
+
+// The directory text, zero-terminated; valid until the next call on the same thread.
+const WCHAR* PcMessageLibraryDirectory();
+
+namespace programcall {
+
+// The same directory as a string.
+std::u16string ResourceDirectory();
+
+}  // namespace programcall

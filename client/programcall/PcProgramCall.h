@@ -1,0 +1,77 @@
+// Program calls: an object bound to one host system through which host API programs are
+// called with a parameter record. A call encodes the record for the system's release and
+// CCSID, hands it to the installed transport, and decodes the outputs into the records bound
+// to the output parameters.
+//
+// A failed call stores an error record: kind 4 with every host message when the program ended
+// with escape messages, kind 3 with a readable text otherwise (no host connection, system not
+// reachable, request refused, malformed reply naming the program and what was wrong).
+#pragma once
+
+#include <string>
+
+#include "client/programcall/HostSystem.h"
+#include "client/programcall/PcErrorRecord.h"
+#include "client/programcall/PcParameterRecord.h"
+#include "client/programcall/Status.h"
+#include "platform/win32/WinTypes.h"
+
+namespace transport {
+class HostTransport;
+}
+
+class PcProgramCall {
+ public:
+  PcProgramCall(std::u16string application, std::u16string system);
+  ~PcProgramCall();
+  PcProgramCall(const PcProgramCall&) = delete;
+  PcProgramCall& operator=(const PcProgramCall&) = delete;
+
+  // Reaches the system; 0 on success, -1 with *error set on failure.
+  int connect(PcErrorRecord** error);
+
+  // Calls the program; 0 on success with the outputs filled, -1 with *error set on failure.
+  int call(LPCWSTR qualifiedName, PcParameterRecord* parameters, PcErrorRecord** error);
+
+  // The system's handle once a connect or a call reached it, else null.
+  PcSystemHandle systemHandle() const { return handle_; }
+
+  const std::u16string& application() const { return application_; }
+  const std::u16string& system() const { return system_; }
+
+ private:
+  programcall::Status reach(programcall::HostSystem* host, transport::HostTransport** transport);
+  programcall::Status run(const std::string& program, PcParameterRecord& parameters,
+                          const programcall::HostSystem& host,
+                          transport::HostTransport& transport, PcErrorRecord** error,
+                          bool* hostFailure);
+
+  std::u16string application_;
+  std::u16string system_;
+  PcSystemHandle handle_ = nullptr;
+};
+
+// Makes a program call object for the system ("TOVIN" as application, flag 1); deleted with
+// delete. Returns null with *error set when the system name is missing or no object can be
+// allocated. The host is reached only by connect or the first call.
+PcProgramCall* PcCreateProgramCall(LPCWSTR application, LPCWSTR system, PcErrorRecord** error,
+                                   int flag);
+
+// Calls a program such as "QSYS/QZLSOLST" with the record; 0 = success.
+int PcCallProgram(PcProgramCall* call, LPCWSTR qualifiedName, PcParameterRecord* parameters,
+                  PcErrorRecord** error);
+
+// Reaches the call's system; 0 = success.
+int PcConnect(PcProgramCall* call, PcErrorRecord** error);
+
+// Stores the call's system handle in *out; returns 1 when a handle was returned (a connect or
+// call reached the host), 0 with *out null otherwise.
+int PcGetSystemHandle(PcProgramCall* call, PcSystemHandle* out);
+
+// Releases a system handle after a failure was shown: what the component knew of the system is
+// forgotten, and the next call asks the host again. A null or unknown handle is ignored.
+void PcReleaseSystem(PcSystemHandle system);
+
+// The text CCSID of the system behind a handle; 0 on success, non-zero when the handle is
+// null, unknown or released.
+int PcGetSystemCcsid(PcSystemHandle system, DWORD* ccsidOut);

@@ -1,0 +1,143 @@
+// Program calls and the host connection: no transport, unreachable and refusing systems, the
+// once-per-system description and its cache, system handles, and the host release query.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "client/programcall/PcHostConnection.h"
+#include "client/programcall/PcHostRelease.h"
+#include "client/programcall/PcProgramCall.h"
+#include "client/programcall/PcRecord.h"
+#include "client/programcall/Utf16Text.h"
+#include "tests/client/programcall/HostTest.h"
+#include "tests/client/programcall/TestFormats.h"
+
+namespace pctest {
+namespace {
+
+std::string Release(LPCWSTR system) {
+  WCHAR buffer[7] = {u'?', 0};
+  PcQueryHostRelease(system, buffer, sizeof(buffer));
+  return programcall::ToUtf8(buffer);
+}
+
+int CallRemove(LPCWSTR system, OwnedError& error) {
+  std::unique_ptr<PcParameterRecord> parameters(PcCreateRecord(ChangeParameters()));
+  std::unique_ptr<PcProgramCall> call(PcCreateProgramCall(_T("TOVIN"), system, error.slot(), 1));
+  if (!call) return -1;
+  return PcCallProgram(call.get(), _T("QSYS/QZLSRMS"), parameters.get(), error.slot());
+}
+
+TEST(NoHostConnection, FailsEveryCallWithAKindThreeRecord) {
+  PcSetHostTransport(nullptr);
+  OwnedError error;
+  EXPECT_EQ(CallRemove(_T("DEMO"), error), -1);
+  ASSERT_TRUE(PcIsValidErrorRecord(error.get()));
+  EXPECT_EQ(error.get()->kind(), 3);
+  EXPECT_EQ(error.text(), "No host connection is configured.");
+  EXPECT_EQ(Release(_T("DEMO")), "?");
+}
+
+TEST_F(HostTest, NamesAnUnreachableSystem) {
+  OwnedError error;
+  EXPECT_EQ(CallRemove(_T("NOSUCH"), error), -1);
+  EXPECT_EQ(error.text(), "system NOSUCH is not reachable");
+  EXPECT_TRUE(host().requests().empty());
+  EXPECT_EQ(Release(_T("NOSUCH")), "?");  // the buffer stays unchanged
+}
+
+TEST_F(HostTest, ReportsARefusedCall) {
+  OwnedError error;
+  EXPECT_EQ(CallRemove(_T("DEMO"), error), -1);  // nothing scripted: the transport refuses
+  EXPECT_EQ(error.get()->kind(), 3);
+  EXPECT_EQ(error.text(), "The system DEMO refused the call of QSYS/QZLSRMS: no reply scripted");
+}
+
+TEST_F(HostTest, ReportsAFailureWithoutMessagesAsText) {
+  transport::CallReply reply;
+  reply.status = transport::CallReply::Status::Failed;
+  host().Answer(reply);
+  OwnedError error;
+  EXPECT_EQ(CallRemove(_T("DEMO"), error), -1);
+  EXPECT_EQ(error.get()->kind(), 3);
+  EXPECT_EQ(error.text(), "QSYS/QZLSRMS ended in error without messages.");
+}
+
+TEST_F(HostTest, DescribesEachSystemOnceWhateverItsCase) {
+  EXPECT_EQ(Release(_T("DEMO")), "060100");
+  EXPECT_EQ(Release(_T("demo")), "060100");
+  OwnedError error;
+  host().AnswerOutputs({{}, {}, {}, {}, {}, {}, Be32(0)});
+  EXPECT_EQ(CallRemove(_T("Demo"), error), 0) << error.text();
+  EXPECT_EQ(host().described().size(), 1u);
+  PcForgetHosts();
+  EXPECT_EQ(Release(_T("DEMO")), "060100");
+  EXPECT_EQ(host().described().size(), 2u);
+}
+
+TEST_F(HostTest, LeavesTheReleaseBufferAloneWhenTooSmallOrInvalid) {
+  host().AddSystem("ODD", "5.1", 37);
+  WCHAR small[6] = {u'?', 0};
+  PcQueryHostRelease(_T("DEMO"), small, sizeof(small));
+  EXPECT_EQ(small[0], u'?');
+  EXPECT_EQ(Release(_T("ODD")), "?");
+}
+
+TEST_F(HostTest, HandsOutASystemHandleOnceTheHostWasReached) {
+  OwnedError error;
+  std::unique_ptr<PcProgramCall> call(PcCreateProgramCall(_T("TOVIN"), _T("DEMO"), error.slot(), 1));
+  PcSystemHandle system = nullptr;
+  EXPECT_EQ(PcGetSystemHandle(call.get(), &system), 0);
+  EXPECT_EQ(system, nullptr);
+  ASSERT_EQ(PcConnect(call.get(), error.slot()), 0);
+  EXPECT_EQ(PcGetSystemHandle(call.get(), &system), 1);
+  ASSERT_NE(system, nullptr);
+  DWORD ccsid = 0;
+  EXPECT_EQ(PcGetSystemCcsid(system, &ccsid), 0);
+  EXPECT_EQ(ccsid, 37u);
+
+  PcReleaseSystem(system);  // forgotten: the handle no longer resolves, the host is asked again
+  EXPECT_NE(PcGetSystemCcsid(system, &ccsid), 0);
+  ASSERT_EQ(PcConnect(call.get(), error.slot()), 0);
+  EXPECT_EQ(host().described().size(), 2u);
+  PcReleaseSystem(nullptr);
+  EXPECT_FALSE(error.failed());
+}
+
+TEST_F(HostTest, RefusesAConnectToAnUnreachableSystem) {
+  OwnedError error;
+  std::unique_ptr<PcProgramCall> call(PcCreateProgramCall(_T("TOVIN"), _T("GONE"), error.slot(), 1));
+  EXPECT_EQ(PcConnect(call.get(), error.slot()), -1);
+  EXPECT_EQ(error.text(), "system GONE is not reachable");
+  PcSystemHandle system = nullptr;
+  EXPECT_EQ(PcGetSystemHandle(call.get(), &system), 0);
+}
+
+TEST_F(HostTest, RefusesAHostCcsidTheClientCannotConvert) {
+  host().AddSystem("STRANGE", "060100", 9999);
+  OwnedError error;
+  EXPECT_EQ(CallRemove(_T("STRANGE"), error), -1);
+  EXPECT_EQ(error.text(), "The system STRANGE uses CCSID 9999, which the client does not support.");
+}
+
+TEST_F(HostTest, RefusesToMakeACallWithoutSystemName) {
+  OwnedError error;
+  EXPECT_EQ(PcCreateProgramCall(_T("TOVIN"), _T(""), error.slot(), 1), nullptr);
+  EXPECT_EQ(error.text(), "No system name was given for the program call.");
+}
+
+TEST(MessageLibraryDirectory, ComesFromTheEnvironmentOrTheBuild) {
+  const char* saved = std::getenv("SENDREL_RESOURCE_DIR");
+  const std::string previous = saved != nullptr ? saved : "";
+  setenv("SENDREL_RESOURCE_DIR", "/opt/sendrel/mri", 1);
+  EXPECT_EQ(programcall::ToUtf8(PcMessageLibraryDirectory()), "/opt/sendrel/mri/");
+  setenv("SENDREL_RESOURCE_DIR", "/opt/other/", 1);
+  EXPECT_EQ(programcall::ToUtf8(PcMessageLibraryDirectory()), "/opt/other/");
+  unsetenv("SENDREL_RESOURCE_DIR");
+  EXPECT_EQ(programcall::ToUtf8(PcMessageLibraryDirectory()), SENDREL_RESOURCE_DIR_DEFAULT);
+  if (saved != nullptr) setenv("SENDREL_RESOURCE_DIR", previous.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace pctest
