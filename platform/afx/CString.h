@@ -132,6 +132,7 @@ class AFX_API CString {
   std::string ToUtf8() const;
   // The text of a UTF-8 string; ill-formed bytes become U+FFFD.
   static CString FromUtf8(std::string_view utf8);
+  BOOL LoadString(UINT id);  // string id via the resource chain; FALSE, text kept, if missing
 
   friend bool operator==(const CString& a, const CString& b) { return a.text_ == b.text_; }
   friend bool operator==(const CString& a, LPCWSTR b) { return a.Compare(b) == 0; }
