@@ -1,0 +1,78 @@
+// The terminal presenter: how a box reads on the terminal, and how answers are taken.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/win32/MessageBox.h"
+#include "platform/win32/TerminalPresenter.h"
+
+namespace {
+
+win32::MessageBoxRequest Box(std::u16string text, std::u16string caption, UINT style) {
+  win32::MessageBoxRequest box;
+  box.text = std::move(text);
+  box.caption = std::move(caption);
+  box.style = style;
+  return box;
+}
+
+TEST(TerminalPresenterTest, WritesBoxesReadably) {
+  struct Case {
+    const char* what;
+    win32::MessageBoxRequest box;
+    std::string shown;
+    int answer;
+  };
+  const Case cases[] = {
+      {"warning", Box(u"The share PUBLIC already exists.", u"Sendrel Shares", MB_OK | MB_ICONWARNING),
+       "warning: The share PUBLIC already exists.\n", IDOK},
+      {"other icons show the caption", Box(u"Done.", u"Sendrel Shares", MB_OK | MB_ICONINFORMATION),
+       "Sendrel Shares: Done.\n", IDOK},
+      {"lines after the first are indented, empty ones stay empty",
+       Box(u"CPF0001 Host text.\r\n\r\nString 69.\n", u"Caption", MB_OK | MB_ICONWARNING),
+       "warning: CPF0001 Host text.\n\n  String 69.\n", IDOK},
+      {"no caption", Box(u"Text", u"", MB_OK), "Text\n", IDOK},
+      {"several buttons name the answer",
+       Box(u"Remove?", u"Shares", MB_YESNO | MB_DEFBUTTON2),
+       "Shares: Remove?\n  Yes / [No]: answered No\n", IDNO},
+      {"UTF-8 output", Box(u"Gr\u00fc\u00dfe", u"Caf\u00e9", MB_OK), "Caf\xc3\xa9: Gr\xc3\xbc\xc3\x9f" "e\n", IDOK},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out;
+    win32::TerminalPresenter presenter(out);
+    EXPECT_EQ(presenter.ShowMessageBox(c.box), c.answer) << c.what;
+    EXPECT_EQ(out.str(), c.shown) << c.what;
+  }
+}
+
+TEST(TerminalPresenterTest, InteractivePresenterReadsTheAnswer) {
+  struct Case {
+    const char* what;
+    std::string input;
+    UINT style;
+    int answer;
+  };
+  const Case cases[] = {
+      {"first letters", "n\n", MB_YESNO, IDNO},
+      {"whole word in any case", "  CANCEL \n", MB_YESNOCANCEL, IDCANCEL},
+      {"empty line takes the default", "\n", MB_YESNO | MB_DEFBUTTON2, IDNO},
+      {"end of input takes the default", "", MB_OKCANCEL, IDOK},
+      {"unknown and ambiguous answers ask again", "maybe\nc\ncontinue\n", MB_CANCELTRYCONTINUE, IDCONTINUE},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out;
+    std::istringstream in(c.input);
+    win32::TerminalPresenter presenter(out, in);
+    EXPECT_EQ(presenter.ShowMessageBox(Box(u"Question?", u"Shares", c.style)), c.answer) << c.what;
+  }
+}
+
+TEST(TerminalPresenterTest, InteractivePresenterDoesNotAskForSingleButtonBoxes) {
+  std::ostringstream out;
+  std::istringstream in("no\n");
+  win32::TerminalPresenter presenter(out, in);
+  EXPECT_EQ(presenter.ShowMessageBox(Box(u"Notice", u"Shares", MB_OK)), IDOK);
+  EXPECT_EQ(in.tellg(), 0);  // nothing was read
+}
+
+}  // namespace

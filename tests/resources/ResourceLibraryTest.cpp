@@ -1,0 +1,205 @@
+// The resource libraries HKRUMNSS.DLL and HKRUNMRI.DLL as the module uses them: loaded from the
+// resource directory, every string the module asks for present with the inserts its code fills
+// in, strings loaded by handle and through the resource chain, and the icon of the sessions
+// dialog.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/afx/AfxMessageBox.h"
+#include "platform/afx/CString.h"
+#include "platform/afx/ModuleState.h"
+#include "platform/win32/HeadlessPresenter.h"
+#include "platform/win32/LastError.h"
+#include "platform/win32/Modules.h"
+#include "platform/win32/PresenterScope.h"
+#include "platform/win32/ResourceIcons.h"
+#include "platform/win32/ResourceTable.h"
+#include "platform/win32/Resources.h"
+#include "platform/win32/TextEdges.h"
+
+namespace {
+
+constexpr UINT kApplicationTitle = 57344;
+constexpr UINT kFileServerNotActive = 70;
+constexpr UINT kSessionsIcon = 9004;
+
+HMODULE LoadResourceLibrary(const char* fileName) {
+  std::u16string path = win32::Utf8ToUtf16(std::string(SENDREL_RESOURCE_DIR_DEFAULT) + fileName);
+  HMODULE library = LoadLibraryW(path.c_str());
+  EXPECT_NE(library, nullptr) << win32::LastModuleErrorText();
+  return library;
+}
+
+std::u16string StringOf(HINSTANCE library, UINT id) {
+  LPCWSTR text = nullptr;
+  int length = LoadStringW(library, id, reinterpret_cast<LPWSTR>(&text), 0);
+  return length > 0 ? std::u16string(text, length) : std::u16string();
+}
+
+class ResourceLibraryTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    messages = LoadResourceLibrary("HKRUMNSS.DLL");
+    pages = LoadResourceLibrary("HKRUNMRI.DLL");
+    ASSERT_NE(messages, nullptr);
+    ASSERT_NE(pages, nullptr);
+  }
+  void TearDown() override {
+    FreeLibrary(pages);
+    FreeLibrary(messages);
+  }
+
+  HMODULE messages = nullptr;
+  HMODULE pages = nullptr;
+};
+
+TEST_F(ResourceLibraryTest, EveryStringTheModuleUsesIsThereWithItsInserts) {
+  struct Case {
+    UINT id;
+    int inserts;  // the highest %n the module's code fills in
+  };
+  const Case messageStrings[] = {
+      {57344, 0},
+      // share pages
+      {26, 0}, {28, 1}, {30, 1}, {33, 0}, {34, 0}, {29, 1}, {31, 1},
+      {35, 0}, {36, 0}, {37, 0}, {38, 0},
+      {54, 0}, {57, 0}, {58, 0}, {59, 0}, {60, 0}, {93, 0}, {94, 0}, {105, 0},
+      {40, 0}, {42, 1}, {44, 0}, {45, 0},
+      // printer file browse dialog
+      {22, 0}, {23, 0}, {56, 0}, {24, 0}, {25, 1}, {32, 1}, {27, 2}, {39, 0},
+      // host messages; 106 and 107 are formatted with an empty insert
+      {68, 1}, {69, 1}, {70, 0}, {71, 1}, {95, 0}, {106, 0}, {107, 0},
+      // active sessions dialog
+      {108, 2}, {109, 0}, {110, 0}, {111, 0}, {112, 0}, {113, 0},
+  };
+  for (const Case& c : messageStrings) {
+    std::u16string text = StringOf(messages, c.id);
+    EXPECT_FALSE(text.empty()) << "HKRUMNSS.DLL string " << c.id;
+    for (int insert = 1; insert <= 9; ++insert) {
+      std::u16string marker = u"%" + std::u16string(1, static_cast<char16_t>(u'0' + insert));
+      EXPECT_EQ(text.find(marker) != std::u16string::npos, insert <= c.inserts)
+          << "string " << c.id << " and insert %" << insert;
+    }
+  }
+  EXPECT_FALSE(StringOf(pages, 4942).empty());
+}
+
+TEST_F(ResourceLibraryTest, StringsWithTheSameUseDiffer) {
+  // The print type list is searched by text, and the preset library entries are told apart by
+  // text: no entry may equal or begin another.
+  const std::vector<std::vector<UINT>> groups = {{35, 36, 37, 38}, {23, 56, 24}, {33, 34}};
+  for (const auto& group : groups) {
+    for (UINT a : group) {
+      for (UINT b : group) {
+        if (a == b) continue;
+        EXPECT_NE(StringOf(messages, b).rfind(StringOf(messages, a), 0), 0u)
+            << "string " << a << " begins string " << b;
+      }
+    }
+  }
+}
+
+TEST_F(ResourceLibraryTest, LoadStringByHandleFollowsWindowsBufferRules) {
+  std::u16string title = StringOf(messages, kApplicationTitle);
+  ASSERT_GT(title.size(), 4u);
+
+  WCHAR whole[256];
+  EXPECT_EQ(LoadStringW(messages, kApplicationTitle, whole, 256), static_cast<int>(title.size()));
+  EXPECT_EQ(std::u16string(whole), title);
+
+  WCHAR small[5] = {u'x', u'x', u'x', u'x', u'x'};
+  EXPECT_EQ(LoadStringW(messages, kApplicationTitle, small, 5), 4);
+  EXPECT_EQ(std::u16string(small), title.substr(0, 4));
+  EXPECT_EQ(LoadStringW(messages, kApplicationTitle, small, 1), 0);
+  EXPECT_EQ(small[0], 0);
+
+  struct Missing {
+    const char* what;
+    HINSTANCE library;
+    UINT id;
+  };
+  const Missing missing[] = {
+      {"number without a string", messages, 1},
+      {"string of the other library", pages, kApplicationTitle},
+      {"the executable has no strings", nullptr, kApplicationTitle},
+  };
+  for (const Missing& m : missing) {
+    SetLastError(0);
+    EXPECT_EQ(LoadStringW(m.library, m.id, whole, 256), 0) << m.what;
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND)) << m.what;
+  }
+  EXPECT_EQ(LoadStringW(messages, kApplicationTitle, nullptr, 10), 0);
+  EXPECT_EQ(LoadStringW(messages, kApplicationTitle, whole, -1), 0);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+}
+
+TEST_F(ResourceLibraryTest, ChainReadsTheCurrentResourceLibrary) {
+  CString title(u"unchanged");
+  EXPECT_FALSE(title.LoadString(kApplicationTitle));
+  EXPECT_EQ(title, u"unchanged");
+
+  HINSTANCE previous = AfxGetResourceHandle();
+  AfxSetResourceHandle(messages);
+  EXPECT_TRUE(title.LoadString(kApplicationTitle));
+  EXPECT_EQ(title.View(), StringOf(messages, kApplicationTitle));
+  {
+    win32::PresenterScope<win32::HeadlessPresenter> presenter;
+    AfxMessageBox(kFileServerNotActive, MB_OK | MB_ICONWARNING);
+    ASSERT_EQ(presenter->MessageBoxes().size(), 1u);
+    EXPECT_EQ(presenter->MessageBoxes()[0].text, StringOf(messages, kFileServerNotActive));
+  }
+  AfxSetResourceHandle(previous);
+  EXPECT_FALSE(title.LoadString(kApplicationTitle));
+}
+
+TEST_F(ResourceLibraryTest, StringBlocksAreFoundAsOnWindows) {
+  EXPECT_NE(FindResourceW(messages, MAKEINTRESOURCEW(kApplicationTitle / 16 + 1), RT_STRING), nullptr);
+  EXPECT_EQ(FindResourceW(messages, MAKEINTRESOURCEW(1), RT_STRING), nullptr);  // strings 0 to 15
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND));
+  HRSRC block = FindResourceW(messages, u"#5", RT_STRING);  // strings 64 to 79: 68 to 71
+  ASSERT_NE(block, nullptr);
+  auto* first = static_cast<const SendrelStringEntry*>(LockResource(LoadResource(messages, block)));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->id, 68u);
+  EXPECT_EQ(LoadResource(pages, block), nullptr);  // found in another library
+  EXPECT_EQ(FindResourceW(messages, MAKEINTRESOURCEW(108), RT_DIALOG), nullptr);
+  EXPECT_EQ(FindResourceW(messages, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(99)), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_TYPE_NOT_FOUND));
+}
+
+TEST_F(ResourceLibraryTest, SessionsIconOutlivesItsLibrary) {
+  HICON icon = LoadIconW(messages, MAKEINTRESOURCEW(kSessionsIcon));
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(LoadIconW(messages, u"#9004"), icon);
+  EXPECT_EQ(LoadIconW(messages, MAKEINTRESOURCEW(1)), nullptr);
+  EXPECT_EQ(LoadIconW(pages, MAKEINTRESOURCEW(kSessionsIcon)), nullptr);
+
+  HMODULE extra = LoadResourceLibrary("HKRUMNSS.DLL");
+  HICON again = LoadIconW(extra, MAKEINTRESOURCEW(kSessionsIcon));
+  EXPECT_EQ(again, icon);
+  FreeLibrary(extra);
+
+  TearDown();  // both libraries released
+  messages = pages = nullptr;
+  const win32::IconImage* image = win32::IconImageOf(icon);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->width, 16u);
+  EXPECT_EQ(image->height, 16u);
+  ASSERT_EQ(image->pixels.size(), 256u);
+  EXPECT_EQ(image->pixels[0] >> 24, 0u);       // transparent corner
+  EXPECT_EQ(image->pixels[16 + 2], 0xFF404040u);  // the frame
+  EXPECT_EQ(image->name, u"sessions");
+  EXPECT_EQ(win32::IconImageOf(reinterpret_cast<HICON>(static_cast<UINT_PTR>(0x10))), nullptr);
+}
+
+TEST_F(ResourceLibraryTest, ResourceLibrariesExportOnlyTheirTable) {
+  // No export table: names resolve among the library's own symbols, numbers not at all.
+  EXPECT_NE(GetProcAddress(messages, "SendrelResources"), nullptr);
+  EXPECT_EQ(GetProcAddress(messages, "DllMain"), nullptr);
+  EXPECT_EQ(GetProcAddress(messages, MAKEINTRESOURCEA(1)), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PROC_NOT_FOUND));
+}
+
+}  // namespace
