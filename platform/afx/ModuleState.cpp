@@ -9,29 +9,26 @@ namespace {
 
 thread_local AFX_MODULE_STATE* currentState = nullptr;
 
-// The file name of the module without folder and extension, the name Windows applications go by
-// when they name none.
-std::u16string BaseNameOf(HMODULE module) {
-  WCHAR path[4096] = {};
-  DWORD length = GetModuleFileNameW(module, path, static_cast<DWORD>(std::size(path)));
-  std::u16string name(path, length);
-  if (auto slash = name.find_last_of(u"/\\"); slash != std::u16string::npos) name.erase(0, slash + 1);
-  if (auto dot = name.find_last_of(u'.'); dot != std::u16string::npos && dot > 0) name.erase(dot);
-  return name;
-}
-
 AFX_MODULE_STATE* MakeProcessState() {
   auto* state = new AFX_MODULE_STATE(FALSE);  // lives as long as the process
-  HMODULE executable = GetModuleHandleW(nullptr);
-  state->m_hCurrentInstanceHandle = executable;
-  state->m_hCurrentResourceHandle = executable;
-  state->m_strDefaultAppName = BaseNameOf(executable);
+  state->AttachTo(GetModuleHandleW(nullptr));
   return state;
 }
 
 }  // namespace
 
 AFX_MODULE_STATE::AFX_MODULE_STATE(BOOL isDll) : m_bDLL(isDll) {}
+
+void AFX_MODULE_STATE::AttachTo(HINSTANCE module) {
+  m_hCurrentInstanceHandle = module;
+  m_hCurrentResourceHandle = module;
+  WCHAR path[4096] = {};
+  DWORD length = GetModuleFileNameW(module, path, static_cast<DWORD>(std::size(path)));
+  std::u16string name(path, length);
+  if (auto slash = name.find_last_of(u"/\\"); slash != std::u16string::npos) name.erase(0, slash + 1);
+  if (auto dot = name.find_last_of(u'.'); dot != std::u16string::npos && dot > 0) name.erase(dot);
+  m_strDefaultAppName = name;
+}
 
 AFX_MODULE_STATE* AfxGetAppModuleState() {
   static AFX_MODULE_STATE* processState = MakeProcessState();

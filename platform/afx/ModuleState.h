@@ -24,6 +24,10 @@ struct AFX_API AFX_MODULE_STATE {
   AFX_MODULE_STATE(const AFX_MODULE_STATE&) = delete;
   AFX_MODULE_STATE& operator=(const AFX_MODULE_STATE&) = delete;
 
+  // Makes `module` the state's instance and resource module, and the module's file name
+  // (without folder and extension) its default application name.
+  void AttachTo(HINSTANCE module);
+
   // The module's application object, or null.
   CWinApp* m_pCurrentWinApp = nullptr;
   // The module itself.

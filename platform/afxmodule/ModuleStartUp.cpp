@@ -11,19 +11,8 @@
 
 namespace {
 
-std::u16string ModuleBaseName(HINSTANCE module) {
-  WCHAR path[4096] = {};
-  DWORD length = GetModuleFileNameW(module, path, static_cast<DWORD>(sizeof(path) / sizeof(path[0])));
-  std::u16string name(path, length);
-  if (auto slash = name.find_last_of(u"/\\"); slash != std::u16string::npos) name.erase(0, slash + 1);
-  if (auto dot = name.find_last_of(u'.'); dot != std::u16string::npos && dot > 0) name.erase(dot);
-  return name;
-}
-
 BOOL AttachModule(AFX_MODULE_STATE* state, HINSTANCE instance) {
-  state->m_hCurrentInstanceHandle = instance;
-  state->m_hCurrentResourceHandle = instance;
-  state->m_strDefaultAppName = ModuleBaseName(instance);
+  state->AttachTo(instance);
   CWinApp* app = AfxClaimConstructedApp();
   state->m_pCurrentWinApp = app;
   if (app != nullptr) {

@@ -53,10 +53,13 @@ HMODULE ModuleLoader::Load(const std::filesystem::path& file, DWORD* errorCode,
     return handle;  // `image` drops the extra mapping reference it took
   }
 
-  const ModuleImage& entered = *modules_.emplace(handle, LoadedModule{std::move(image)}).first->second.image;
-  if (!CallEntryPoint(entered, DLL_PROCESS_ATTACH)) {
+  // Entered before its start-up runs, so a DllMain that loads the module again only counts.
+  auto entered = modules_.emplace(handle, LoadedModule{std::move(image)}).first;
+  const ModuleImage& started = *entered->second.image;
+  if (!CallEntryPoint(started, DLL_PROCESS_ATTACH)) {
     *errorCode = ERROR_DLL_INIT_FAILED;
-    *error = entered.path().filename().string() + ": the module's start-up failed (DllMain refused the attach)";
+    *error = started.path().filename().string() +
+             ": the module's start-up failed (DllMain refused the attach)";
     modules_.erase(handle);
     return nullptr;
   }

@@ -95,7 +95,8 @@ HMODULE GetModuleHandleW(LPCWSTR moduleName) {
 }
 
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size) {
-  const win32::ModuleImage* image = module == nullptr ? &win32::ModuleImage::Executable() : ImageOf(module);
+  const win32::ModuleImage* image =
+      module == nullptr ? &win32::ModuleImage::Executable() : ImageOf(module);
   if (image == nullptr) {
     Fail(ERROR_MOD_NOT_FOUND, "the handle is not a loaded module");
     return 0;

@@ -23,7 +23,8 @@ const SendrelResourceTable* ResourceTableOf(HINSTANCE module) {
   const ModuleImage* image = module == nullptr ? &ModuleImage::Executable()
                                                : ModuleLoader::Instance().Find(module);
   if (image == nullptr) return nullptr;
-  auto function = reinterpret_cast<SendrelResourcesFunction>(image->FindOwnSymbol(kSendrelResourcesSymbol));
+  auto function =
+      reinterpret_cast<SendrelResourcesFunction>(image->FindOwnSymbol(kSendrelResourcesSymbol));
   return function != nullptr ? function() : nullptr;
 }
 

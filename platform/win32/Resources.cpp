@@ -57,7 +57,8 @@ int LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax) {
     *reinterpret_cast<LPCWSTR*>(buffer) = entry->text;
     return static_cast<int>(text.size());
   }
-  int copied = static_cast<int>(std::min<std::size_t>(text.size(), static_cast<std::size_t>(bufferMax - 1)));
+  int copied = static_cast<int>(
+      std::min<std::size_t>(text.size(), static_cast<std::size_t>(bufferMax - 1)));
   std::copy_n(text.data(), copied, buffer);
   buffer[copied] = 0;
   return copied;

@@ -29,7 +29,8 @@ std::u16string ClassNameText(LPCWSTR className) {
 
 int CopyText(const std::u16string& source, LPWSTR destination, int maxCount) {
   if (destination == nullptr || maxCount <= 0) return 0;
-  int copied = static_cast<int>(std::min<std::size_t>(source.size(), static_cast<std::size_t>(maxCount - 1)));
+  int copied = static_cast<int>(
+      std::min<std::size_t>(source.size(), static_cast<std::size_t>(maxCount - 1)));
   std::copy_n(source.data(), copied, destination);
   destination[copied] = 0;
   return copied;
@@ -37,8 +38,10 @@ int CopyText(const std::u16string& source, LPWSTR destination, int maxCount) {
 
 HWND TopLevelOf(HWND window) {
   win32::WindowRecord* record = Table().Find(window);
-  while (record != nullptr && (record->style & WS_CHILD) != 0 && Table().Find(record->parent) != nullptr) {
-    record = Table().Find(record->parent);
+  while (record != nullptr && (record->style & WS_CHILD) != 0) {
+    win32::WindowRecord* parent = Table().Find(record->parent);
+    if (parent == nullptr) break;
+    record = parent;
   }
   return record != nullptr ? record->handle : nullptr;
 }
