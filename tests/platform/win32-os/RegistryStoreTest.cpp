@@ -1,0 +1,160 @@
+// The registry store shared and damaged: a second process sees what the first one wrote (and
+// the other way round), two processes writing at once lose nothing, and a store that is not
+// what it should be answers error codes instead of crashing.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/win32/Registry.h"
+#include "tests/platform/win32-os/ChildProcess.h"
+#include "tests/support/TempHome.h"
+
+namespace {
+
+constexpr const char16_t* kKey = u"Software\\Orvane\\Quillon Express\\Console\\Tarvik Sendrel\\SYS1";
+
+LONG WriteDword(const char16_t* name, DWORD value) {
+  HKEY key = nullptr;
+  LONG status = RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, 0x2001F, nullptr, &key, nullptr);
+  if (status != ERROR_SUCCESS) return status;
+  status = RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
+  RegCloseKey(key);
+  return status;
+}
+
+LONG ReadDword(const char16_t* name, DWORD& value) {
+  HKEY key = nullptr;
+  LONG status = RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_READ, &key);
+  if (status != ERROR_SUCCESS) return status;
+  DWORD size = sizeof(value);
+  status = RegQueryValueExW(key, name, nullptr, nullptr, reinterpret_cast<LPBYTE>(&value), &size);
+  RegCloseKey(key);
+  return status;
+}
+
+class RegistryStoreTest : public testing::Test {
+ protected:
+  std::filesystem::path StorePath() const { return home_.path() / "registry.db"; }
+
+  testsupport::TempHome home_;
+};
+
+TEST_F(RegistryStoreTest, ASecondProcessSeesWhatTheFirstWrote) {
+  ASSERT_EQ(WriteDword(u"Records", 130), ERROR_SUCCESS);  // the parent's connection is open now
+
+  int childResult = testsupport::RunInChild([] {
+    DWORD value = 0;
+    if (ReadDword(u"Records", value) != ERROR_SUCCESS) return 10;
+    if (value != 130) return 11;
+    return WriteDword(u"Show shares", 0) == ERROR_SUCCESS ? 0 : 12;
+  });
+  ASSERT_EQ(childResult, 0);
+
+  DWORD value = 1;
+  ASSERT_EQ(ReadDword(u"Show shares", value), ERROR_SUCCESS);
+  EXPECT_EQ(value, 0u);
+}
+
+TEST_F(RegistryStoreTest, TwoProcessesWritingAtOnceLoseNothing) {
+  constexpr int kWrites = 40;
+  ASSERT_EQ(WriteDword(u"start", 0), ERROR_SUCCESS);
+  testsupport::ChildProcess child([](testsupport::ChildProcess& self) {
+    self.Signal();
+    for (int i = 0; i < kWrites; ++i) {
+      std::u16string name = u"child " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) +
+                            static_cast<char16_t>(u'0' + i / 26);
+      if (WriteDword(name.c_str(), static_cast<DWORD>(i)) != ERROR_SUCCESS) return 1;
+    }
+    return 0;
+  });
+  ASSERT_TRUE(child.WaitForOther());
+  for (int i = 0; i < kWrites; ++i) {
+    std::u16string name = u"parent " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) +
+                          static_cast<char16_t>(u'0' + i / 26);
+    ASSERT_EQ(WriteDword(name.c_str(), static_cast<DWORD>(i)), ERROR_SUCCESS);
+  }
+  ASSERT_EQ(child.Wait(), 0);
+
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_READ, &key), ERROR_SUCCESS);
+  DWORD values = 0;
+  EXPECT_EQ(RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values,
+                             nullptr, nullptr, nullptr, nullptr),
+            ERROR_SUCCESS);
+  EXPECT_EQ(values, 1u + 2u * kWrites);
+  RegCloseKey(key);
+}
+
+// Leaves the store of this home closed by moving the registry to another home for a moment.
+void CloseStoreOfThisHome() {
+  testsupport::TempHome elsewhere;
+  DWORD value = 0;
+  ReadDword(u"anything", value);
+}
+
+void Overwrite(const std::filesystem::path& path, std::uintmax_t offset, const std::string& bytes) {
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(static_cast<std::streamoff>(offset));
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Every kind of call answers an error code, and the same one, on a damaged store.
+void ExpectEveryCallFails(LONG expected) {
+  HKEY key = nullptr;
+  DWORD value = 0;
+  EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_READ, &key), expected);
+  EXPECT_EQ(WriteDword(u"Records", 1), expected);
+  EXPECT_EQ(ReadDword(u"Records", value), expected);
+  WCHAR name[16];
+  DWORD length = 16;
+  EXPECT_EQ(RegEnumKeyExW(HKEY_CURRENT_USER, 0, name, &length, nullptr, nullptr, nullptr, nullptr), expected);
+  EXPECT_EQ(RegDeleteTreeW(HKEY_CURRENT_USER, u"Software"), expected);
+  EXPECT_EQ(key, nullptr);
+}
+
+TEST_F(RegistryStoreTest, AFileThatIsNoDatabaseGivesErrors) {
+  std::ofstream(StorePath(), std::ios::binary) << std::string(8192, '\x5A');
+  ExpectEveryCallFails(ERROR_REGISTRY_CORRUPT);
+}
+
+TEST_F(RegistryStoreTest, DamagedPagesGiveErrors) {
+  for (int i = 0; i < 200; ++i) {
+    ASSERT_EQ(WriteDword((u"value " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) +
+                          static_cast<char16_t>(u'0' + i / 26)).c_str(), static_cast<DWORD>(i)),
+              ERROR_SUCCESS);
+  }
+  CloseStoreOfThisHome();
+  // Everything after the first page (the header and the table of tables) becomes noise.
+  std::uintmax_t size = std::filesystem::file_size(StorePath());
+  ASSERT_GT(size, 4096u);
+  Overwrite(StorePath(), 4096, std::string(size - 4096, '\xA5'));
+  ExpectEveryCallFails(ERROR_REGISTRY_CORRUPT);
+}
+
+TEST_F(RegistryStoreTest, AStoreOfAnotherSchemaVersionIsRefused) {
+  ASSERT_EQ(WriteDword(u"Records", 1), ERROR_SUCCESS);
+  CloseStoreOfThisHome();
+  // The schema version is the 32-bit big-endian "user version" at offset 60 of the header.
+  Overwrite(StorePath(), 60, std::string("\0\0\0\x07", 4));
+  ExpectEveryCallFails(ERROR_REGISTRY_CORRUPT);
+}
+
+TEST_F(RegistryStoreTest, AStoreThatCannotBeOpenedGivesErrors) {
+  std::filesystem::create_directory(StorePath());
+  ExpectEveryCallFails(ERROR_REGISTRY_IO_FAILED);
+}
+
+TEST_F(RegistryStoreTest, ARepairedStoreWorksAgain) {
+  std::ofstream(StorePath(), std::ios::binary) << "not a registry";
+  DWORD value = 0;
+  EXPECT_EQ(ReadDword(u"Records", value), ERROR_REGISTRY_CORRUPT);
+  std::filesystem::remove(StorePath());
+  EXPECT_EQ(WriteDword(u"Records", 5), ERROR_SUCCESS);
+  EXPECT_EQ(ReadDword(u"Records", value), ERROR_SUCCESS);
+  EXPECT_EQ(value, 5u);
+}
+
+}  // namespace
