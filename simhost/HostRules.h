@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "simhost/HostFieldSizes.h"
 #include "simhost/ServerInformation.h"
 #include "simhost/ShareRecord.h"
 #include "simhost/Status.h"
@@ -14,16 +15,6 @@
 namespace simhost {
 
 class HostTextCodec;
-
-// Field sizes of the host, in host bytes.
-inline constexpr std::size_t kSystemNameMaximum = 8;
-inline constexpr std::size_t kShareNameLength = 12;
-inline constexpr std::size_t kDescriptionLength = 50;
-inline constexpr std::size_t kObjectNameLength = 10;
-inline constexpr std::size_t kServerNameLength = 15;
-inline constexpr std::size_t kPathMaximum = 1024;
-inline constexpr std::size_t kExtensionLength = 46;
-inline constexpr std::size_t kExtensionMaximumCount = 100;
 
 // 1 to 8 characters, letters A-Z (either case) and digits, starting with a letter.
 Status CheckSystemName(std::string_view name);

@@ -41,8 +41,9 @@ InProcessTransport::InProcessTransport(SimulatedHost& host) : host_(host) {}
 transport::SystemDescription InProcessTransport::Describe(const std::string& system) {
   transport::SystemDescription description;
   SystemInfo info;
-  if (!host_.FindSystem(system, &info).ok()) {
-    description.failureText = NotReachable(system);
+  if (Status status = host_.FindSystem(system, &info); !status.ok()) {
+    bool unknown = status.code() == Status::Code::NotFound;
+    description.failureText = unknown ? NotReachable(system) : status.message();
     return description;
   }
   description.reachable = true;
@@ -57,7 +58,8 @@ transport::SystemDescription InProcessTransport::Describe(const std::string& sys
 
 transport::CallReply InProcessTransport::Call(const transport::CallRequest& request) {
   SystemInfo system;
-  if (!host_.FindSystem(request.system, &system).ok()) {
+  if (Status status = host_.FindSystem(request.system, &system); !status.ok()) {
+    if (status.code() != Status::Code::NotFound) return Rejected(status.message());
     transport::CallReply reply;
     reply.status = transport::CallReply::Status::Unreachable;
     reply.failureText = NotReachable(request.system);

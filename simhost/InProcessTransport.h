@@ -16,7 +16,8 @@ class InProcessTransport : public transport::HostTransport {
   // REQUIRES: host outlives the transport.
   explicit InProcessTransport(SimulatedHost& host);
 
-  // Reachable with the release and CCSID of a known system; otherwise not, naming it.
+  // Reachable with the release and CCSID of a known system; otherwise not, naming the
+  // system (or, when the host's store fails, saying why).
   transport::SystemDescription Describe(const std::string& system) override;
 
   // Runs the program on the system: Unreachable for an unknown system, Rejected for an

@@ -1,15 +1,13 @@
 #include "simhost/ServerInformationWriter.h"
 
 #include "simhost/BigEndian.h"
+#include "simhost/HostFieldSizes.h"
 #include "simhost/HostTextCodec.h"
 
 namespace simhost {
 namespace {
 
 constexpr int kReservedBinaries = 7;
-constexpr std::size_t kNameLength = 10;
-constexpr std::size_t kServerNameLength = 15;
-constexpr std::size_t kDescriptionLength = 50;
 constexpr std::size_t kScopeLength = 224;
 
 }  // namespace
@@ -36,8 +34,8 @@ void ServerInformationWriter::AppendBasicFields(const ServerInformation& informa
   AppendInt32(entry, counts.printShares);
   AppendInt32(entry, counts.sessions);
   for (int i = 0; i < kReservedBinaries; ++i) AppendInt32(entry, 0);
-  codec_.AppendField(information.domainName, kNameLength, entry);
-  codec_.AppendField(information.domainName, kNameLength, entry);
+  codec_.AppendField(information.domainName, kObjectNameLength, entry);
+  codec_.AppendField(information.domainName, kObjectNameLength, entry);
   codec_.AppendField(information.serverName, kServerNameLength, entry);
   codec_.AppendField(information.serverName, kServerNameLength, entry);
   codec_.AppendField("", kServerNameLength, entry);

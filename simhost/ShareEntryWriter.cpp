@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "simhost/BigEndian.h"
+#include "simhost/HostFieldSizes.h"
 #include "simhost/HostTextCodec.h"
 
 namespace simhost {
 namespace {
 
-constexpr std::size_t kShareNameLength = 12;
-constexpr std::size_t kObjectNameLength = 10;
-constexpr std::size_t kTextLength = 50;
-constexpr std::size_t kExtensionTextLength = 46;
 // Printer file 20, CCSID 4, extension displacement 4, extension count 4, conversion setting 1.
 constexpr std::size_t kExtendedFieldsLength = 33;
 constexpr std::size_t kPublishedLength = 1;
@@ -42,8 +39,8 @@ std::vector<std::uint8_t> ShareEntryWriter::Entry(const ShareRecord& share) {
     for (const std::string& extension : share.extensions) {
       std::size_t lengthAt = entry.size();
       AppendInt32(entry, 0);
-      codec_.AppendField(extension, kExtensionTextLength, entry);
-      std::size_t used = std::min(codec_.Encode(extension).size(), kExtensionTextLength);
+      codec_.AppendField(extension, kExtensionLength, entry);
+      std::size_t used = std::min(codec_.Encode(extension).size(), kExtensionLength);
       StoreInt32(entry, lengthAt, static_cast<std::int32_t>(used));
     }
   }
@@ -66,12 +63,12 @@ void ShareEntryWriter::AppendBasicFields(const ShareRecord& share, std::size_t p
   AppendInt32(entry, static_cast<std::int32_t>(pathBytes));
   if (fileShare) {
     AppendQualifiedName("", "", entry);
-    codec_.AppendField("", kTextLength, entry);
+    codec_.AppendField("", kDescriptionLength, entry);
   } else {
     AppendQualifiedName(share.outputQueue, share.outputQueueLibrary, entry);
-    codec_.AppendField(share.printerText, kTextLength, entry);
+    codec_.AppendField(share.printerText, kDescriptionLength, entry);
   }
-  codec_.AppendField(share.description, kTextLength, entry);
+  codec_.AppendField(share.description, kDescriptionLength, entry);
 }
 
 void ShareEntryWriter::AppendExtendedFields(const ShareRecord& share, std::size_t extensionsAt,

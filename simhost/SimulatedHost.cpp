@@ -2,6 +2,7 @@
 
 #include "platform/win32/StateDirectories.h"
 #include "simhost/Database.h"
+#include "simhost/HostFieldSizes.h"
 #include "simhost/HostRules.h"
 #include "simhost/HostSchema.h"
 #include "simhost/HostStore.h"
