@@ -1,5 +1,6 @@
 #include "client/programcall/ReceiverDecoder.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -41,7 +42,12 @@ Status ReceiverDecoder::DecodeEntries(const FormatLayout& layout,
     return Status::Error("more bytes than a receiver can hold");
   }
   bytes_ = bytes;
+  // Room for as many entries as the bytes can hold, so a large receiver is not regrown.
+  const std::size_t entryBytes = std::max<std::size_t>(layout.FixedSize(release_), 1);
+  const std::size_t likely = std::min<std::size_t>(capacity, bytes.size() / entryBytes + 1);
+  pool_.slots.reserve(pool_.slots.size() + likely * layout.fieldCount());
   std::vector<std::uint32_t> entries;
+  entries.reserve(likely);
   std::size_t position = 0;
   while (position < bytes.size()) {
     const std::size_t number = entries.size();
