@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 
 #include "platform/win32/Registry.h"
 #include "platform/win32/SqliteStatement.h"
@@ -253,7 +254,15 @@ LONG RegistryStore::EnsureOpen() {
   ExecuteSql(raw, "PRAGMA journal_mode = WAL");
   db_ = std::move(connection);
   pid_ = pid;
+  static std::once_flag registered;
+  std::call_once(registered, [] { std::atexit([] { Instance().CloseAtExit(); }); });
   return ERROR_SUCCESS;
+}
+
+void RegistryStore::CloseAtExit() {
+  std::lock_guard lock(mutex_);
+  // A call made later still works: it opens the store again.
+  if (db_ && pid_ == ::getpid()) db_.reset();
 }
 
 LONG RegistryStore::Run(StoredKeyRef key, bool writes, const Work& work) {

@@ -110,6 +110,8 @@ class RegistryStore {
   // Runs `work` in one transaction on the key's store, after checking the key is still there.
   LONG Run(StoredKeyRef key, bool writes, const Work& work);
   LONG EnsureOpen();
+  // Closes the connection at process exit, so the store's journal is folded back into it.
+  void CloseAtExit();
   LONG StoreForKey(StoredKeyRef key);
 
   std::mutex mutex_;

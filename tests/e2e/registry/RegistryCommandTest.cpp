@@ -1,0 +1,213 @@
+// "sendrel-admin registry ...": the real console binary run as a child process in a temporary
+// home, checked by its output and exit status, and by what the registry holds afterwards as
+// this process reads it through the registry functions.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/win32/Registry.h"
+#include "tests/support/TempHome.h"
+
+extern char** environ;
+
+namespace {
+
+struct ConsoleRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadWhole(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class RegistryCommandTest : public testing::Test {
+ protected:
+  // Runs "sendrel-admin registry ARGS..." with the test's home; output goes to files there.
+  ConsoleRun Registry(std::vector<std::string> args) {
+    args.insert(args.begin(), {SENDREL_ADMIN, "registry"});
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const std::filesystem::path outFile = home_.path() / "out.txt";
+    const std::filesystem::path errFile = home_.path() / "err.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t child = 0;
+    int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ConsoleRun run;
+    if (spawned != 0) {
+      ADD_FAILURE() << "cannot start " << SENDREL_ADMIN;
+      return run;
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadWhole(outFile);
+    run.err = ReadWhole(errFile);
+    return run;
+  }
+
+  // Expects the run to succeed and returns what it printed.
+  std::string Ok(std::vector<std::string> args) {
+    ConsoleRun run = Registry(std::move(args));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    return run.out;
+  }
+
+  testsupport::TempHome home_;
+};
+
+constexpr const char* kSystemKey = "HKCU\\Software\\Orvane\\Quillon Express\\Console\\Tarvik Sendrel\\SYS1";
+
+TEST_F(RegistryCommandTest, SetThenGetEachKindOfValue) {
+  struct Case {
+    std::vector<std::string> set;
+    std::string printed;
+  };
+  const Case cases[] = {
+      {{"Records", "--dword", "130"}, "130\n"},
+      {{"Hex", "--dword", "0xFFFFFFFF"}, "4294967295\n"},
+      {{"Big", "--qword", "18446744073709551615"}, "18446744073709551615\n"},
+      {{"Output", "--string", "c:\\trace\\out.txt"}, "c:\\trace\\out.txt\n"},
+      {{"Unicode", "--string", "caf\xC3\xA9"}, "caf\xC3\xA9\n"},
+      {{"Path", "--expand", "%HOME%\\x"}, "%HOME%\\x\n"},
+      {{"Modules", "--multi", "hkrunnss", "other module"}, "hkrunnss\nother module\n"},
+      {{"Blob", "--binary", "00ff10Ab"}, "00ff10ab\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> set = {"set", kSystemKey};
+    set.insert(set.end(), c.set.begin(), c.set.end());
+    Ok(set);
+    EXPECT_EQ(Ok({"get", kSystemKey, c.set[0]}), c.printed) << c.set[0];
+  }
+  EXPECT_EQ(Ok({"get", kSystemKey, "records", "--type"}), "REG_DWORD\n130\n");
+}
+
+TEST_F(RegistryCommandTest, WhatTheConsoleSetsIsWhatTheModuleReads) {
+  Ok({"set", "hkey_current_user\\Software\\Orvane\\Quillon Express\\Console\\Tarvik Sendrel\\SYS1",
+      "Show shares", "--dword", "0"});
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER,
+                          u"Software\\Orvane\\Quillon Express\\Console\\Tarvik Sendrel\\SYS1\\", 0,
+                          KEY_READ, &key),
+            ERROR_SUCCESS);
+  DWORD value = 7;
+  DWORD size = sizeof(value);
+  DWORD type = 0;
+  EXPECT_EQ(RegQueryValueExW(key, u"Show shares", nullptr, &type, reinterpret_cast<LPBYTE>(&value), &size),
+            ERROR_SUCCESS);
+  EXPECT_EQ(type, REG_DWORD);
+  EXPECT_EQ(value, 0u);
+  RegCloseKey(key);
+
+  // And the other way: a string as the trace set-up writes it, terminator included.
+  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\Trace", 0, nullptr, 0, KEY_ALL_ACCESS,
+                            nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  const char16_t output[] = u"/tmp/trace.txt";
+  ASSERT_EQ(RegSetValueExW(key, u"Output", 0, REG_SZ, reinterpret_cast<const BYTE*>(output), sizeof(output)),
+            ERROR_SUCCESS);
+  RegCloseKey(key);
+  EXPECT_EQ(Ok({"get", "HKCU\\Software\\Trace", "Output"}), "/tmp/trace.txt\n");
+}
+
+TEST_F(RegistryCommandTest, ListShowsSubkeysThenValues) {
+  Ok({"set", "HKCU\\Software\\Listed\\beta", "x", "--dword", "1"});
+  Ok({"set", "HKCU\\Software\\Listed\\Alpha", "x", "--dword", "1"});
+  Ok({"set", "HKCU\\Software\\Listed", "Options", "--dword", "9"});
+  Ok({"set", "HKCU\\Software\\Listed", "Modules", "--multi", "one", "two"});
+  Ok({"set", "HKCU\\Software\\Listed", "", "--string", "default text"});
+  EXPECT_EQ(Ok({"list", "HKCU\\Software\\Listed"}),
+            "Alpha\\\n"
+            "beta\\\n"
+            "Options    REG_DWORD    9\n"
+            "Modules    REG_MULTI_SZ    one\\0two\n"
+            "(default)    REG_SZ    default text\n");
+}
+
+TEST_F(RegistryCommandTest, DeleteRemovesAValueOrAWholeTree) {
+  Ok({"set", "HKCU\\Software\\Doomed\\Deep\\Deeper", "x", "--dword", "1"});
+  Ok({"set", "HKCU\\Software\\Doomed", "keep", "--dword", "2"});
+  Ok({"set", "HKCU\\Software\\Doomed", "drop", "--dword", "3"});
+  Ok({"delete", "HKCU\\Software\\Doomed", "drop"});
+  EXPECT_EQ(Registry({"get", "HKCU\\Software\\Doomed", "drop"}).exitCode, 1);
+  EXPECT_EQ(Ok({"get", "HKCU\\Software\\Doomed", "keep"}), "2\n");
+
+  Ok({"delete", "HKCU\\Software\\Doomed"});
+  ConsoleRun gone = Registry({"list", "HKCU\\Software\\Doomed"});
+  EXPECT_EQ(gone.exitCode, 1);
+  EXPECT_EQ(Ok({"list", "HKCU\\Software"}), "");
+}
+
+TEST_F(RegistryCommandTest, FailuresNameTheKeyOrValueAndExitWithOne) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string errorMentions;
+  };
+  Ok({"set", "HKCU\\Software\\Present", "there", "--dword", "1"});
+  const Case cases[] = {
+      {{"get", "HKCU\\Software\\Absent", "Records"}, "HKCU\\Software\\Absent"},
+      {{"get", "HKCU\\Software\\Present", "Records"}, "\"Records\""},
+      {{"delete", "HKCU\\Software\\Present", "Records"}, "\"Records\""},
+      {{"delete", "HKCU\\Software\\Absent"}, "HKCU\\Software\\Absent"},
+      {{"list", "HKCU\\Software\\Absent"}, "HKCU\\Software\\Absent"},
+      {{"delete", "HKCU"}, "HKCU"},
+      {{"set", "HKCU\\Bad\\\\Path", "x", "--dword", "1"}, "HKCU\\Bad\\\\Path"},
+  };
+  for (const Case& c : cases) {
+    ConsoleRun run = Registry(c.args);
+    EXPECT_EQ(run.exitCode, 1) << c.args[0] << " " << c.args[1];
+    EXPECT_NE(run.err.find(c.errorMentions), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_EQ(Ok({"get", "HKCU\\Software\\Present", "there"}), "1\n");  // nothing was harmed
+}
+
+TEST_F(RegistryCommandTest, UsageErrorsExitWithTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"get"},
+      {"get", "HKLM\\Software", "x"},
+      {"get", "Software\\NoRoot", "x"},
+      {"get", "HKCUX\\Software", "x"},
+      {"frobnicate", "HKCU\\Software"},
+      {"get", "HKCU\\Software", "x", "extra"},
+      {"set", "HKCU\\Software", "x"},
+      {"set", "HKCU\\Software", "x", "--dword"},
+      {"set", "HKCU\\Software", "x", "--dword", "4294967296"},
+      {"set", "HKCU\\Software", "x", "--dword", "-1"},
+      {"set", "HKCU\\Software", "x", "--dword", "12abc"},
+      {"set", "HKCU\\Software", "x", "--string", "a", "b"},
+      {"set", "HKCU\\Software", "x", "--multi", "a", ""},
+      {"set", "HKCU\\Software", "x", "--binary", "abc"},
+      {"set", "HKCU\\Software", "x", "--binary", "zz"},
+      {"set", "HKCU\\Software", "x", "--float", "1.5"},
+  };
+  for (const auto& args : cases) {
+    ConsoleRun run = Registry(args);
+    EXPECT_EQ(run.exitCode, 2) << (args.empty() ? "(none)" : args[0]) << " " << args.size();
+    EXPECT_NE(run.err.find("usage: sendrel-admin registry"), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(Ok({"list", "HKCU"}), "");  // no usage error wrote anything
+}
+
+}  // namespace
