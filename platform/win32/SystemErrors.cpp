@@ -15,6 +15,7 @@ DWORD ErrorFromErrno(int posixError) {
     case EPERM:
     case EISDIR:
     case ELOOP:  // a symbolic link where a file was expected: refused, never followed
+    case ENXIO:  // a pipe or device without its other end: special files are refused
       return ERROR_ACCESS_DENIED;
     case EEXIST: return ERROR_FILE_EXISTS;
     case EBADF: return ERROR_INVALID_HANDLE;
