@@ -1,0 +1,166 @@
+// The console's address command, run as the real sendrel-admin program: one check from the
+// command line, and batch mode over standard input with its exact one-line-per-input output,
+// error lines, blanks kept as written, the exit status, and a 100,000-line run.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempHome.h"
+
+extern char** environ;
+
+namespace {
+
+struct RunResult {
+  int exitStatus = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Runs sendrel-admin with args, standard input from input, and collects both outputs.
+RunResult RunAdmin(const std::vector<std::string>& args, const std::string& input) {
+  std::filesystem::path folder = testsupport::MakeScratchFolder("address-e2e");
+  std::filesystem::path in = folder / "in", out = folder / "out", err = folder / "err";
+  std::ofstream(in, std::ios::binary) << input;
+
+  std::vector<std::string> words{SENDREL_ADMIN_PATH};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t child = 0;
+  RunResult result;
+  int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned == 0) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = ReadFile(out);
+    result.err = ReadFile(err);
+  }
+  std::filesystem::remove_all(folder);
+  return result;
+}
+
+TEST(AddressCommand, RunsOneCheckFromTheCommandLine) {
+  RunResult range = RunAdmin({"address", "range", "10.0.0.5", "10.0.0.1"}, "");
+  EXPECT_EQ(range.exitStatus, 0);
+  EXPECT_EQ(range.out, "3\n");
+
+  RunResult mask = RunAdmin({"address", "mask", "255.255.0.255"}, "");
+  EXPECT_EQ(mask.exitStatus, 0);
+  EXPECT_EQ(mask.out, "5 STAT_MASK_NOT_CONTIGUOUS\n");
+
+  RunResult wrong = RunAdmin({"address", "fits", "255.255.255.0"}, "");
+  EXPECT_EQ(wrong.exitStatus, 2);
+  EXPECT_EQ(wrong.out, "error: fits takes MASK SUBNET, got 1 argument\n");
+
+  RunResult none = RunAdmin({"address"}, "");
+  EXPECT_EQ(none.exitStatus, 2);
+  EXPECT_NE(none.err.find("usage: sendrel-admin address CHECK ARG..."), std::string::npos) << none.err;
+}
+
+TEST(AddressCommand, BatchPrintsOneLinePerInputLineAndGoesOnAfterErrors) {
+  const std::string input =
+      "ip4\t192.168.1.10\n"
+      "ip6\tfe80::1\n"
+      "\n"                                    // an empty line in the middle is an error line
+      "ip4\t 10.0.0.1\n"                      // the blank belongs to the text
+      "dotted\t1.2.3.4 \n"
+      "contains\t10.0.0.1\t10.0.0.9\t10.0.0.5\n"
+      "host-range\t255.255.255.0\t192.168.1.0\n"
+      "host-range\t255.255.255.0\t192.168.1.1\n"
+      "fits\t255.255.255.0\n"
+      "ip4 10.0.0.1\n"                        // a blank does not separate arguments
+      "subnet-of-range\t255.255.255.0\t10.1.2.3\t10.1.2.200\n"
+      "to-uint32\t192.168.1.0\n"
+      "from-uint32\t4294967295\n"
+      "from-uint32\t4294967296\n"
+      "subnet\t255.255.255.255\n"
+      "mask-all-ones\t255.255.255.255";       // the last line needs no newline
+  const std::string checks =
+      "dotted, ip4, ip4-multicast, ip6, mask, mask-all-ones, subnet, range, host-range, "
+      "subnet-of-range, fits, same-subnet, contains, to-uint32, from-uint32";
+  const std::string expected =
+      "0 STAT_VALID\n"
+      "0 STAT_VALID\n"
+      "error: unknown check '' (checks: " + checks + ")\n"
+      "4 STAT_BAD_SYNTAX\n"
+      "4 STAT_BAD_SYNTAX\n"
+      "true\n"
+      "192.168.1.1 192.168.1.255\n"
+      "false\n"
+      "error: fits takes MASK SUBNET, got 1 argument\n"
+      "error: unknown check 'ip4 10.0.0.1' (checks: " + checks + ")\n"
+      "10.1.2.0\n"
+      "3232235776\n"
+      "255.255.255.255\n"
+      "error: from-uint32: N must be a decimal in 0..4294967295, not '4294967296'\n"
+      "7 STAT_LOW_BIT_SET\n"
+      "0 STAT_VALID\n";
+  RunResult result = RunAdmin({"address", "--batch"}, input);
+  EXPECT_EQ(result.out, expected);
+  EXPECT_EQ(result.exitStatus, 2);
+}
+
+TEST(AddressCommand, BatchWithoutErrorsExitsZeroAndCountsNoLineAfterTheLastNewline) {
+  RunResult result = RunAdmin({"address", "--batch"}, "ip4-multicast\t224.0.0.1\nsame-subnet\t255.255.0.0\t10.1.2.3\t10.1.3.1\n");
+  EXPECT_EQ(result.out, "0 STAT_VALID\ntrue\n");
+  EXPECT_EQ(result.exitStatus, 0);
+  RunResult empty = RunAdmin({"address", "--batch"}, "");
+  EXPECT_EQ(empty.out, "");
+  EXPECT_EQ(empty.exitStatus, 0);
+}
+
+TEST(AddressCommand, BatchRunsAHundredThousandLinesQuickly) {
+  constexpr int kLines = 100000;
+  std::string input;
+  for (int i = 0; i < kLines; ++i) {
+    switch (i % 4) {
+      case 0: input += "ip4\t10.0.0." + std::to_string(i % 256) + "\n"; break;
+      case 1: input += "ip6\tfe80::" + std::to_string(i % 10000) + "\n"; break;
+      case 2: input += "from-uint32\t" + std::to_string(i) + "\n"; break;
+      default: input += "contains\t10.0.0.1\t10.0.0.9\t10.0.0." + std::to_string(i % 16) + "\n"; break;
+    }
+  }
+  auto start = std::chrono::steady_clock::now();
+  RunResult result = RunAdmin({"address", "--batch"}, input);
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::cout << "address --batch over " << kLines << " lines took " << seconds << " s\n";
+
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  std::istringstream stream(result.out);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLines));
+  EXPECT_EQ(lines[2], "0.0.0.2");
+  EXPECT_EQ(lines[7], "true");       // 10.0.0.7 lies in 10.0.0.1 to 10.0.0.9
+  EXPECT_EQ(lines[99999], "false");  // 10.0.0.15 does not
+  EXPECT_LT(seconds, 5.0);  // loose: the suite runs under the sanitizers
+}
+
+}  // namespace
