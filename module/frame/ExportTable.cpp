@@ -11,10 +11,21 @@ constexpr BOOL kByName = TRUE;
 constexpr BOOL kByNumber = FALSE;
 
 constexpr SendrelExportEntry kExports[] = {
-    // CZLSValidIpAddr: constructor from a string, virtual destructor, validate_ip6.
-    {84, "_ZN15CZLSValidIpAddrC1ERK7CString", kByName},
-    {85, "_ZN15CZLSValidIpAddrD1Ev", kByName},
-    {88, "_ZN15CZLSValidIpAddr12validate_ip6Ev", kByName},
+    {84, "_ZN15CZLSValidIpAddrC1ERK7CString", kByName},   // CZLSValidIpAddr(const CString&)
+    {85, "_ZN15CZLSValidIpAddrD1Ev", kByName},            // ~CZLSValidIpAddr()
+    {86, "_ZN18CSendrelSharesInfo24IsSendrelKerberosEnabledEPKDs", kByName},
+    {88, "_ZNK15CZLSValidIpAddr12validate_ip6Ev", kByName},
+    {89, "TesselGlobalInitTrace", kByName},
+    {127, "_Z11RemoveSharePKDsS0_PP13PcErrorRecord", kByNumber},
+    {199, "_ZN18CSendrelSharesInfoC1EPKDs", kByNumber},   // CSendrelSharesInfo(LPCWSTR)
+    {200, "_ZN18CSendrelSharesInfoD1Ev", kByNumber},      // ~CSendrelSharesInfo()
+    {202, "_ZN18CSendrelSharesInfo10LoadSharesEi", kByNumber},
+    {207, "_ZN18CSendrelSharesInfo13GetShareCountEi", kByNumber},
+    {209, "_ZN18CSendrelSharesInfo8GetShareEii", kByNumber},
+    {215, "_Z20GetSendrelServerNamePKDsPDsj", kByNumber},
+    {216, "_Z27DeallocateSendrelSharesInfoRP18CSendrelSharesInfo", kByName},
+    {217, "_Z19IsSendrelPrintShareP18CSendrelSharesInfoPKDsS2_PDsjRi", kByName},
+    {218, "_Z31GetAndAllocateSendrelSharesInfoRP18CSendrelSharesInfoPKDsRi", kByName},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "client/console/ConsoleMessageDialog.h"
 #include "client/core/CoreHostText.h"
+#include "platform/afx/AfxFormatString.h"
 #include "platform/afx/AfxMessageBox.h"
 #include "platform/afx/CString.h"
 #include "platform/win32/Window.h"
