@@ -1,86 +1,39 @@
 // The console's address command, run as the real sendrel-admin program: one check from the
 // command line, and batch mode over standard input with its exact one-line-per-input output,
 // error lines, blanks kept as written, the exit status, and a 100,000-line run.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/support/TempHome.h"
-
-extern char** environ;
+#include "tests/support/ConsoleRun.h"
 
 namespace {
 
-struct RunResult {
-  int exitStatus = -1;
-  std::string out;
-  std::string err;
-};
+using RunResult = testsupport::ConsoleResult;
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-// Runs sendrel-admin with args, standard input from input, and collects both outputs.
+// Runs sendrel-admin with args and standard input from input.
 RunResult RunAdmin(const std::vector<std::string>& args, const std::string& input) {
-  std::filesystem::path folder = testsupport::MakeScratchFolder("address-e2e");
-  std::filesystem::path in = folder / "in", out = folder / "out", err = folder / "err";
-  std::ofstream(in, std::ios::binary) << input;
-
-  std::vector<std::string> words{SENDREL_ADMIN_PATH};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  pid_t child = 0;
-  RunResult result;
-  int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned == 0) {
-    int status = 0;
-    waitpid(child, &status, 0);
-    result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = ReadFile(out);
-    result.err = ReadFile(err);
-  }
-  std::filesystem::remove_all(folder);
-  return result;
+  return testsupport::RunProgram(SENDREL_ADMIN, args, input);
 }
 
 TEST(AddressCommand, RunsOneCheckFromTheCommandLine) {
   RunResult range = RunAdmin({"address", "range", "10.0.0.5", "10.0.0.1"}, "");
-  EXPECT_EQ(range.exitStatus, 0);
+  EXPECT_EQ(range.exitCode, 0);
   EXPECT_EQ(range.out, "3\n");
 
   RunResult mask = RunAdmin({"address", "mask", "255.255.0.255"}, "");
-  EXPECT_EQ(mask.exitStatus, 0);
+  EXPECT_EQ(mask.exitCode, 0);
   EXPECT_EQ(mask.out, "5 STAT_MASK_NOT_CONTIGUOUS\n");
 
   RunResult wrong = RunAdmin({"address", "fits", "255.255.255.0"}, "");
-  EXPECT_EQ(wrong.exitStatus, 2);
+  EXPECT_EQ(wrong.exitCode, 2);
   EXPECT_EQ(wrong.out, "error: fits takes MASK SUBNET, got 1 argument\n");
 
   RunResult none = RunAdmin({"address"}, "");
-  EXPECT_EQ(none.exitStatus, 2);
+  EXPECT_EQ(none.exitCode, 2);
   EXPECT_NE(none.err.find("usage: sendrel-admin address CHECK ARG..."), std::string::npos) << none.err;
 }
 
@@ -124,16 +77,16 @@ TEST(AddressCommand, BatchPrintsOneLinePerInputLineAndGoesOnAfterErrors) {
       "0 STAT_VALID\n";
   RunResult result = RunAdmin({"address", "--batch"}, input);
   EXPECT_EQ(result.out, expected);
-  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.exitCode, 2);
 }
 
 TEST(AddressCommand, BatchWithoutErrorsExitsZeroAndCountsNoLineAfterTheLastNewline) {
   RunResult result = RunAdmin({"address", "--batch"}, "ip4-multicast\t224.0.0.1\nsame-subnet\t255.255.0.0\t10.1.2.3\t10.1.3.1\n");
   EXPECT_EQ(result.out, "0 STAT_VALID\ntrue\n");
-  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.exitCode, 0);
   RunResult empty = RunAdmin({"address", "--batch"}, "");
   EXPECT_EQ(empty.out, "");
-  EXPECT_EQ(empty.exitStatus, 0);
+  EXPECT_EQ(empty.exitCode, 0);
 }
 
 TEST(AddressCommand, BatchRunsAHundredThousandLinesQuickly) {
@@ -152,7 +105,7 @@ TEST(AddressCommand, BatchRunsAHundredThousandLinesQuickly) {
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::cout << "address --batch over " << kLines << " lines took " << seconds << " s\n";
 
-  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(result.exitCode, 0) << result.err;
   std::istringstream stream(result.out);
   std::vector<std::string> lines;
   for (std::string line; std::getline(stream, line);) lines.push_back(line);
