@@ -8,7 +8,7 @@
 
 #include "platform/afx/MessageFormat.h"
 #include "platform/afx/PrintfFormat.h"
-#include "platform/afx/Utf8Conversion.h"
+#include "platform/win32/TextEdges.h"
 #include "platform/afx/WideText.h"
 
 namespace {
@@ -324,9 +324,9 @@ void CString::FormatMessageV(LPCWSTR format, va_list args) {
   text_ = std::move(result);
 }
 
-std::string CString::ToUtf8() const { return afx::Utf16ToUtf8(text_); }
+std::string CString::ToUtf8() const { return win32::Utf16ToUtf8(text_); }
 
-CString CString::FromUtf8(std::string_view utf8) { return CString(afx::Utf8ToUtf16(utf8)); }
+CString CString::FromUtf8(std::string_view utf8) { return CString(win32::Utf8ToUtf16(utf8)); }
 
 CString operator+(const CString& a, const CString& b) {
   CString sum(a);

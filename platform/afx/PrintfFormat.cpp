@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/afx/Utf8Conversion.h"
+#include "platform/win32/TextEdges.h"
 #include "platform/afx/WideText.h"
 
 namespace afx {
@@ -157,7 +157,7 @@ void AppendCharacter(std::u16string& out, const PrintfSpec& spec, long long raw)
   std::u16string body;
   if (ReadsNarrow(spec)) {
     char narrow = static_cast<char>(raw);
-    body = Utf8ToUtf16(std::string_view(&narrow, 1));
+    body = win32::Utf8ToUtf16(std::string_view(&narrow, 1));
   } else {
     body.push_back(static_cast<char16_t>(raw));
   }
@@ -174,7 +174,7 @@ void AppendText(std::u16string& out, const PrintfSpec& spec, const void* pointer
     const char* narrow = static_cast<const char*>(pointer);
     std::size_t length = 0;
     while (length < limit && narrow[length] != 0) ++length;
-    body = Utf8ToUtf16(std::string_view(narrow, length));
+    body = win32::Utf8ToUtf16(std::string_view(narrow, length));
   } else {
     auto wide = static_cast<LPCWSTR>(pointer);
     body.assign(wide, WideLengthBounded(wide, limit));
