@@ -1,6 +1,7 @@
 #include "module/host/HostShareCall.h"
 
 #include "module/host/HostMessages.h"
+#include "platform/win32/Window.h"
 
 namespace {
 
@@ -75,7 +76,11 @@ void HostShareCall::ReportAndClear(int context) {
 }
 
 void HostShareCall::ReportAndKeep(int context) {
-  if (ReportShareApiMessages(error_, call_.get(), context) == 0 && PcIsValidErrorRecord(*error_)) {
-    ShowHostError(error_, system_);
+  if (ReportShareApiMessages(error_, call_.get(), context) != 0 || !PcIsValidErrorRecord(*error_)) {
+    return;
   }
+  // With no window to show it in, the error would be deleted and the null pointer read as
+  // success: keep it for the caller instead.
+  if (GetActiveWindow() == nullptr) return;
+  ShowHostError(error_, system_);
 }

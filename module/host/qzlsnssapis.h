@@ -8,7 +8,8 @@
 //   holds the record for the caller to show and delete. The marker of a record that could not
 //   be allocated is left as it is and nothing is shown for it.
 // - Remove and end session: a failed call is shown and its record stays in the pointer for the
-//   caller to delete, unless the reporting deleted it (then the pointer is null).
+//   caller to delete, unless the reporting deleted it (then the pointer is null). With no active
+//   window nothing is shown and the record stays, so a null pointer always means success.
 #pragma once
 
 #include "client/programcall/PcErrorRecord.h"
