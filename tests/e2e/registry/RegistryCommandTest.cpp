@@ -2,66 +2,25 @@
 // home, checked by its output and exit status, and by what the registry holds afterwards as
 // this process reads it through the registry functions.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/win32/Registry.h"
+#include "tests/support/ConsoleRun.h"
 #include "tests/support/TempHome.h"
-
-extern char** environ;
 
 namespace {
 
-struct ConsoleRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadWhole(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using ConsoleRun = testsupport::ConsoleResult;
 
 class RegistryCommandTest : public testing::Test {
  protected:
-  // Runs "sendrel-admin registry ARGS..." with the test's home; output goes to files there.
+  // Runs "sendrel-admin registry ARGS..." with the test's home and nothing on standard input.
   ConsoleRun Registry(std::vector<std::string> args) {
-    args.insert(args.begin(), {SENDREL_ADMIN, "registry"});
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    const std::filesystem::path outFile = home_.path() / "out.txt";
-    const std::filesystem::path errFile = home_.path() / "err.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t child = 0;
-    int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ConsoleRun run;
-    if (spawned != 0) {
-      ADD_FAILURE() << "cannot start " << SENDREL_ADMIN;
-      return run;
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadWhole(outFile);
-    run.err = ReadWhole(errFile);
-    return run;
+    args.insert(args.begin(), "registry");
+    return testsupport::RunProgram(SENDREL_ADMIN, args);
   }
 
   // Expects the run to succeed and returns what it printed.

@@ -2,66 +2,26 @@
 // simulated host in a temporary home, checked by its output, its exit status and the state
 // the host keeps afterwards.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "simhost/InProcessTransport.h"
 #include "simhost/SimulatedHost.h"
 #include "tests/simhost/QzlsolstRequest.h"
+#include "tests/support/ConsoleRun.h"
 #include "tests/support/TempHome.h"
-
-extern char** environ;
 
 namespace {
 
-struct ConsoleRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using ConsoleRun = testsupport::ConsoleResult;
 
 class SimCommandTest : public testing::Test {
  protected:
-  // Runs "sendrel-admin sim ARGS..." with the test's home; its output goes to files there.
+  // Runs "sendrel-admin sim ARGS..." with the test's home and nothing on standard input.
   ConsoleRun Sim(std::vector<std::string> args) {
-    args.insert(args.begin(), {SENDREL_ADMIN, "sim"});
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    std::filesystem::path outFile = home_.path() / "out.txt";
-    std::filesystem::path errFile = home_.path() / "err.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t child = 0;
-    int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ConsoleRun run;
-    if (spawned != 0) {
-      ADD_FAILURE() << "cannot start " << SENDREL_ADMIN;
-      return run;
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadFile(outFile);
-    run.err = ReadFile(errFile);
-    return run;
+    args.insert(args.begin(), "sim");
+    return testsupport::RunProgram(SENDREL_ADMIN, args);
   }
 
   testsupport::TempHome home_;
