@@ -1,5 +1,6 @@
 #include "module/frame/CMessageLogginHandler.h"
 
+#include <cstdint>
 #include <ctime>
 
 #include "platform/afx/AfxMessageBox.h"
@@ -20,10 +21,14 @@ CString AscTimeText() {
   return CString::FromUtf8(text);
 }
 
-// Memory figures are reported as signed 32-bit numbers, as the log always has.
-int Signed32(SIZE_T bytes) { return static_cast<int>(static_cast<std::uint32_t>(bytes)); }
-
 }  // namespace
+
+int CMessageLogginHandler::ReportedMemoryFigure(SIZE_T bytes) {
+  // Keeping only the low 32 bits would show 4 GiB as 0 and 5 GiB as 1 GiB.
+  constexpr std::uint64_t kAllBits = 0xFFFFFFFFu;
+  const auto figure = static_cast<std::uint32_t>(bytes > kAllBits ? kAllBits : bytes);
+  return static_cast<int>(figure);
+}
 
 bool CMessageLogginHandler::OpenLog() {
   logFile_ = CreateFileW(logPath_, GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
@@ -56,9 +61,12 @@ void CMessageLogginHandler::WriteReport(LPCTSTR text, UINT, UINT) {
   CString figures;
   figures.Format(_T("Total Physical: %i\nAvail Physical: %i\nTotal Pagefile: %i\n")
                  _T("Avail Pagefile: %i\nTotal Virtual : %i\nAvail Virtual : %i\n"),
-                 Signed32(memory.dwTotalPhys), Signed32(memory.dwAvailPhys),
-                 Signed32(memory.dwTotalPageFile), Signed32(memory.dwAvailPageFile),
-                 Signed32(memory.dwTotalVirtual), Signed32(memory.dwAvailVirtual));
+                 ReportedMemoryFigure(memory.dwTotalPhys),
+                 ReportedMemoryFigure(memory.dwAvailPhys),
+                 ReportedMemoryFigure(memory.dwTotalPageFile),
+                 ReportedMemoryFigure(memory.dwAvailPageFile),
+                 ReportedMemoryFigure(memory.dwTotalVirtual),
+                 ReportedMemoryFigure(memory.dwAvailVirtual));
   CString localTime;
   localTime.Format(_T("Local time is: %s"), static_cast<LPCWSTR>(AscTimeText()));
   const CString separator = _T("\n*****************************\n");

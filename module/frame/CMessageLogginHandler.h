@@ -25,6 +25,11 @@ class CMessageLogginHandler : public CWinApp {
   // Appends one report for text to the log; only the text is used.
   void WriteReport(LPCTSTR text, UINT type, UINT helpId);
 
+  // A memory byte count as the report prints it, a signed 32-bit number: counts from 2^31 on
+  // are negative, and a count beyond 32 bits is -1 (all bits set), the overflow mark of the
+  // 32-bit memory status the log has always shown.
+  static int ReportedMemoryFigure(SIZE_T bytes);
+
   static constexpr const WCHAR* kLogPath = _T("c:\\HKRUNNAV.LOG");
   static constexpr DWORD kSizeLimit = 10485760;
   static constexpr int kPieceCapacity = 1024;
