@@ -9,6 +9,17 @@
 #include "simhost/InProcessTransport.h"
 #include "simhost/SimulatedHost.h"
 
+namespace {
+
+constexpr const WCHAR* kModuleFile = _T("hkrunnss.dll");
+
+void* AddressOf(HMODULE module, WORD ordinal, const char* name, bool byName) {
+  LPCSTR procName = byName ? name : MAKEINTRESOURCEA(ordinal);
+  return reinterpret_cast<void*>(GetProcAddress(module, procName));
+}
+
+}  // namespace
+
 struct ConsoleSession::State {
   std::unique_ptr<simhost::SimulatedHost> host;
   bool transportInstalled = false;
@@ -18,12 +29,24 @@ struct ConsoleSession::State {
 
 ConsoleSession::ConsoleSession(std::ostream& err) : state_(std::make_unique<State>()), err_(err) {
   win32::SetPresenter(std::make_unique<win32::TerminalPresenter>(err));
+  StartTrace();
 }
 
 ConsoleSession::~ConsoleSession() {
+  trace_.Stop();
   if (state_->module != nullptr) FreeLibrary(state_->module);
   if (state_->transportInstalled) PcSetHostTransport(nullptr);
   state_->host.reset();
+}
+
+void ConsoleSession::StartTrace() {
+  // A quiet first try: commands that do not need the module must run without it.
+  state_->module = LoadLibraryW(kModuleFile);
+  if (state_->module == nullptr) return;
+  const auto& entry = entrypoints::kTesselGlobalInitTrace;
+  trace_.Start(reinterpret_cast<entrypoints::TesselGlobalInitTraceFn>(
+                   AddressOf(state_->module, entry.ordinal, entry.name, entry.byName)),
+               kTraceName);
 }
 
 simhost::SimulatedHost& ConsoleSession::Host() {
@@ -33,11 +56,7 @@ simhost::SimulatedHost& ConsoleSession::Host() {
 
 HMODULE ConsoleSession::Module() {
   if (state_->module != nullptr || state_->moduleFailed) return state_->module;
-  if (!state_->transportInstalled) {
-    PcSetHostTransport(std::make_unique<simhost::InProcessTransport>(Host()));
-    state_->transportInstalled = true;
-  }
-  state_->module = LoadLibraryW(_T("hkrunnss.dll"));
+  state_->module = LoadLibraryW(kModuleFile);
   if (state_->module == nullptr) {
     state_->moduleFailed = true;
     err_ << "sendrel-admin: cannot load hkrunnss.dll: " << win32::LastModuleErrorText() << '\n';
@@ -45,18 +64,17 @@ HMODULE ConsoleSession::Module() {
   return state_->module;
 }
 
-void* ConsoleSession::ExportByOrdinal(WORD ordinal) {
+void* ConsoleSession::ExportAddress(WORD ordinal, const char* name, bool byName) {
   HMODULE module = Module();
   if (module == nullptr) return nullptr;
-  void* address = reinterpret_cast<void*>(GetProcAddress(module, reinterpret_cast<LPCSTR>(MAKEINTRESOURCEW(ordinal))));
-  if (address == nullptr) err_ << "sendrel-admin: hkrunnss.dll has no export number " << ordinal << '\n';
-  return address;
-}
-
-void* ConsoleSession::ExportByName(const char* name) {
-  HMODULE module = Module();
-  if (module == nullptr) return nullptr;
-  void* address = reinterpret_cast<void*>(GetProcAddress(module, name));
-  if (address == nullptr) err_ << "sendrel-admin: hkrunnss.dll has no export " << name << '\n';
+  if (!state_->transportInstalled) {
+    PcSetHostTransport(std::make_unique<simhost::InProcessTransport>(Host()));
+    state_->transportInstalled = true;
+  }
+  void* address = AddressOf(module, ordinal, name, byName);
+  if (address == nullptr) {
+    err_ << "sendrel-admin: hkrunnss.dll has no export ";
+    if (byName) err_ << name << '\n'; else err_ << "number " << ordinal << '\n';
+  }
   return address;
 }

@@ -1,11 +1,17 @@
 // What one run of sendrel-admin holds: the embedded simulated host, the transport that carries
 // the module's program calls to it, the presenter that shows message boxes on the terminal,
-// and the module hkrunnss.dll, loaded by file name on first use and freed at the end.
+// the module hkrunnss.dll, loaded by file name at start and freed at the end, and the console's
+// trace, which the module's trace set-up switches on or leaves off at start.
+//
+// Commands bind the module's exports through Export, so that every call they make is traced.
 #pragma once
 
 #include <iosfwd>
 #include <memory>
 
+#include "console/ModuleEntryPoints.h"
+#include "console/Trace.h"
+#include "console/TracedExport.h"
 #include "platform/win32/WinTypes.h"
 
 namespace simhost {
@@ -14,7 +20,13 @@ class SimulatedHost;
 
 class ConsoleSession {
  public:
+  // The name the console gives the trace set-up.
+  static constexpr const WCHAR* kTraceName = _T("sendrel-admin");
+
+  // Loads the module and starts the trace. A module that cannot be loaded here is no error
+  // yet: the trace stays off, and the first command that needs the module reports why.
   explicit ConsoleSession(std::ostream& err);
+  // Stops the trace, then frees the module (which owns the trace's sink).
   ~ConsoleSession();
   ConsoleSession(const ConsoleSession&) = delete;
   ConsoleSession& operator=(const ConsoleSession&) = delete;
@@ -22,25 +34,27 @@ class ConsoleSession {
   // The simulated host, opened (and seeded on first use) when first asked for.
   simhost::SimulatedHost& Host();
 
-  // The module, loaded on first use; null when it cannot be loaded (the reason went to err).
+  // The module; null when it cannot be loaded (the reason went to err, once).
   HMODULE Module();
 
-  // The address of an export of the module by number, or null (reason to err).
-  void* ExportByOrdinal(WORD ordinal);
-  // The address of an export of the module by name, or null (reason to err).
-  void* ExportByName(const char* name);
+  // The console's trace; off unless the trace set-up said this console traces.
+  Trace& trace() { return trace_; }
 
+  // The export `entry` of the module, traced, with the host transport installed for it; not
+  // bound (== nullptr) when the module or the export is missing (the reason went to err).
   template <typename Function>
-  Function Export(WORD ordinal) {
-    return reinterpret_cast<Function>(ExportByOrdinal(ordinal));
-  }
-  template <typename Function>
-  Function Export(const char* name) {
-    return reinterpret_cast<Function>(ExportByName(name));
+  TracedExport<Function> Export(const entrypoints::EntryPoint<Function>& entry) {
+    auto function =
+        reinterpret_cast<Function>(ExportAddress(entry.ordinal, entry.name, entry.byName));
+    return TracedExport<Function>(function, entry.name, trace_);
   }
 
  private:
+  void StartTrace();
+  void* ExportAddress(WORD ordinal, const char* name, bool byName);
+
   struct State;
   std::unique_ptr<State> state_;
   std::ostream& err_;
+  Trace trace_;
 };

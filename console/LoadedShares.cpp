@@ -13,11 +13,10 @@ LoadedShares::~LoadedShares() {
 
 bool LoadedShares::Load(std::ostream& err) {
   using namespace entrypoints;
-  auto getAndAllocate =
-      session_.Export<GetAndAllocateSendrelSharesInfoFn>(kGetAndAllocateSendrelSharesInfo);
-  getShareCount_ = session_.Export<GetShareCountFn>(kGetShareCount);
-  getShare_ = session_.Export<GetShareFn>(kGetShare);
-  deallocate_ = session_.Export<DeallocateSendrelSharesInfoFn>(kDeallocateSendrelSharesInfo);
+  auto getAndAllocate = session_.Export(kGetAndAllocateSendrelSharesInfo);
+  getShareCount_ = session_.Export(kGetShareCount);
+  getShare_ = session_.Export(kGetShare);
+  deallocate_ = session_.Export(kDeallocateSendrelSharesInfo);
   if (getAndAllocate == nullptr || getShareCount_ == nullptr || getShare_ == nullptr ||
       deallocate_ == nullptr) {
     return false;

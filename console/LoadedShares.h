@@ -6,6 +6,7 @@
 
 #include "console/ConsoleSession.h"
 #include "console/ModuleEntryPoints.h"
+#include "console/TracedExport.h"
 
 class LoadedShares {
  public:
@@ -25,7 +26,7 @@ class LoadedShares {
   ConsoleSession& session_;
   std::string system_;
   CSendrelSharesInfo* info_ = nullptr;
-  entrypoints::GetShareCountFn getShareCount_ = nullptr;
-  entrypoints::GetShareFn getShare_ = nullptr;
-  entrypoints::DeallocateSendrelSharesInfoFn deallocate_ = nullptr;
+  TracedExport<entrypoints::GetShareCountFn> getShareCount_;
+  TracedExport<entrypoints::GetShareFn> getShare_;
+  TracedExport<entrypoints::DeallocateSendrelSharesInfoFn> deallocate_;
 };

@@ -1,36 +1,59 @@
-// The module's entry points as the console binds them: each export's number and the type of
-// the function behind it. Member functions are called with the object as first argument, as
-// the platform's calling convention passes it.
+// The module's entry points as the console binds them: each export's number, the name traces
+// show it by, and the type of the function behind it. Member functions are called with the
+// object as first argument, as the platform's calling convention passes it.
 #pragma once
 
 #include "module/shares/ShareData.h"
 #include "platform/win32/WinTypes.h"
 
+class CDumpContext;
 class CSendrelSharesInfo;  // opaque to the console: only the exports touch it
+class PcErrorRecord;
 
 namespace entrypoints {
 
-inline constexpr WORD kIsSendrelKerberosEnabled = 86;
+// One export: bound by its number, or by its plain name when `byName` is set (the name then
+// is the export's real name, not only the one traces show).
+template <typename Function>
+struct EntryPoint {
+  WORD ordinal;
+  const char* name;
+  bool byName = false;
+};
+
 using IsSendrelKerberosEnabledFn = int (*)(LPCWSTR system);
+inline constexpr EntryPoint<IsSendrelKerberosEnabledFn> kIsSendrelKerberosEnabled{
+    86, "IsSendrelKerberosEnabled"};
 
-inline constexpr WORD kGetShareCount = 207;
+using TesselGlobalInitTraceFn = int (*)(LPCWSTR moduleName, DWORD* startTickOut, DWORD* flagsOut,
+                                        CDumpContext** sinkOut);
+inline constexpr EntryPoint<TesselGlobalInitTraceFn> kTesselGlobalInitTrace{
+    89, "TesselGlobalInitTrace", true};
+
+using RemoveShareFn = void (*)(LPCWSTR shareName, LPCWSTR system, PcErrorRecord** error);
+inline constexpr EntryPoint<RemoveShareFn> kRemoveShare{127, "RemoveShare"};
+
 using GetShareCountFn = int (*)(CSendrelSharesInfo* info, int listKind);
+inline constexpr EntryPoint<GetShareCountFn> kGetShareCount{207, "GetShareCount"};
 
-inline constexpr WORD kGetShare = 209;
 using GetShareFn = ShareData* (*)(CSendrelSharesInfo* info, int listKind, int index);
+inline constexpr EntryPoint<GetShareFn> kGetShare{209, "GetShare"};
 
-inline constexpr WORD kGetSendrelServerName = 215;
 using GetSendrelServerNameFn = int (*)(LPCWSTR system, LPWSTR buffer, DWORD size);
+inline constexpr EntryPoint<GetSendrelServerNameFn> kGetSendrelServerName{
+    215, "GetSendrelServerName"};
 
-inline constexpr WORD kDeallocateSendrelSharesInfo = 216;
 using DeallocateSendrelSharesInfoFn = void (*)(CSendrelSharesInfo*& info);
+inline constexpr EntryPoint<DeallocateSendrelSharesInfoFn> kDeallocateSendrelSharesInfo{
+    216, "DeallocateSendrelSharesInfo"};
 
-inline constexpr WORD kIsSendrelPrintShare = 217;
 using IsSendrelPrintShareFn = void (*)(CSendrelSharesInfo* info, LPCWSTR queue, LPCWSTR library,
                                        LPWSTR buffer, DWORD size, int& result);
+inline constexpr EntryPoint<IsSendrelPrintShareFn> kIsSendrelPrintShare{217, "IsSendrelPrintShare"};
 
-inline constexpr WORD kGetAndAllocateSendrelSharesInfo = 218;
 using GetAndAllocateSendrelSharesInfoFn = void (*)(CSendrelSharesInfo*& info, LPCWSTR system,
                                                    int& result);
+inline constexpr EntryPoint<GetAndAllocateSendrelSharesInfoFn> kGetAndAllocateSendrelSharesInfo{
+    218, "GetAndAllocateSendrelSharesInfo"};
 
 }  // namespace entrypoints

@@ -1,11 +1,13 @@
 // sendrel-admin: the administration console. It loads the module hkrunnss.dll by file name
-// and uses it only through its exports, against the embedded simulated host.
+// and uses it only through its exports, against the embedded simulated host. When the module's
+// trace set-up says so, each command's words and exit status go to the trace.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "console/CommandRegistry.h"
 #include "console/ConsoleSession.h"
+#include "console/TraceText.h"
 
 namespace {
 
@@ -39,6 +41,36 @@ int PrintHelp(CommandContext& context) {
 
 const CommandRegistrar helpCommand{{"help", "help [COMMAND]", "show the commands, or the usage of one", &PrintHelp}};
 
+// The words as typed; a word that is empty or holds blanks, quotes or control characters is
+// quoted, so the line reads back unambiguously.
+std::string CommandLineText(const std::vector<std::string>& words) {
+  std::string line = "command:";
+  for (const std::string& word : words) {
+    bool plain = !word.empty();
+    for (char c : word) {
+      plain = plain && static_cast<unsigned char>(c) > ' ' && c != '"' && c != 0x7f;
+    }
+    line += ' ';
+    line += plain ? word : QuotedText(word);
+  }
+  return line;
+}
+
+int RunCommand(const std::string& name, CommandContext& context) {
+  const Command* command = CommandRegistry::Instance().Find(name);
+  if (command == nullptr) {
+    std::cerr << "sendrel-admin: unknown command '" << name << "' (try 'sendrel-admin help')\n";
+    return kExitUsage;
+  }
+  try {
+    return command->run(context);
+  } catch (const std::exception& error) {
+    std::cerr << "sendrel-admin " << name << ": " << error.what() << '\n';
+    context.session.trace().Line(std::string("failed: ") + error.what());
+    return kExitFailed;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,15 +81,8 @@ int main(int argc, char** argv) {
   if (!words.empty()) args = std::span<const std::string>(words).subspan(1);
   CommandContext context{args, std::cin, std::cout, std::cerr, session};
 
-  const Command* command = CommandRegistry::Instance().Find(name);
-  if (command == nullptr) {
-    std::cerr << "sendrel-admin: unknown command '" << name << "' (try 'sendrel-admin help')\n";
-    return kExitUsage;
-  }
-  try {
-    return command->run(context);
-  } catch (const std::exception& error) {
-    std::cerr << "sendrel-admin " << name << ": " << error.what() << '\n';
-    return kExitFailed;
-  }
+  session.trace().Line(CommandLineText(words));
+  const int status = RunCommand(name, context);
+  session.trace().Line("exit status " + std::to_string(status));
+  return status;
 }

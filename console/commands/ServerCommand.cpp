@@ -15,8 +15,7 @@ extern const Command kKerberosCommand;
 
 int RunServerName(CommandContext& context) {
   if (context.args.size() != 1) return UsageError(context, kServerNameCommand);
-  auto serverName = context.session.Export<entrypoints::GetSendrelServerNameFn>(
-      entrypoints::kGetSendrelServerName);
+  auto serverName = context.session.Export(entrypoints::kGetSendrelServerName);
   if (serverName == nullptr) return kExitFailed;
   constexpr DWORD kNameCapacity = 255;
   WCHAR name[kNameCapacity + 1] = {};
@@ -30,8 +29,7 @@ int RunServerName(CommandContext& context) {
 
 int RunKerberos(CommandContext& context) {
   if (context.args.size() != 1) return UsageError(context, kKerberosCommand);
-  auto kerberos = context.session.Export<entrypoints::IsSendrelKerberosEnabledFn>(
-      entrypoints::kIsSendrelKerberosEnabled);
+  auto kerberos = context.session.Export(entrypoints::kIsSendrelKerberosEnabled);
   if (kerberos == nullptr) return kExitFailed;
   context.out << kerberos(CString::FromUtf8(context.args[0])) << '\n';
   return kExitOk;

@@ -6,12 +6,10 @@
 #include "client/programcall/PcErrorRecord.h"
 #include "console/Command.h"
 #include "console/ConsoleSession.h"
+#include "console/ModuleEntryPoints.h"
 #include "platform/afx/CString.h"
 
 namespace {
-
-constexpr WORD kRemoveShare = 127;
-using RemoveShareFn = void (*)(LPCWSTR shareName, LPCWSTR system, PcErrorRecord** error);
 
 extern const Command kShareCommand;
 
@@ -19,7 +17,7 @@ int RunRemove(CommandContext& context) {
   if (context.args.size() != 3) return UsageError(context, kShareCommand);
   const std::string& system = context.args[1];
   const std::string& name = context.args[2];
-  auto removeShare = context.session.Export<RemoveShareFn>(kRemoveShare);
+  auto removeShare = context.session.Export(entrypoints::kRemoveShare);
   if (removeShare == nullptr) return kExitFailed;
   PcErrorRecord* error = nullptr;
   removeShare(CString::FromUtf8(name), CString::FromUtf8(system), &error);

@@ -89,8 +89,7 @@ int RunPrintShare(CommandContext& context) {
   if (context.args.size() != 3) return UsageError(context, kPrintShareCommand);
   const std::string& system = context.args[0];
   LoadedShares shares(context.session, system);
-  auto isPrintShare =
-      context.session.Export<entrypoints::IsSendrelPrintShareFn>(entrypoints::kIsSendrelPrintShare);
+  auto isPrintShare = context.session.Export(entrypoints::kIsSendrelPrintShare);
   if (isPrintShare == nullptr || !shares.Load(context.err)) return kExitFailed;
   WCHAR name[64] = {};
   int result = 0;
