@@ -6,6 +6,7 @@
 #include "platform/win32/Modules.h"
 #include "platform/win32/Presenter.h"
 #include "platform/win32/TerminalPresenter.h"
+#include "platform/win32/Window.h"
 #include "simhost/InProcessTransport.h"
 #include "simhost/SimulatedHost.h"
 
@@ -25,16 +26,23 @@ struct ConsoleSession::State {
   bool transportInstalled = false;
   HMODULE module = nullptr;
   bool moduleFailed = false;
+  HWND mainWindow = nullptr;
 };
 
 ConsoleSession::ConsoleSession(std::ostream& err) : state_(std::make_unique<State>()), err_(err) {
   win32::SetPresenter(std::make_unique<win32::TerminalPresenter>(err));
+  // The console's own window: what the module shows (its boxes and message dialogs) needs an
+  // active window to belong to, as in the real console.
+  state_->mainWindow = CreateWindowExW(0, _T("SendrelConsole"), _T("sendrel-admin"), 0, 0, 0, 800,
+                                       600, nullptr, nullptr, nullptr, nullptr);
+  SetActiveWindow(state_->mainWindow);
   StartTrace();
 }
 
 ConsoleSession::~ConsoleSession() {
   trace_.Stop();
   if (state_->module != nullptr) FreeLibrary(state_->module);
+  if (state_->mainWindow != nullptr) DestroyWindow(state_->mainWindow);
   if (state_->transportInstalled) PcSetHostTransport(nullptr);
   state_->host.reset();
 }

@@ -21,10 +21,8 @@ int RunRemove(CommandContext& context) {
   if (removeShare == nullptr) return kExitFailed;
   PcErrorRecord* error = nullptr;
   removeShare(CString::FromUtf8(name), CString::FromUtf8(system), &error);
-  if (error == nullptr) {
-    context.out << "removed share " << name << " of system " << system << '\n';
-    return kExitOk;
-  }
+  // A null pointer is success; a share that was not there has been reported as a warning.
+  if (error == nullptr) return kExitOk;
   if (PcIsValidErrorRecord(error)) PcDeleteErrorRecord(error);
   context.err << "sendrel-admin: share " << name << " of system " << system
               << " was not removed\n";
