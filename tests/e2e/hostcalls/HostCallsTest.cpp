@@ -1,0 +1,323 @@
+// The calls that change the host (add, change and remove shares, end sessions) against the
+// simulated host through the real program-call component: what reaches the host, what the
+// user is shown for each refusal, and where the error-record pointer ends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "client/programcall/PcMessageLibrary.h"
+#include "module/host/HostMessages.h"
+#include "module/host/qzlsnssapis.h"
+#include "platform/afx/AfxFormatString.h"
+#include "platform/afx/CString.h"
+#include "platform/afx/CStringArray.h"
+#include "platform/afx/ModuleState.h"
+#include "platform/win32/MessageBox.h"
+#include "platform/win32/Modules.h"
+#include "platform/win32/Resources.h"
+#include "tests/support/HostedModule.h"
+
+namespace {
+
+using testsupport::HostedModule;
+
+constexpr const char* kAddFileShare = "QSYS/QZLSADFS";
+constexpr const char* kChangeFileShare = "QSYS/QZLSCHFS";
+constexpr const char* kRemoveShare = "QSYS/QZLSRMS";
+constexpr const char* kEndSession = "QSYS/QZLSENSS";
+
+using RemoveShareFn = void (*)(LPCWSTR shareName, LPCWSTR system, PcErrorRecord** error);
+
+std::uint32_t BigEndian32(const transport::Bytes& bytes, std::size_t at = 0) {
+  return (std::uint32_t{bytes.at(at)} << 24) | (std::uint32_t{bytes.at(at + 1)} << 16) |
+         (std::uint32_t{bytes.at(at + 2)} << 8) | std::uint32_t{bytes.at(at + 3)};
+}
+
+// UTF-16 big-endian bytes of an ASCII text, as the host reads paths and extensions.
+transport::Bytes BigEndianUtf16(const std::string& text) {
+  transport::Bytes bytes;
+  for (char c : text) {
+    bytes.push_back(0);
+    bytes.push_back(static_cast<std::uint8_t>(c));
+  }
+  return bytes;
+}
+
+// The whole stack, plus the message library as the test executable's resource source, since the
+// calls that are not exported run here with the executable's module state.
+class HostCallsTest : public testing::Test {
+ protected:
+  HostCallsTest() {
+    messages_ = LoadLibraryW(CString(PcMessageLibraryDirectory()) + _T("HKRUMNSS.DLL"));
+    previousResources_ = AfxGetResourceHandle();
+    AfxSetResourceHandle(messages_);
+    EXPECT_TRUE(stack_.host().AddSystem("LAB", "060100").ok());
+    AddHostShare("TEXTS", "/lab/texts", {".txt"});
+  }
+  ~HostCallsTest() override {
+    AfxSetResourceHandle(previousResources_);
+    FreeLibrary(messages_);
+  }
+
+  void AddHostShare(const std::string& name, const std::string& path,
+                    std::vector<std::string> extensions, const std::string& system = "LAB") {
+    simhost::ShareRecord share;
+    share.name = name;
+    share.path = path;
+    share.description = "Texts of the lab";
+    share.textConversion = "1";
+    share.extensions = std::move(extensions);
+    ASSERT_TRUE(stack_.host().AddShare(system, share).ok());
+  }
+
+  CString String(UINT id) {
+    CString text;
+    text.LoadString(id);
+    return text;
+  }
+  CString String(UINT id, LPCWSTR insert) {
+    CString text;
+    AfxFormatString1(text, String(id), insert);
+    return text;
+  }
+
+  const std::vector<win32::MessageBoxRecord>& Boxes() { return stack_.presenter().MessageBoxes(); }
+  std::u16string LastBox() { return Boxes().empty() ? std::u16string() : Boxes().back().text; }
+
+  int Change(LPCWSTR share, LPCWSTR path, CStringArray* extensions, LPCWSTR system, PcErrorRecord** error) {
+    return ChangeFileShare(share, _T("Texts of the lab"), path, -1, _T("2"), system, error, 0, _T("1"),
+                           extensions, extensions == nullptr ? 0 : static_cast<DWORD>(extensions->GetSize()));
+  }
+  int Add(LPCWSTR share, LPCWSTR path, CStringArray* extensions, LPCWSTR system, PcErrorRecord** error) {
+    return ::AddFileShare(share, _T("New share"), path, 5, _T("1"), system, error, 0, _T("0"), extensions,
+                        extensions == nullptr ? 0 : static_cast<DWORD>(extensions->GetSize()));
+  }
+
+  HostedModule stack_;
+  HINSTANCE messages_ = nullptr;
+  HINSTANCE previousResources_ = nullptr;
+};
+
+TEST_F(HostCallsTest, ChangeRetriesARefusedExtensionListInThreeCallsAndSucceeds) {
+  CStringArray extensions;
+  extensions.Add(_T(".csv"));
+  extensions.Add(_T(".log  "));
+  PcErrorRecord* error = nullptr;
+  EXPECT_EQ(Change(_T("TEXTS"), _T("/lab/texts"), &extensions, _T("LAB"), &error), 0);
+  EXPECT_EQ(error, nullptr);
+  EXPECT_EQ(stack_.CallsOf(kChangeFileShare), 3);
+  // The failed call, one with no extensions, one with the full count.
+  const auto& requests = stack_.log().requests;
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(BigEndian32(requests[0].parameters[11].data), 2u);
+  EXPECT_EQ(BigEndian32(requests[1].parameters[11].data), 0u);
+  EXPECT_EQ(BigEndian32(requests[2].parameters[11].data), 2u);
+  EXPECT_TRUE(Boxes().empty());
+  std::vector<std::string> stored;
+  ASSERT_TRUE(stack_.host().ReadShareExtensions("LAB", "TEXTS", &stored).ok());
+  EXPECT_EQ(stored, (std::vector<std::string>{".csv", ".log"}));
+  // The caller's texts are as they were.
+  EXPECT_EQ(extensions[1], CString(_T(".log  ")));
+}
+
+TEST_F(HostCallsTest, ExtensionsAreSentBigEndianWithoutTrailingBlanks) {
+  CStringArray extensions;
+  extensions.Add(_T(".md \t "));
+  PcErrorRecord* error = nullptr;
+  CString path(_T("/lab/new"));
+  ASSERT_TRUE(stack_.host().AddDirectory("LAB", "/lab/new").ok());
+  EXPECT_EQ(Add(_T("NEWSHARE"), path, &extensions, _T("LAB"), &error), 0);
+  EXPECT_EQ(error, nullptr);
+  const transport::Bytes& list = stack_.log().requests.at(0).parameters.at(10).data;
+  // One entry: its length in bytes, then 46 bytes of big-endian UTF-16, zero-padded.
+  ASSERT_GE(list.size(), 50u);
+  EXPECT_EQ(BigEndian32(list), 6u);
+  transport::Bytes text(list.begin() + 4, list.begin() + 50);
+  transport::Bytes expected = BigEndianUtf16(".md");
+  expected.resize(46, 0);
+  EXPECT_EQ(text, expected);
+  EXPECT_EQ(path, CString(_T("/lab/new")));
+  EXPECT_EQ(extensions[0], CString(_T(".md \t ")));
+}
+
+TEST_F(HostCallsTest, PathTravelsAsBigEndianUtf16WithTheCcsidOfTheRelease) {
+  struct Case {
+    const char* system;
+    const char* release;
+    std::uint32_t ccsid;
+  };
+  for (const Case& c : {Case{"OLDPATH", "050200", 13488}, Case{"NEWPATH", "050300", 1200}}) {
+    SCOPED_TRACE(c.system);
+    ASSERT_TRUE(stack_.host().AddSystem(c.system, c.release).ok());
+    ASSERT_TRUE(stack_.host().AddDirectory(c.system, "/data/x").ok());
+    stack_.ClearLog();
+    PcErrorRecord* error = nullptr;
+    EXPECT_EQ(Add(_T("PATHS"), _T("/data/x"), nullptr, CString::FromUtf8(c.system), &error), 0);
+    EXPECT_EQ(error, nullptr);
+    const auto& parameters = stack_.log().requests.at(0).parameters;
+    EXPECT_EQ(parameters.at(1).data, BigEndianUtf16("/data/x"));
+    EXPECT_EQ(BigEndian32(parameters.at(2).data), 14u);
+    EXPECT_EQ(BigEndian32(parameters.at(3).data), c.ccsid);
+  }
+}
+
+TEST_F(HostCallsTest, AHostBelow040400ReceivesEightParameters) {
+  ASSERT_TRUE(stack_.host().AddDirectory("LEGACY", "/legacy/new").ok());
+  PcErrorRecord* error = nullptr;
+  CStringArray extensions;
+  extensions.Add(_T(".txt"));
+  EXPECT_EQ(Add(_T("OLDHOST"), _T("/legacy/new"), &extensions, _T("LEGACY"), &error), 0);
+  EXPECT_EQ(error, nullptr);
+  EXPECT_EQ(stack_.log().requests.at(0).parameters.size(), 8u);
+}
+
+// Each refusal: what the user sees and where the pointer ends (always null for add and change).
+TEST_F(HostCallsTest, RefusalsShowTheSystemsOwnExplanation) {
+  PcErrorRecord* error = nullptr;
+
+  EXPECT_EQ(Add(_T("TEXTS"), _T("/lab/texts"), nullptr, _T("LAB"), &error), -1);
+  EXPECT_EQ(error, nullptr);
+  std::u16string exists = LastBox();
+  EXPECT_TRUE(exists.ends_with(std::u16string(u"\n\n") + String(68, _T("TEXTS")).GetString()));
+  EXPECT_GT(exists.size(), String(68, _T("TEXTS")).GetLength() + 2u);  // the host's text first
+
+  EXPECT_EQ(Change(_T("NOSUCH"), _T("/lab/texts"), nullptr, _T("LAB"), &error), -1);
+  EXPECT_EQ(error, nullptr);
+  EXPECT_TRUE(LastBox().ends_with(std::u16string(u"\n\n") + String(69, _T("NOSUCH")).GetString()));
+
+  EXPECT_EQ(Add(_T("NOPATH"), _T("/lab/missing"), nullptr, _T("LAB"), &error), -1);
+  EXPECT_EQ(error, nullptr);
+  EXPECT_EQ(LastBox(), String(106, _T("")).GetString());
+
+  EXPECT_EQ(Change(_T("TEXTS"), _T("/lab/missing"), nullptr, _T("LAB"), &error), -1);
+  EXPECT_EQ(LastBox(), String(107, _T("")).GetString());
+
+  ASSERT_TRUE(stack_.host().SetFileServerRunning("LAB", false).ok());
+  EXPECT_EQ(Add(_T("OTHER"), _T("/lab/texts"), nullptr, _T("LAB"), &error), -1);
+  EXPECT_EQ(error, nullptr);
+  EXPECT_EQ(LastBox(), String(70).GetString());
+  for (const auto& box : Boxes()) EXPECT_NE(box.style & MB_ICONWARNING, 0u);
+}
+
+TEST_F(HostCallsTest, OtherHostMessagesGoToTheMessageDialog) {
+  PcErrorRecord* error = nullptr;
+  // A bad permission value is refused with a message the share calls do not explain.
+  EXPECT_EQ(::AddFileShare(_T("BADPERM"), _T("x"), _T("/lab/texts"), -1, _T("7"), _T("LAB"), &error, 0,
+                         _T("0"), nullptr, 0),
+            -1);
+  EXPECT_EQ(error, nullptr);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_NE(Boxes()[0].caption.find(u"LAB"), std::u16string::npos);  // "TOVIN - LAB"
+  const std::string id = stack_.log().replies.at(0).messages.at(0).id;
+  EXPECT_NE(Boxes()[0].text.find(CString::FromUtf8(id).GetString()), std::u16string::npos);
+}
+
+TEST_F(HostCallsTest, ShortSubstitutionDataIsShownWholeInsteadOfRead) {
+  stack_.log().tamper = [](const transport::CallRequest&, transport::CallReply& reply) {
+    for (auto& message : reply.messages) message.substitution.resize(20);
+  };
+  PcErrorRecord* error = nullptr;
+  EXPECT_EQ(Add(_T("TEXTS"), _T("/lab/texts"), nullptr, _T("LAB"), &error), -1);
+  EXPECT_EQ(error, nullptr);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_NE(Boxes()[0].text.find(u"CPFB68A"), std::u16string::npos);  // the message dialog
+}
+
+TEST_F(HostCallsTest, AnErrorWithoutHostMessagesShowsItsTextAndTheCommunicationHint) {
+  stack_.log().tamper = [](const transport::CallRequest&, transport::CallReply& reply) {
+    reply = transport::CallReply{};
+    reply.status = transport::CallReply::Status::Rejected;
+    reply.failureText = "the line dropped";
+  };
+  PcErrorRecord* error = nullptr;
+  EXPECT_EQ(Change(_T("TEXTS"), _T("/lab/texts"), nullptr, _T("LAB"), &error), -1);
+  EXPECT_EQ(error, nullptr);
+  EXPECT_TRUE(LastBox().ends_with(std::u16string(u"  ") + String(95).GetString()));
+  EXPECT_NE(LastBox().find(u"the line dropped"), std::u16string::npos);
+}
+
+TEST_F(HostCallsTest, TheNoRecordMarkerIsLeftAloneAndNothingIsShown) {
+  PcErrorRecord* error = PcNoErrorRecord();
+  EXPECT_EQ(ReportShareApiMessages(&error, nullptr, kAddContext), 0);
+  ShowHostError(&error, _T("LAB"));
+  EXPECT_EQ(error, PcNoErrorRecord());
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(HostCallsTest, RemoveThroughTheExportAndItsReasonTwo) {
+  auto removeShare = stack_.Export<RemoveShareFn>(127);
+  ASSERT_NE(removeShare, nullptr);
+  PcErrorRecord* error = nullptr;
+  removeShare(_T("TEXTS"), _T("LAB"), &error);
+  EXPECT_EQ(error, nullptr);
+  std::optional<simhost::ShareRecord> gone;
+  ASSERT_TRUE(stack_.host().FindShare("LAB", "TEXTS", &gone).ok());
+  EXPECT_FALSE(gone.has_value());
+  EXPECT_TRUE(Boxes().empty());
+
+  // Removing it again: the host's text and string 69, and a null pointer.
+  removeShare(_T("TEXTS"), _T("LAB"), &error);
+  EXPECT_EQ(error, nullptr);
+  EXPECT_TRUE(LastBox().ends_with(std::u16string(u"\n\n") + String(69, _T("TEXTS")).GetString()));
+  EXPECT_EQ(stack_.CallsOf(kRemoveShare), 2);
+}
+
+TEST(RemoveWithoutWindow, KeepsTheRecordSoTheCallerKnowsItFailed) {
+  HostedModule::Options options;
+  options.mainWindow = false;
+  HostedModule stack(options);
+  // A refusal the share calls cannot explain (its data is cut short) would go to the dialog.
+  stack.log().tamper = [](const transport::CallRequest&, transport::CallReply& reply) {
+    for (auto& message : reply.messages) message.substitution.resize(8);
+  };
+  auto removeShare = stack.Export<RemoveShareFn>(127);
+  ASSERT_NE(removeShare, nullptr);
+  PcErrorRecord* error = nullptr;
+  removeShare(_T("NOSUCH"), _T("DEMO"), &error);
+  ASSERT_TRUE(PcIsValidErrorRecord(error));
+  EXPECT_EQ(error->kind(), 4);
+  EXPECT_TRUE(stack.presenter().MessageBoxes().empty());
+  PcDeleteErrorRecord(error);
+}
+
+TEST_F(HostCallsTest, EndSessionChoosesItsFormByReleaseAndAddress) {
+  std::vector<simhost::Session> sessions;
+  ASSERT_TRUE(stack_.host().ReadSessions("DEMO", &sessions).ok());
+  ASSERT_FALSE(sessions.empty());
+  auto ipv6 = std::find_if(sessions.begin(), sessions.end(), [](const simhost::Session& s) {
+    return s.workstationAddress.find(':') != std::string::npos;
+  });
+  ASSERT_NE(ipv6, sessions.end());
+
+  PcErrorRecord* error = nullptr;
+  // "*SESSID" takes the session form on every release.
+  EndSession(_T("*SESSID"), sessions.front().id.data(), _T("DEMO"), &error);
+  EXPECT_EQ(error, nullptr);
+  EXPECT_EQ(stack_.log().requests.at(0).parameters.at(2).data,
+            transport::Bytes(sessions.front().id.begin(), sessions.front().id.end()));
+
+  // An IPv6 address from 060100: the expanded form, the address in parameter 2.
+  const std::array<std::uint8_t, 8> none{};
+  stack_.ClearLog();
+  EndSession(CString::FromUtf8(ipv6->workstationAddress), none.data(), _T("DEMO"), &error);
+  EXPECT_EQ(error, nullptr);
+  ASSERT_EQ(stack_.log().requests.size(), 1u);
+  EXPECT_EQ(stack_.log().requests[0].parameters.at(2).data.size(), 50u);
+  EXPECT_EQ(stack_.CallsOf(kEndSession), 1);
+}
+
+TEST_F(HostCallsTest, AnIpv6AddressBelow060100DoesNotFitTheSessionForm) {
+  // The session form's selector holds 15 characters: the address is not cut to fit (that
+  // could end another workstation's sessions), the call stops before reaching the host.
+  const std::array<std::uint8_t, 8> none{};
+  PcErrorRecord* error = nullptr;
+  EndSession(_T("2001:db8::1a2b:3c4d"), none.data(), _T("MIDDLE"), &error);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->kind(), 3);
+  EXPECT_EQ(stack_.CallsOf(kEndSession), 0);
+  PcDeleteErrorRecord(error);
+}
+
+}  // namespace
