@@ -1,0 +1,62 @@
+// "sendrel-admin share remove": the real console binary against the simulated host in the
+// test's home; refusals appear on the terminal as warnings and decide the exit status.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "simhost/SimulatedHost.h"
+#include "tests/support/ConsoleRun.h"
+#include "tests/support/TempHome.h"
+
+namespace {
+
+testsupport::ConsoleResult Remove(const std::string& system, const std::string& name) {
+  return testsupport::RunProgram(SENDREL_ADMIN, {"share", "remove", system, name});
+}
+
+bool HasShare(const std::string& system, const std::string& name) {
+  simhost::SimulatedHost host;
+  std::optional<simhost::ShareRecord> share;
+  EXPECT_TRUE(host.FindShare(system, name, &share).ok());
+  return share.has_value();
+}
+
+TEST(ShareRemoveCommand, RemovesTheShareAndSaysNothing) {
+  testsupport::TempHome home;
+  ASSERT_TRUE(HasShare("DEMO", "SCRATCH"));
+  auto run = Remove("DEMO", "SCRATCH");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+  EXPECT_FALSE(HasShare("DEMO", "SCRATCH"));
+}
+
+TEST(ShareRemoveCommand, AShareThatIsNotThereIsAWarningAndStillSuccess) {
+  testsupport::TempHome home;
+  auto run = Remove("DEMO", "NOSUCH");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(run.err.starts_with("warning: ")) << run.err;
+  EXPECT_NE(run.err.find("NOSUCH"), std::string::npos);
+}
+
+TEST(ShareRemoveCommand, ARefusalIsShownAndFails) {
+  testsupport::TempHome home;
+  {
+    simhost::SimulatedHost host;
+    ASSERT_TRUE(host.SetFileServerRunning("DEMO", false).ok());
+  }
+  auto run = Remove("DEMO", "TOOLS");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("warning: "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("share TOOLS of system DEMO was not removed"), std::string::npos);
+  EXPECT_TRUE(HasShare("DEMO", "TOOLS"));
+}
+
+TEST(ShareRemoveCommand, AnUnreachableSystemFails) {
+  testsupport::TempHome home;
+  auto run = Remove("NOWHERE", "TOOLS");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("NOWHERE"), std::string::npos) << run.err;
+}
+
+}  // namespace
