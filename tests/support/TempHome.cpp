@@ -20,17 +20,10 @@ std::filesystem::path MakeScratchFolder(const std::string& prefix) {
   return std::filesystem::path(buffer.data());
 }
 
-TempHome::TempHome() : path_(MakeScratchFolder("home")) {
-  if (const char* old = std::getenv("SENDREL_HOME")) previous_ = old;
-  setenv("SENDREL_HOME", path_.c_str(), 1);
-}
+TempHome::TempHome()
+    : path_(MakeScratchFolder("home")), home_("SENDREL_HOME", path_.c_str()) {}
 
 TempHome::~TempHome() {
-  if (previous_) {
-    setenv("SENDREL_HOME", previous_->c_str(), 1);
-  } else {
-    unsetenv("SENDREL_HOME");
-  }
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
 }

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
+
+#include "tests/support/ScopedEnvironment.h"
 
 namespace testsupport {
 
@@ -19,7 +20,7 @@ class TempHome {
 
  private:
   std::filesystem::path path_;
-  std::optional<std::string> previous_;
+  ScopedEnvironment home_;
 };
 
 // Makes a fresh, empty folder under the test scratch area; the caller removes it.

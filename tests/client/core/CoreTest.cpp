@@ -14,6 +14,7 @@
 #include "client/programcall/PcProgramCall.h"
 #include "client/programcall/Utf16Text.h"
 #include "platform/win32/MessageBox.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace {
 
@@ -30,31 +31,7 @@ class DescribingHost : public transport::HostTransport {
   transport::CallReply Call(const transport::CallRequest&) override { return {}; }
 };
 
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const char* value) : name_(name) {
-    const char* saved = std::getenv(name);
-    if (saved != nullptr) saved_ = saved;
-    had_ = saved != nullptr;
-    if (value != nullptr) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnvironment() {
-    if (had_) {
-      setenv(name_, saved_.c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::string saved_;
-  bool had_ = false;
-};
+using testsupport::ScopedEnvironment;
 
 std::string Directory(DWORD chars, int* result) {
   std::u16string buffer(chars, u'#');
