@@ -1,0 +1,196 @@
+// How long the console waits for a share list, end to end: the real hkrunnss.dll loaded by
+// file name with its exports bound by number, the program-call component, and the simulated
+// host in process over its SQLite store, in a temporary home. Systems hold 50, 1,000 and
+// 10,000 shares (four file shares to each print share). The basic list is loaded through
+// LoadShares (ZLSL0100), the extended one through GetAndAllocateSendrelSharesInfo (ZLSL0101).
+//
+// Each benchmark reports the time per share and the round trips per load. A first, untimed
+// load lets "Records" learn the size of the list; from then on every load must take exactly
+// one round trip, and the program exits with 1 when one did not (or a load failed).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "client/programcall/PcHostConnection.h"
+#include "console/ModuleEntryPoints.h"
+#include "module/shares/CSendrelSharesInfo.h"
+#include "platform/afx/CString.h"
+#include "platform/win32/HeadlessPresenter.h"
+#include "platform/win32/Modules.h"
+#include "simhost/InProcessTransport.h"
+#include "simhost/SimulatedHost.h"
+#include "tests/support/RecordingTransport.h"
+#include "tests/support/TempHome.h"
+
+namespace {
+
+using ConstructFn = void (*)(CSendrelSharesInfo* self, LPCWSTR system);
+using DestructFn = void (*)(CSendrelSharesInfo* self);
+using LoadSharesFn = int (*)(CSendrelSharesInfo* self, int force);
+
+bool failed = false;
+
+// Everything a console would hold while it loads share lists, built once for the whole run
+// and taken down in reverse order at its end.
+class ShareListStack {
+ public:
+  ShareListStack()
+      : host_(std::make_unique<simhost::SimulatedHost>()),
+        log_(std::make_shared<testsupport::RecordingTransport::Log>()) {
+    previousPresenter_ = win32::SetPresenter(std::make_unique<win32::HeadlessPresenter>());
+    PcSetHostTransport(std::make_unique<testsupport::RecordingTransport>(
+        std::make_unique<simhost::InProcessTransport>(*host_), log_));
+    module_ = LoadLibraryW(_T("hkrunnss.dll"));
+    if (module_ == nullptr) return;
+    construct = Bind<ConstructFn>(199);
+    destruct = Bind<DestructFn>(200);
+    loadShares = Bind<LoadSharesFn>(202);
+    getShareCount = Bind<entrypoints::GetShareCountFn>(207);
+    deallocate = Bind<entrypoints::DeallocateSendrelSharesInfoFn>(216);
+    getAndAllocate = Bind<entrypoints::GetAndAllocateSendrelSharesInfoFn>(218);
+  }
+
+  ~ShareListStack() {
+    if (module_ != nullptr) FreeLibrary(module_);
+    PcSetHostTransport(nullptr);
+    win32::SetPresenter(std::move(previousPresenter_));
+    host_.reset();
+  }
+
+  ShareListStack(const ShareListStack&) = delete;
+  ShareListStack& operator=(const ShareListStack&) = delete;
+
+  // True when the module and every export it needs were found.
+  bool ready() const {
+    return construct && destruct && loadShares && getShareCount && deallocate && getAndAllocate;
+  }
+
+  // A system of that many shares, added and populated on first use; empty when the host
+  // refused (the reason then is in error).
+  std::string SystemOf(int shares, std::string& error) {
+    auto known = systems_.find(shares);
+    if (known != systems_.end()) return known->second;
+    const std::string name = "B" + std::to_string(shares);
+    simhost::Status status = host_->AddSystem(name, "060100");
+    if (status.ok()) status = host_->Populate(name, shares - shares / 5, shares / 5);
+    if (!status.ok()) {
+      error = status.message();
+      return {};
+    }
+    return systems_[shares] = name;
+  }
+
+  // Round trips since the last call, forgetting what they carried.
+  int TakeRoundTrips() {
+    const int trips = static_cast<int>(log_->requests.size());
+    log_->requests.clear();
+    log_->replies.clear();
+    return trips;
+  }
+
+  ConstructFn construct = nullptr;
+  DestructFn destruct = nullptr;
+  LoadSharesFn loadShares = nullptr;
+  entrypoints::GetShareCountFn getShareCount = nullptr;
+  entrypoints::DeallocateSendrelSharesInfoFn deallocate = nullptr;
+  entrypoints::GetAndAllocateSendrelSharesInfoFn getAndAllocate = nullptr;
+
+ private:
+  template <typename Function>
+  Function Bind(WORD ordinal) const {
+    return reinterpret_cast<Function>(
+        GetProcAddress(module_, reinterpret_cast<LPCSTR>(MAKEINTRESOURCEA(ordinal))));
+  }
+
+  testsupport::TempHome home_;
+  std::unique_ptr<simhost::SimulatedHost> host_;
+  std::shared_ptr<testsupport::RecordingTransport::Log> log_;
+  std::unique_ptr<win32::Presenter> previousPresenter_;
+  HMODULE module_ = nullptr;
+  std::map<int, std::string> systems_;
+};
+
+ShareListStack* activeStack = nullptr;
+
+// One load of a fresh share set; the number of shares it holds, or -1 when it failed.
+using LoadOnce = int (*)(ShareListStack& stack, LPCWSTR system);
+
+int LoadBasic(ShareListStack& stack, LPCWSTR system) {
+  alignas(CSendrelSharesInfo) unsigned char storage[sizeof(CSendrelSharesInfo)];
+  auto* info = reinterpret_cast<CSendrelSharesInfo*>(storage);
+  stack.construct(info, system);
+  int shares = -1;
+  if (stack.loadShares(info, 1) == 1) {
+    shares = stack.getShareCount(info, 0) + stack.getShareCount(info, 1);
+  }
+  stack.destruct(info);
+  return shares;
+}
+
+int LoadExtended(ShareListStack& stack, LPCWSTR system) {
+  CSendrelSharesInfo* info = nullptr;
+  int result = 0;
+  stack.getAndAllocate(info, system, result);
+  int shares = -1;
+  if (info != nullptr && result == 1) {
+    shares = stack.getShareCount(info, 0) + stack.getShareCount(info, 1);
+  }
+  stack.deallocate(info);
+  return shares;
+}
+
+void Fail(benchmark::State& state, const std::string& why) {
+  failed = true;
+  state.SkipWithError(why.c_str());
+}
+
+void RunLoads(benchmark::State& state, LoadOnce load) {
+  const int shares = static_cast<int>(state.range(0));
+  std::string error;
+  const CString system = CString::FromUtf8(activeStack->SystemOf(shares, error));
+  if (system.IsEmpty()) return Fail(state, "cannot set up the host: " + error);
+  if (const int first = load(*activeStack, system); first != shares) {
+    return Fail(state, "the first load gave " + std::to_string(first) + " shares");
+  }
+  activeStack->TakeRoundTrips();
+
+  std::int64_t roundTrips = 0;
+  for (auto _ : state) {
+    const int loaded = load(*activeStack, system);
+    state.PauseTiming();
+    roundTrips += activeStack->TakeRoundTrips();
+    state.ResumeTiming();
+    if (loaded != shares) return Fail(state, "a load gave " + std::to_string(loaded) + " shares");
+  }
+  const double perLoad = static_cast<double>(roundTrips) / static_cast<double>(state.iterations());
+  if (perLoad != 1.0) Fail(state, "round trips per load: " + std::to_string(perLoad));
+  state.counters["time_per_share"] = benchmark::Counter(
+      shares, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["round_trips_per_load"] = perLoad;
+}
+
+void BM_LoadSharesBasic(benchmark::State& state) { RunLoads(state, &LoadBasic); }
+void BM_LoadSharesExtended(benchmark::State& state) { RunLoads(state, &LoadExtended); }
+
+BENCHMARK(BM_LoadSharesBasic)->Arg(50)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSharesExtended)->Arg(50)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  ShareListStack shareListStack;
+  if (!shareListStack.ready()) {
+    std::fprintf(stderr, "cannot load hkrunnss.dll or bind its share exports\n");
+    return 1;
+  }
+  activeStack = &shareListStack;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  activeStack = nullptr;
+  return failed ? 1 : 0;
+}
