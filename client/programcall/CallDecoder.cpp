@@ -71,8 +71,10 @@ Status CallDecoder::Apply(const EncodedCall& call, transport::CallReply& reply,
       output.pool->ccsid = host_.ccsid;
       ReceiverDecoder decoder(host_.release, *output.pool);
       if (dynamic_cast<PcRecordArray*>(target.bound) != nullptr) {
-        status = decoder.DecodeEntries(target.bound->layout(), bytes,
-                                       target.bound->elementCount(), &output.run);
+        // The host fills the receiver by bytes: short entries may outnumber the elements the
+        // array was sized for. They stay readable up to the most an element index can reach.
+        status = decoder.DecodeEntries(target.bound->layout(), bytes, PcRecordArray::kMaximumElements,
+                                       &output.run);
       } else {
         status = decoder.DecodeRecord(target.bound->layout(), bytes, &output.run);
       }

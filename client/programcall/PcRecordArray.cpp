@@ -4,10 +4,6 @@
 
 #include "client/programcall/PcRegisteredFormat.h"
 
-namespace {
-constexpr std::uint32_t kMaximumElements = 0xFFFF;
-}
-
 PcRecordArray::PcRecordArray(std::shared_ptr<const programcall::FormatLayout> layout, WORD count)
     : PcRecordBase(std::move(layout), count) {}
 
@@ -25,7 +21,7 @@ int PcRecordArray::size(WORD first, WORD count) {
 }
 
 PcRecordArray* PcRecordArray::selectElement(WORD index) {
-  if (index >= elementCount()) return nullptr;
+  if (index >= elementCount() && index >= receivedCount()) return nullptr;
   select(index);
   return this;
 }

@@ -1,7 +1,8 @@
 // A record array: a run of records of one registered format, positioned on one element at a
-// time. As a receiver it takes the entries a program returns (the array's element count is
-// the most entries it accepts); as an input (an extension list) its elements are set one by
-// one and sent concatenated.
+// time. As a receiver it takes every entry a program returns within the receiver length: the
+// host fills the receiver by bytes, so short entries may outnumber the elements the array was
+// sized for, and all of them can be selected. As an input (an extension list) its elements are
+// set one by one and sent concatenated.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,9 @@
 
 class PcRecordArray : public PcRecordBase {
  public:
+  // The most elements, set or received, an array can address with its 16-bit index.
+  static constexpr std::uint32_t kMaximumElements = 0xFFFF;
+
   PcRecordArray(std::shared_ptr<const programcall::FormatLayout> layout, WORD count);
   ~PcRecordArray() override;
 
@@ -20,8 +24,8 @@ class PcRecordArray : public PcRecordBase {
   // elements are asked for or they cannot be allocated.
   int size(WORD first, WORD count);
 
-  // Positions the array on an element; null, leaving the position, when there is no such
-  // element.
+  // Positions the array on an element (one sized for, or one received); null, leaving the
+  // position, when there is no such element.
   PcRecordArray* selectElement(WORD index);
 
   // The receiver length in bytes for the elements: element count × the format's maximum entry

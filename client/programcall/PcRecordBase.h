@@ -72,6 +72,8 @@ class PcRecordBase {
   const programcall::FormatLayout& layout() const { return *layout_; }
 
  protected:
+  // The number of records the last call received for this object.
+  std::uint32_t receivedCount() const { return receivedRun_.count; }
   PcRecordBase(std::shared_ptr<const programcall::FormatLayout> layout, std::uint32_t elements);
 
   // Resizes the elements; received data stays readable for the elements it covers.

@@ -52,7 +52,7 @@ Status ReceiverDecoder::DecodeEntries(const FormatLayout& layout,
   while (position < bytes.size()) {
     const std::size_t number = entries.size();
     if (number == capacity) {
-      return Status::Error("more entries than the receiver array holds (" +
+      return Status::Error("more entries than a receiver array can hold (" +
                            std::to_string(capacity) + ")" + At(position));
     }
     const std::uint32_t first = AddRecord(layout);

@@ -17,8 +17,6 @@ namespace {
 constexpr DWORD kMinimumRecords = 50;
 constexpr DWORD kMaximumRecords = 0xFFFF;  // the record array counts in 16 bits
 constexpr DWORD kRecordsMargin = 10;
-// The fixed fields both entry formats share; an entry is never shorter.
-constexpr DWORD kShortestEntry = 164;
 constexpr DWORD kTextBufferBytes = 2050;
 constexpr DWORD kOutOfMemoryCode = 16388;
 constexpr const char* kSourcePath = "unzlssendrelsharesinfo";
@@ -57,13 +55,6 @@ DWORD ClampRecords(DWORD count) {
 // The count for the second call: the total plus a margin, without overflowing.
 DWORD GrownRecords(DWORD total) {
   return ClampRecords(total >= kMaximumRecords ? kMaximumRecords : total + kRecordsMargin);
-}
-
-// The host fills the receiver with as many whole entries as its bytes hold, and entries are
-// only as long as their texts, so a receiver sized for count entries of the maximum length
-// carries many more short ones. The receiver array needs room for every one of them.
-WORD ReceiverCapacity(DWORD receiverBytes) {
-  return static_cast<WORD>(std::clamp<DWORD>(receiverBytes / kShortestEntry, 1, kMaximumRecords));
 }
 
 void RecordOutOfMemory(PcErrorRecord** error, int line) {
@@ -117,9 +108,9 @@ int LoadShareList(LPCWSTR system, const ShareListFormat& format,
   if (system[0] == 0) return 0;
   LocalErrorRecord error;
   DWORD count = ClampRecords(ReadRecordsSetting(system));
-  DWORD receiverBytes = count * format.maxEntryLength;
   ListSharesRequest request(format.entryFormat(), format.formatName, _T("*ALL"));
-  if (!Succeeded(request.Prepare(ReceiverCapacity(receiverBytes), receiverBytes, error.slot()),
+  if (!Succeeded(request.Prepare(static_cast<WORD>(count), count * format.maxEntryLength,
+                                 error.slot()),
                  error.slot(), __LINE__) ||
       !request.Call(system, error.slot())) {
     return 0;
@@ -128,8 +119,8 @@ int LoadShareList(LPCWSTR system, const ShareListFormat& format,
   DWORD returned = request.ListInformationValue(kEntriesReturned);
   if (total > returned) {
     count = GrownRecords(total);
-    receiverBytes = count * format.maxEntryLength;
-    if (!Succeeded(request.Resize(ReceiverCapacity(receiverBytes), receiverBytes, error.slot()),
+    if (!Succeeded(request.Resize(static_cast<WORD>(count), count * format.maxEntryLength,
+                                  error.slot()),
                    error.slot(), __LINE__) ||
         !request.Call(system, error.slot())) {
       return 0;
@@ -138,9 +129,11 @@ int LoadShareList(LPCWSTR system, const ShareListFormat& format,
   }
   WriteRecordsSetting(system, count);
 
-  // An entry the host counted but did not send fails the load below, before any is appended.
+  // The host fills the receiver by bytes, so more short entries than count may have come; an
+  // entry it counted but did not send fails the load below, before any is appended.
+  if (returned > kMaximumRecords) return 0;
   std::vector<std::pair<bool, std::unique_ptr<ShareData>>> entries;
-  entries.reserve(std::min<DWORD>(returned, ReceiverCapacity(receiverBytes)));
+  entries.reserve(returned);
   for (DWORD index = 0; index < returned; ++index) {
     bool isFileShare = false;
     auto share = ReadEntry(request, static_cast<WORD>(index), format, isFileShare);

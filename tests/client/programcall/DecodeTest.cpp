@@ -242,10 +242,15 @@ INSTANTIATE_TEST_SUITE_P(Receivers, CorruptedReceiver, ::testing::ValuesIn(kCorr
                            return name;
                          });
 
-TEST_F(ListCall, RefusesMoreEntriesThanTheArrayHolds) {
+TEST_F(ListCall, ReadsEveryEntryTheReceiverHeldBeyondTheElementsSizedFor) {
   Prepare(1);
-  EXPECT_NE(Call(GoldenReceiver()), 0);
-  ExpectMalformed("more entries than the receiver array holds (1) at offset 44");
+  const LONG length = static_cast<LONG>(GoldenReceiver().size());
+  OwnedError error;
+  ASSERT_EQ(parameters_->setData(1, &length, 4, PC_KIND_BINARY, error.slot()), 0);
+  EXPECT_EQ(Call(GoldenReceiver()), 0);
+  EXPECT_EQ(Entry(0, 1), "ABC");
+  EXPECT_EQ(Entry(1, 8), "/D/E");
+  EXPECT_EQ(Entry(2, 1), "<no entry>");
 }
 
 TEST_F(ListCall, RefusesMoreBytesThanTheReceiverLength) {
