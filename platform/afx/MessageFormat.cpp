@@ -19,28 +19,28 @@ bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 struct Piece {
   std::u16string literal;
   int insert = 0;  // 1..99 for an insert, 0 for literal text
-  PrintfSpec spec;
+  PrintfDirective directive;
 };
 
-// The specification of "%N!spec!" whose "!" is at text[pos]; pos moves past the closing "!".
-std::optional<PrintfSpec> ReadInsertSpec(std::u16string_view text, std::size_t& pos) {
+// The directive of "%N!directive!" whose "!" is at text[pos]; pos moves past the closing "!".
+std::optional<PrintfDirective> ReadInsertDirective(std::u16string_view text, std::size_t& pos) {
   std::size_t close = text.find(u'!', pos + 1);
   if (close == std::u16string_view::npos) return std::nullopt;
   std::u16string_view inner = text.substr(pos + 1, close - pos - 1);
   std::size_t at = 0;
-  PrintfSpec spec;
-  if (!ParsePrintfSpec(inner, at, spec) || at != inner.size() || spec.widthFromArgument ||
-      spec.precisionFromArgument || spec.conversion == u'%') {
+  PrintfDirective directive;
+  if (!ParsePrintfDirective(inner, at, directive) || at != inner.size() || directive.widthFromArgument ||
+      directive.precisionFromArgument || directive.conversion == u'%') {
     return std::nullopt;
   }
   pos = close + 1;
-  return spec;
+  return directive;
 }
 
-PrintfSpec DefaultInsertSpec() {
-  PrintfSpec spec;
-  spec.conversion = u's';
-  return spec;
+PrintfDirective DefaultInsertDirective() {
+  PrintfDirective directive;
+  directive.conversion = u's';
+  return directive;
 }
 
 void AppendLiteral(std::vector<Piece>& pieces, std::u16string_view text) {
@@ -73,18 +73,18 @@ std::vector<Piece> ParseMessageFormat(std::u16string_view text) {
       insert = insert * 10 + (text[pos] - u'0');
       ++pos;
     }
-    PrintfSpec spec = DefaultInsertSpec();
+    PrintfDirective directive = DefaultInsertDirective();
     if (pos < text.size() && text[pos] == u'!') {
       std::size_t specEnd = pos;
-      std::optional<PrintfSpec> named = ReadInsertSpec(text, specEnd);
+      std::optional<PrintfDirective> named = ReadInsertDirective(text, specEnd);
       if (!named) {
         AppendLiteral(pieces, text.substr(percent, pos - percent));
         continue;
       }
-      spec = *named;
+      directive = *named;
       pos = specEnd;
     }
-    pieces.push_back(Piece{{}, insert, spec});
+    pieces.push_back(Piece{{}, insert, directive});
   }
   return pieces;
 }
@@ -100,7 +100,7 @@ void AppendMessageFormatV(std::u16string& out, LPCWSTR format, va_list* args) {
   int highest = 0;
   for (const Piece& piece : pieces) {
     if (piece.insert == 0) continue;
-    if (!kinds[piece.insert]) kinds[piece.insert] = ArgumentKindOf(piece.spec);
+    if (!kinds[piece.insert]) kinds[piece.insert] = ArgumentKindOf(piece.directive);
     highest = std::max(highest, piece.insert);
   }
   std::array<PrintfArgument, kMaxInsert + 1> values;
@@ -112,7 +112,7 @@ void AppendMessageFormatV(std::u16string& out, LPCWSTR format, va_list* args) {
     if (piece.insert == 0) {
       out.append(piece.literal);
     } else {
-      AppendPrintfConversion(out, piece.spec, values[piece.insert]);
+      AppendPrintfConversion(out, piece.directive, values[piece.insert]);
     }
   }
 }

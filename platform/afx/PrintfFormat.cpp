@@ -26,29 +26,29 @@ int ReadCount(std::u16string_view text, std::size_t& pos) {
   return static_cast<int>(value);
 }
 
-void ParseFlags(std::u16string_view text, std::size_t& pos, PrintfSpec& spec) {
+void ParseFlags(std::u16string_view text, std::size_t& pos, PrintfDirective& directive) {
   for (; pos < text.size(); ++pos) {
     switch (text[pos]) {
-      case u'-': spec.leftAlign = true; break;
-      case u'+': spec.plusSign = true; break;
-      case u' ': spec.spaceSign = true; break;
-      case u'0': spec.zeroPad = true; break;
-      case u'#': spec.alternate = true; break;
+      case u'-': directive.leftAlign = true; break;
+      case u'+': directive.plusSign = true; break;
+      case u' ': directive.spaceSign = true; break;
+      case u'0': directive.zeroPad = true; break;
+      case u'#': directive.alternate = true; break;
       default: return;
     }
   }
 }
 
-void ParseLength(std::u16string_view text, std::size_t& pos, PrintfSpec& spec) {
+void ParseLength(std::u16string_view text, std::size_t& pos, PrintfDirective& directive) {
   if (pos >= text.size()) return;
   if (text[pos] == u'h') {
-    spec.length = PrintfSpec::Length::kShort;
+    directive.length = PrintfDirective::Length::kShort;
     ++pos;
   } else if (text[pos] == u'l' && pos + 1 < text.size() && text[pos + 1] == u'l') {
-    spec.length = PrintfSpec::Length::kLongLong;
+    directive.length = PrintfDirective::Length::kLongLong;
     pos += 2;
   } else if (text[pos] == u'l' || text[pos] == u'w') {
-    spec.length = PrintfSpec::Length::kLong;
+    directive.length = PrintfDirective::Length::kLong;
     ++pos;
   }
 }
@@ -63,23 +63,23 @@ bool IsFloatConversion(char16_t c) {
 
 bool IsSignedConversion(char16_t c) { return c == u'd' || c == u'i'; }
 
-// Whether %s/%c under this specification reads narrow (char) rather than wide text: "h" makes
+// Whether %s/%c under this directive reads narrow (char) rather than wide text: "h" makes
 // any of them narrow, "l" makes any of them wide, and without either the capital letter is the
 // narrow one.
-bool ReadsNarrow(const PrintfSpec& spec) {
-  if (spec.length == PrintfSpec::Length::kShort) return true;
-  if (spec.length == PrintfSpec::Length::kLong) return false;
-  return spec.conversion == u'S' || spec.conversion == u'C';
+bool ReadsNarrow(const PrintfDirective& directive) {
+  if (directive.length == PrintfDirective::Length::kShort) return true;
+  if (directive.length == PrintfDirective::Length::kLong) return false;
+  return directive.conversion == u'S' || directive.conversion == u'C';
 }
 
-// Pads body to the specification's width; zero padding goes between prefix and body.
-void AppendPadded(std::u16string& out, const PrintfSpec& spec, std::u16string_view prefix,
+// Pads body to the directive's width; zero padding goes between prefix and body.
+void AppendPadded(std::u16string& out, const PrintfDirective& directive, std::u16string_view prefix,
                   std::u16string_view body, bool zeroPadAllowed) {
   std::size_t used = prefix.size() + body.size();
-  std::size_t padding = static_cast<std::size_t>(spec.width) > used ? spec.width - used : 0;
-  if (spec.leftAlign) {
+  std::size_t padding = static_cast<std::size_t>(directive.width) > used ? directive.width - used : 0;
+  if (directive.leftAlign) {
     out.append(prefix).append(body).append(padding, u' ');
-  } else if (spec.zeroPad && zeroPadAllowed) {
+  } else if (directive.zeroPad && zeroPadAllowed) {
     out.append(prefix).append(padding, u'0').append(body);
   } else {
     out.append(padding, u' ').append(prefix).append(body);
@@ -98,21 +98,21 @@ std::u16string DigitsOf(unsigned long long value, unsigned base, bool upper) {
 
 // The value of the argument as the conversion reads it: "h" narrows to 16 bits, no length
 // (or "l") to 32 bits, "ll" keeps 64.
-unsigned long long IntegerBits(const PrintfSpec& spec, long long raw, bool& negative) {
+unsigned long long IntegerBits(const PrintfDirective& directive, long long raw, bool& negative) {
   negative = false;
-  bool isSigned = IsSignedConversion(spec.conversion);
+  bool isSigned = IsSignedConversion(directive.conversion);
   long long value = raw;
-  switch (spec.length) {
-    case PrintfSpec::Length::kShort:
+  switch (directive.length) {
+    case PrintfDirective::Length::kShort:
       if (isSigned) value = static_cast<short>(raw);
       else value = static_cast<unsigned short>(raw);
       break;
-    case PrintfSpec::Length::kDefault:
-    case PrintfSpec::Length::kLong:
+    case PrintfDirective::Length::kDefault:
+    case PrintfDirective::Length::kLong:
       if (isSigned) value = static_cast<int>(raw);
       else value = static_cast<unsigned int>(raw);
       break;
-    case PrintfSpec::Length::kLongLong:
+    case PrintfDirective::Length::kLongLong:
       break;
   }
   if (isSigned && value < 0) {
@@ -122,54 +122,54 @@ unsigned long long IntegerBits(const PrintfSpec& spec, long long raw, bool& nega
   return static_cast<unsigned long long>(value);
 }
 
-void AppendInteger(std::u16string& out, const PrintfSpec& spec, long long raw) {
+void AppendInteger(std::u16string& out, const PrintfDirective& directive, long long raw) {
   bool negative = false;
-  unsigned long long magnitude = IntegerBits(spec, raw, negative);
-  char16_t conversion = spec.conversion;
+  unsigned long long magnitude = IntegerBits(directive, raw, negative);
+  char16_t conversion = directive.conversion;
   unsigned base = conversion == u'o' ? 8 : (conversion == u'x' || conversion == u'X') ? 16 : 10;
 
   std::u16string digits;
-  if (!(spec.precision == 0 && magnitude == 0)) digits = DigitsOf(magnitude, base, conversion == u'X');
-  if (spec.precision > 0 && digits.size() < static_cast<std::size_t>(spec.precision)) {
-    digits.insert(0, spec.precision - digits.size(), u'0');
+  if (!(directive.precision == 0 && magnitude == 0)) digits = DigitsOf(magnitude, base, conversion == u'X');
+  if (directive.precision > 0 && digits.size() < static_cast<std::size_t>(directive.precision)) {
+    digits.insert(0, directive.precision - digits.size(), u'0');
   }
 
   std::u16string prefix;
   if (IsSignedConversion(conversion)) {
     if (negative) prefix = u"-";
-    else if (spec.plusSign) prefix = u"+";
-    else if (spec.spaceSign) prefix = u" ";
-  } else if (spec.alternate && base == 16 && magnitude != 0) {
+    else if (directive.plusSign) prefix = u"+";
+    else if (directive.spaceSign) prefix = u" ";
+  } else if (directive.alternate && base == 16 && magnitude != 0) {
     prefix = conversion == u'X' ? u"0X" : u"0x";
-  } else if (spec.alternate && base == 8 && (digits.empty() || digits.front() != u'0')) {
+  } else if (directive.alternate && base == 8 && (digits.empty() || digits.front() != u'0')) {
     digits.insert(digits.begin(), u'0');
   }
-  AppendPadded(out, spec, prefix, digits, spec.precision < 0);
+  AppendPadded(out, directive, prefix, digits, directive.precision < 0);
 }
 
-void AppendPointer(std::u16string& out, const PrintfSpec& spec, const void* pointer) {
+void AppendPointer(std::u16string& out, const PrintfDirective& directive, const void* pointer) {
   std::u16string digits = DigitsOf(reinterpret_cast<std::uintptr_t>(pointer), 16, true);
   digits.insert(0, sizeof(void*) * 2 - digits.size(), u'0');
-  AppendPadded(out, spec, {}, digits, false);
+  AppendPadded(out, directive, {}, digits, false);
 }
 
-void AppendCharacter(std::u16string& out, const PrintfSpec& spec, long long raw) {
+void AppendCharacter(std::u16string& out, const PrintfDirective& directive, long long raw) {
   std::u16string body;
-  if (ReadsNarrow(spec)) {
+  if (ReadsNarrow(directive)) {
     char narrow = static_cast<char>(raw);
     body = win32::Utf8ToUtf16(std::string_view(&narrow, 1));
   } else {
     body.push_back(static_cast<char16_t>(raw));
   }
-  AppendPadded(out, spec, {}, body, true);
+  AppendPadded(out, directive, {}, body, true);
 }
 
-void AppendText(std::u16string& out, const PrintfSpec& spec, const void* pointer) {
-  std::size_t limit = spec.precision >= 0 ? static_cast<std::size_t>(spec.precision) : SIZE_MAX;
+void AppendText(std::u16string& out, const PrintfDirective& directive, const void* pointer) {
+  std::size_t limit = directive.precision >= 0 ? static_cast<std::size_t>(directive.precision) : SIZE_MAX;
   std::u16string body;
   if (pointer == nullptr) {
     body = kNullText.substr(0, limit);
-  } else if (ReadsNarrow(spec)) {
+  } else if (ReadsNarrow(directive)) {
     // The precision bounds the bytes read, so an unterminated buffer is never overrun.
     const char* narrow = static_cast<const char*>(pointer);
     std::size_t length = 0;
@@ -179,20 +179,20 @@ void AppendText(std::u16string& out, const PrintfSpec& spec, const void* pointer
     auto wide = static_cast<LPCWSTR>(pointer);
     body.assign(wide, WideLengthBounded(wide, limit));
   }
-  AppendPadded(out, spec, {}, body, true);
+  AppendPadded(out, directive, {}, body, true);
 }
 
-// Floating point goes through the C library; the specification is rebuilt in narrow form.
-void AppendFloat(std::u16string& out, const PrintfSpec& spec, double value) {
+// Floating point goes through the C library; the directive is rebuilt in narrow form.
+void AppendFloat(std::u16string& out, const PrintfDirective& directive, double value) {
   std::string format = "%";
-  if (spec.leftAlign) format += '-';
-  if (spec.plusSign) format += '+';
-  if (spec.spaceSign) format += ' ';
-  if (spec.zeroPad) format += '0';
-  if (spec.alternate) format += '#';
-  if (spec.width > 0) format += std::to_string(spec.width);
-  if (spec.precision >= 0) format += '.' + std::to_string(spec.precision);
-  format += static_cast<char>(spec.conversion);
+  if (directive.leftAlign) format += '-';
+  if (directive.plusSign) format += '+';
+  if (directive.spaceSign) format += ' ';
+  if (directive.zeroPad) format += '0';
+  if (directive.alternate) format += '#';
+  if (directive.width > 0) format += std::to_string(directive.width);
+  if (directive.precision >= 0) format += '.' + std::to_string(directive.precision);
+  format += static_cast<char>(directive.conversion);
 
   int needed = std::snprintf(nullptr, 0, format.c_str(), value);
   if (needed <= 0) return;
@@ -204,9 +204,9 @@ void AppendFloat(std::u16string& out, const PrintfSpec& spec, double value) {
 
 }  // namespace
 
-bool ParsePrintfSpec(std::u16string_view text, std::size_t& pos, PrintfSpec& spec) {
+bool ParsePrintfDirective(std::u16string_view text, std::size_t& pos, PrintfDirective& directive) {
   std::size_t at = pos;
-  PrintfSpec parsed;
+  PrintfDirective parsed;
   ParseFlags(text, at, parsed);
   if (at < text.size() && text[at] == u'*') {
     parsed.widthFromArgument = true;
@@ -226,23 +226,23 @@ bool ParsePrintfSpec(std::u16string_view text, std::size_t& pos, PrintfSpec& spe
   ParseLength(text, at, parsed);
   if (at >= text.size() || !IsKnownConversion(text[at])) return false;
   parsed.conversion = text[at];
-  spec = parsed;
+  directive = parsed;
   pos = at + 1;
   return true;
 }
 
-PrintfArgKind ArgumentKindOf(const PrintfSpec& spec) {
-  switch (spec.conversion) {
+PrintfArgKind ArgumentKindOf(const PrintfDirective& directive) {
+  switch (directive.conversion) {
     case u'%': return PrintfArgKind::kNone;
     case u's':
-    case u'S': return ReadsNarrow(spec) ? PrintfArgKind::kNarrowString : PrintfArgKind::kWideString;
+    case u'S': return ReadsNarrow(directive) ? PrintfArgKind::kNarrowString : PrintfArgKind::kWideString;
     case u'p': return PrintfArgKind::kPointer;
     case u'c':
     case u'C': return PrintfArgKind::kInt;
     default: break;
   }
-  if (IsFloatConversion(spec.conversion)) return PrintfArgKind::kDouble;
-  return spec.length == PrintfSpec::Length::kLongLong ? PrintfArgKind::kLongLong : PrintfArgKind::kInt;
+  if (IsFloatConversion(directive.conversion)) return PrintfArgKind::kDouble;
+  return directive.length == PrintfDirective::Length::kLongLong ? PrintfArgKind::kLongLong : PrintfArgKind::kInt;
 }
 
 PrintfArgument ReadPrintfArgument(PrintfArgKind kind, va_list* args) {
@@ -259,20 +259,20 @@ PrintfArgument ReadPrintfArgument(PrintfArgKind kind, va_list* args) {
   return arg;
 }
 
-void AppendPrintfConversion(std::u16string& out, const PrintfSpec& spec, const PrintfArgument& arg) {
-  switch (spec.conversion) {
+void AppendPrintfConversion(std::u16string& out, const PrintfDirective& directive, const PrintfArgument& arg) {
+  switch (directive.conversion) {
     case u'%': out.push_back(u'%'); return;
     case u's':
-    case u'S': AppendText(out, spec, arg.pointer); return;
+    case u'S': AppendText(out, directive, arg.pointer); return;
     case u'c':
-    case u'C': AppendCharacter(out, spec, arg.integer); return;
-    case u'p': AppendPointer(out, spec, arg.pointer); return;
+    case u'C': AppendCharacter(out, directive, arg.integer); return;
+    case u'p': AppendPointer(out, directive, arg.pointer); return;
     default: break;
   }
-  if (IsFloatConversion(spec.conversion)) {
-    AppendFloat(out, spec, arg.real);
+  if (IsFloatConversion(directive.conversion)) {
+    AppendFloat(out, directive, arg.real);
   } else {
-    AppendInteger(out, spec, arg.integer);
+    AppendInteger(out, directive, arg.integer);
   }
 }
 
@@ -285,25 +285,25 @@ void AppendPrintfV(std::u16string& out, LPCWSTR format, va_list* args) {
     if (percent == std::u16string_view::npos) return;
 
     std::size_t after = percent + 1;
-    PrintfSpec spec;
-    if (!ParsePrintfSpec(text, after, spec)) {
+    PrintfDirective directive;
+    if (!ParsePrintfDirective(text, after, directive)) {
       out.push_back(u'%');
       pos = percent + 1;
       continue;
     }
-    if (spec.widthFromArgument) {
+    if (directive.widthFromArgument) {
       int width = va_arg(*args, int);
       if (width < 0) {
-        spec.leftAlign = true;
+        directive.leftAlign = true;
         width = width == INT_MIN ? INT_MAX : -width;
       }
-      spec.width = width;
+      directive.width = width;
     }
-    if (spec.precisionFromArgument) {
+    if (directive.precisionFromArgument) {
       int precision = va_arg(*args, int);
-      spec.precision = precision < 0 ? -1 : precision;
+      directive.precision = precision < 0 ? -1 : precision;
     }
-    AppendPrintfConversion(out, spec, ReadPrintfArgument(ArgumentKindOf(spec), args));
+    AppendPrintfConversion(out, directive, ReadPrintfArgument(ArgumentKindOf(directive), args));
     pos = after;
   }
 }

@@ -5,7 +5,7 @@
 //
 // Supported: flags "-+ 0#", width and precision (each also as "*"), lengths "h l ll w",
 // conversions "d i u x X o c C s S p %" and, through the C library, "e E f F g G". An unknown
-// specification is copied to the output as it stands. Narrow texts are read as UTF-8.
+// directive is copied to the output as it stands. Narrow texts are read as UTF-8.
 #pragma once
 
 #include <cstdarg>
@@ -17,8 +17,8 @@
 
 namespace afx {
 
-// One conversion specification, "%[flags][width][.precision][length]conversion".
-struct PrintfSpec {
+// One conversion directive, "%[flags][width][.precision][length]conversion".
+struct PrintfDirective {
   enum class Length { kDefault, kShort, kLong, kLongLong };
 
   bool leftAlign = false;
@@ -34,7 +34,7 @@ struct PrintfSpec {
   char16_t conversion = 0;
 };
 
-// What a specification takes from the argument list.
+// What a directive takes from the argument list.
 enum class PrintfArgKind {
   kNone,          // "%%"
   kInt,           // int-sized integers, characters included
@@ -52,18 +52,18 @@ struct PrintfArgument {
   const void* pointer = nullptr;
 };
 
-// Parses the specification whose first character (after the '%') is text[pos]. On success pos
+// Parses the directive whose first character (after the '%') is text[pos]. On success pos
 // moves past the conversion character; on failure (no known conversion) false, pos unchanged.
-AFX_API bool ParsePrintfSpec(std::u16string_view text, std::size_t& pos, PrintfSpec& spec);
+AFX_API bool ParsePrintfDirective(std::u16string_view text, std::size_t& pos, PrintfDirective& directive);
 
-// The kind of argument a parsed specification consumes.
-AFX_API PrintfArgKind ArgumentKindOf(const PrintfSpec& spec);
+// The kind of argument a parsed directive consumes.
+AFX_API PrintfArgKind ArgumentKindOf(const PrintfDirective& directive);
 
 // Takes one argument of the given kind from the list.
 AFX_API PrintfArgument ReadPrintfArgument(PrintfArgKind kind, va_list* args);
 
-// Appends one conversion of arg as spec asks; width and precision are those in spec.
-AFX_API void AppendPrintfConversion(std::u16string& out, const PrintfSpec& spec, const PrintfArgument& arg);
+// Appends one conversion of arg as directive asks; width and precision are those in directive.
+AFX_API void AppendPrintfConversion(std::u16string& out, const PrintfDirective& directive, const PrintfArgument& arg);
 
 // Appends the whole expansion of format with the arguments of the list; a null format appends
 // nothing.
