@@ -51,6 +51,8 @@ Statement Database::Prepare(std::string_view sql) {
 
 std::int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(handle()); }
 
+std::int64_t Database::ChangedRows() const { return sqlite3_changes64(handle()); }
+
 void Database::Fail(std::string_view what) const {
   throw StoreError("simulated host database " + file_.string() + ": " + std::string(what) + ": " +
                    sqlite3_errmsg(handle()));

@@ -30,6 +30,8 @@ class Database {
 
   // The rowid of the last row inserted on this connection.
   std::int64_t LastInsertId() const;
+  // The rows the last INSERT, UPDATE or DELETE on this connection changed.
+  std::int64_t ChangedRows() const;
 
   // Throws StoreError with "what: <SQLite's message>" for a failed SQLite result code.
   [[noreturn]] void Fail(std::string_view what) const;

@@ -33,4 +33,11 @@ transport::CallReply CompletedReply(const transport::CallRequest& request) {
   return reply;
 }
 
+transport::CallReply RejectedReply(std::string reason) {
+  transport::CallReply reply;
+  reply.status = transport::CallReply::Status::Rejected;
+  reply.failureText = std::move(reason);
+  return reply;
+}
+
 }  // namespace simhost

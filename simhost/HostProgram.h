@@ -5,6 +5,7 @@
 // entry; the dispatcher records the program name, the parameter count and the outcome.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "simhost/JobLogEntry.h"
@@ -45,5 +46,9 @@ transport::CallReply FailedReply(const transport::CallRequest& request,
 // A Completed reply with one empty output per parameter, for the program to fill; input/output
 // parameters come back as they were sent.
 transport::CallReply CompletedReply(const transport::CallRequest& request);
+
+// A Rejected reply: the host could not serve the call at all (its store failed); the reason
+// is readable text.
+transport::CallReply RejectedReply(std::string reason);
 
 }  // namespace simhost

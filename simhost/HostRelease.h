@@ -35,5 +35,6 @@ class HostRelease {
 inline constexpr HostRelease kRelease040400 = HostRelease::Of(4, 4, 0);
 inline constexpr HostRelease kRelease050100 = HostRelease::Of(5, 1, 0);
 inline constexpr HostRelease kRelease050200 = HostRelease::Of(5, 2, 0);
+inline constexpr HostRelease kRelease060100 = HostRelease::Of(6, 1, 0);
 
 }  // namespace simhost

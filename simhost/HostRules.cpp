@@ -41,15 +41,15 @@ Status CheckShareName(const ShareRecord& share, const SystemInfo& system, HostTe
 
 Status CheckFileShare(const ShareRecord& share, const SystemInfo& system, HostTextCodec& codec) {
   if (Status status = CheckDirectory(share.path, system, codec); !status.ok()) return status;
-  if (share.permission != 1 && share.permission != 2) {
+  if (!IsValidPermission(share.permission)) {
     return Invalid(system, "permission " + std::to_string(share.permission) + " of share " +
                                share.name + " is not 1 or 2");
   }
-  if (share.textConversion != "0" && share.textConversion != "1" && share.textConversion != "2") {
+  if (!IsValidTextConversion(share.textConversion)) {
     return Invalid(system, "text conversion '" + share.textConversion + "' of share " +
                                share.name + " is not 0, 1 or 2");
   }
-  if (share.textConversionCcsid < 0 || share.textConversionCcsid > 65535) {
+  if (!IsValidConversionCcsid(share.textConversionCcsid)) {
     return Invalid(system, "text conversion CCSID of share " + share.name + " is out of range");
   }
   if (share.extensions.size() > kExtensionMaximumCount) {
@@ -81,7 +81,7 @@ Status CheckPrintShare(const ShareRecord& share, const SystemInfo& system, HostT
       return status;
     }
   }
-  if (share.printType < 1 || share.printType > 4) {
+  if (!IsValidPrintType(share.printType)) {
     return Invalid(system, "print type " + std::to_string(share.printType) + " of share " +
                                share.name + " is not 1 to 4");
   }
@@ -101,6 +101,27 @@ Status CheckSystemName(std::string_view name) {
   return Status::Ok();
 }
 
+bool IsValidShareName(std::string_view name) {
+  constexpr std::string_view kSpecial = "$#@_-";
+  bool valid = !name.empty() && name.size() <= kShareNameLength;
+  for (char c : name) {
+    valid = valid && (IsLetter(c) || IsDigit(c) || kSpecial.find(c) != std::string_view::npos);
+  }
+  return valid;
+}
+
+bool IsValidPermission(int permission) { return permission == 1 || permission == 2; }
+
+bool IsValidMaximumUsers(int maximumUsers) { return maximumUsers >= -1; }
+
+bool IsValidPrintType(int printType) { return printType >= 1 && printType <= 4; }
+
+bool IsValidTextConversion(std::string_view setting) {
+  return setting == "0" || setting == "1" || setting == "2";
+}
+
+bool IsValidConversionCcsid(int ccsid) { return ccsid >= 0 && ccsid <= 65535; }
+
 Status CheckShare(const ShareRecord& share, const SystemInfo& system, HostTextCodec& codec) {
   if (Status status = CheckShareName(share, system, codec); !status.ok()) return status;
   if (Status status =
@@ -108,7 +129,7 @@ Status CheckShare(const ShareRecord& share, const SystemInfo& system, HostTextCo
       !status.ok()) {
     return status;
   }
-  if (share.maximumUsers < -1) {
+  if (!IsValidMaximumUsers(share.maximumUsers)) {
     return Invalid(system, "maximum users of share " + share.name + " is below -1");
   }
   if (share.currentUsers < 0) {

@@ -19,6 +19,15 @@ class HostTextCodec;
 // 1 to 8 characters, letters A-Z (either case) and digits, starting with a letter.
 Status CheckSystemName(std::string_view name);
 
+// The values the host takes for a share, shared by the store's checks and the share programs.
+// A name the share programs accept: 1 to 12 letters A-Z (either case), digits, $ # @ _ and -.
+bool IsValidShareName(std::string_view name);
+bool IsValidPermission(int permission);                 // 1 read-only, 2 read-write
+bool IsValidMaximumUsers(int maximumUsers);             // -1 no limit, else 0 or more
+bool IsValidPrintType(int printType);                   // 1 to 4
+bool IsValidTextConversion(std::string_view setting);   // "0", "1" or "2"
+bool IsValidConversionCcsid(int ccsid);                 // 0 the server's default, to 65535
+
 // A share the system can store and list: name, description, path or output queue, and the
 // values of permission, user limit, print type and text conversion.
 Status CheckShare(const ShareRecord& share, const SystemInfo& system, HostTextCodec& codec);

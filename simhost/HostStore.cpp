@@ -47,6 +47,18 @@ std::vector<std::string> ExtensionsOf(Database& database, std::int64_t shareId) 
   return extensions;
 }
 
+// Runs the compiled insert into share_extensions once per extension, in order.
+void InsertExtensions(Statement& insert, std::int64_t shareId,
+                      const std::vector<std::string>& extensions) {
+  for (std::size_t position = 0; position < extensions.size(); ++position) {
+    insert.Reset();
+    insert.Bind(1, shareId)
+        .Bind(2, static_cast<std::int64_t>(position))
+        .Bind(3, extensions[position]);
+    insert.Run();
+  }
+}
+
 }  // namespace
 
 HostStore::HostStore(Database& database) : database_(database) {}
@@ -82,14 +94,7 @@ bool HostStore::ShareInserter::Insert(std::int64_t systemId, const ShareRecord& 
       .Bind(16, share.printerFileLibrary)
       .Bind(17, share.published ? 1 : 0);
   if (!share_.RunUnlessDuplicate()) return false;
-  std::int64_t shareId = database_.LastInsertId();
-  for (std::size_t position = 0; position < share.extensions.size(); ++position) {
-    extension_.Reset();
-    extension_.Bind(1, shareId)
-        .Bind(2, static_cast<std::int64_t>(position))
-        .Bind(3, share.extensions[position]);
-    extension_.Run();
-  }
+  InsertExtensions(extension_, database_.LastInsertId(), share.extensions);
   return true;
 }
 
@@ -195,6 +200,48 @@ std::optional<ShareRecord> HostStore::FindShare(std::int64_t systemId, std::stri
   return share;
 }
 
+void HostStore::UpdateShare(std::int64_t systemId, const ShareRecord& share) {
+  Statement find = database_.Prepare("SELECT id FROM shares WHERE system_id = ? AND name = ?");
+  find.Bind(1, systemId).Bind(2, share.name);
+  if (!find.Step()) return;
+  std::int64_t shareId = find.Int(0);
+  Statement update = database_.Prepare(
+      "UPDATE shares SET description = ?, permission = ?, maximum_users = ?, current_users = ?, "
+      "path = ?, text_conversion = ?, text_conversion_ccsid = ?, output_queue = ?, "
+      "output_queue_library = ?, print_type = ?, printer_text = ?, printer_file = ?, "
+      "printer_file_library = ?, published = ? WHERE id = ?");
+  update.Bind(1, share.description)
+      .Bind(2, share.permission)
+      .Bind(3, share.maximumUsers)
+      .Bind(4, share.currentUsers)
+      .Bind(5, share.path)
+      .Bind(6, share.textConversion)
+      .Bind(7, share.textConversionCcsid)
+      .Bind(8, share.outputQueue)
+      .Bind(9, share.outputQueueLibrary)
+      .Bind(10, share.printType)
+      .Bind(11, share.printerText)
+      .Bind(12, share.printerFile)
+      .Bind(13, share.printerFileLibrary)
+      .Bind(14, share.published ? 1 : 0)
+      .Bind(15, shareId);
+  update.Run();
+  Statement clear = database_.Prepare("DELETE FROM share_extensions WHERE share_id = ?");
+  clear.Bind(1, shareId);
+  clear.Run();
+  Statement insert = database_.Prepare(
+      "INSERT INTO share_extensions (share_id, position, extension) VALUES (?, ?, ?)");
+  InsertExtensions(insert, shareId, share.extensions);
+}
+
+bool HostStore::DeleteShare(std::int64_t systemId, std::string_view name) {
+  // The share's extensions go with it: share_extensions cascades.
+  Statement remove = database_.Prepare("DELETE FROM shares WHERE system_id = ? AND name = ?");
+  remove.Bind(1, systemId).Bind(2, name);
+  remove.Run();
+  return database_.ChangedRows() > 0;
+}
+
 std::int64_t HostStore::CountShares(std::int64_t systemId) {
   Statement query = database_.Prepare("SELECT COUNT(*) FROM shares WHERE system_id = ?");
   query.Bind(1, systemId);
@@ -223,6 +270,13 @@ std::vector<std::string> HostStore::ReadDirectories(std::int64_t systemId) {
   std::vector<std::string> paths;
   while (query.Step()) paths.push_back(query.Text(0));
   return paths;
+}
+
+bool HostStore::HasDirectory(std::int64_t systemId, std::string_view path) {
+  if (path == "/") return true;
+  Statement query = database_.Prepare("SELECT 1 FROM directories WHERE system_id = ? AND path = ?");
+  query.Bind(1, systemId).Bind(2, path);
+  return query.Step();
 }
 
 bool HostStore::InsertOutputQueue(std::int64_t systemId, const OutputQueue& queue) {
@@ -287,6 +341,40 @@ std::vector<Session> HostStore::ReadSessions(std::int64_t systemId) {
     sessions.push_back(std::move(session));
   }
   return sessions;
+}
+
+bool HostStore::HasOutputQueue(std::int64_t systemId, std::string_view library,
+                               std::string_view name) {
+  Statement query = database_.Prepare(
+      "SELECT 1 FROM output_queues WHERE system_id = ? AND library = ? AND name = ?");
+  query.Bind(1, systemId).Bind(2, library).Bind(3, name);
+  return query.Step();
+}
+
+bool HostStore::HasPrinterFile(std::int64_t systemId, std::string_view library,
+                               std::string_view name) {
+  Statement query = database_.Prepare(
+      "SELECT 1 FROM printer_files WHERE system_id = ? AND library = ? AND name = ?");
+  query.Bind(1, systemId).Bind(2, library).Bind(3, name);
+  return query.Step();
+}
+
+bool HostStore::DeleteSession(std::int64_t systemId, std::span<const std::uint8_t> sessionId) {
+  Statement remove =
+      database_.Prepare("DELETE FROM sessions WHERE system_id = ? AND session_id = ?");
+  remove.Bind(1, systemId).BindBlob(2, sessionId);
+  remove.Run();
+  return database_.ChangedRows() > 0;
+}
+
+std::int64_t HostStore::DeleteWorkstationSessions(std::int64_t systemId,
+                                                  std::string_view workstation) {
+  Statement remove = database_.Prepare(
+      "DELETE FROM sessions WHERE system_id = ?1 AND (workstation_name = ?2 COLLATE NOCASE OR "
+      "workstation_address = ?2 COLLATE NOCASE)");
+  remove.Bind(1, systemId).Bind(2, workstation);
+  remove.Run();
+  return database_.ChangedRows();
 }
 
 void HostStore::AppendJobLog(std::int64_t systemId, const JobLogEntry& entry) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,10 +64,17 @@ class HostStore {
   std::vector<ShareRecord> ReadShares(std::int64_t systemId);
   std::optional<ShareRecord> FindShare(std::int64_t systemId, std::string_view name);
   std::int64_t CountShares(std::int64_t systemId);
+  // Writes every field and the extensions of the stored share named share.name (either case);
+  // its name and kind stay as stored.
+  void UpdateShare(std::int64_t systemId, const ShareRecord& share);
+  // Removes the share of that name (either case) and its extensions; false when there is none.
+  bool DeleteShare(std::int64_t systemId, std::string_view name);
 
   // Adds the directory and every parent of it; known directories are left alone.
   void InsertDirectory(std::int64_t systemId, std::string_view path);
   std::vector<std::string> ReadDirectories(std::int64_t systemId);
+  // True for a directory of the tree; the root "/" is always there.
+  bool HasDirectory(std::int64_t systemId, std::string_view path);
 
   // Each answers false when the object is there already.
   bool InsertOutputQueue(std::int64_t systemId, const OutputQueue& queue);
@@ -75,6 +83,13 @@ class HostStore {
   std::vector<OutputQueue> ReadOutputQueues(std::int64_t systemId);
   std::vector<PrinterFile> ReadPrinterFiles(std::int64_t systemId);
   std::vector<Session> ReadSessions(std::int64_t systemId);
+  bool HasOutputQueue(std::int64_t systemId, std::string_view library, std::string_view name);
+  bool HasPrinterFile(std::int64_t systemId, std::string_view library, std::string_view name);
+  // Ends the session of that identifier; false when there is none.
+  bool DeleteSession(std::int64_t systemId, std::span<const std::uint8_t> sessionId);
+  // Ends every session whose workstation name or address is `workstation` (either case);
+  // answers how many.
+  std::int64_t DeleteWorkstationSessions(std::int64_t systemId, std::string_view workstation);
 
   // Appends to the job log; the oldest entries beyond the log's capacity are dropped.
   void AppendJobLog(std::int64_t systemId, const JobLogEntry& entry);

@@ -118,13 +118,6 @@ Status ListServerInformation(ProgramCall& call, const ListFormat& format, std::s
   return Status::Ok();
 }
 
-transport::CallReply Rejected(const Status& status) {
-  transport::CallReply reply;
-  reply.status = transport::CallReply::Status::Rejected;
-  reply.failureText = status.message();
-  return reply;
-}
-
 }  // namespace
 
 transport::CallReply ListSharesProgram::Run(ProgramCall& call) {
@@ -162,7 +155,7 @@ transport::CallReply ListSharesProgram::Run(ProgramCall& call) {
   Status status = format->serverInformation
                       ? ListServerInformation(call, *format, provided, listing)
                       : ListShares(call, *format, qualifier, provided, listing);
-  if (!status.ok()) return Rejected(status);
+  if (!status.ok()) return RejectedReply(status.message());
   call.log.Add("total", listing.total).Add("returned", listing.returned);
 
   transport::CallReply reply = CompletedReply(call.request);

@@ -9,6 +9,7 @@
 #include "simhost/HostTextCodec.h"
 #include "simhost/SampleSystems.h"
 #include "simhost/ShareGenerator.h"
+#include "simhost/ShareRequestRules.h"
 #include "simhost/StoreError.h"
 #include "simhost/Transaction.h"
 
@@ -185,6 +186,14 @@ Status SimulatedHost::AddDirectory(std::string_view system, std::string_view pat
   });
 }
 
+Status SimulatedHost::AddSession(std::string_view system, const Session& session) {
+  return Change(system, [&](HostStore& store, const StoredSystem& found) {
+    if (store.InsertSession(found.id, session)) return Status::Ok();
+    return Status::AlreadyExists("system " + found.info.name +
+                                 " has a session of that identifier already");
+  });
+}
+
 Status SimulatedHost::SetServerInformation(std::string_view system,
                                            const ServerInformationChange& change) {
   return Change(system, [&](HostStore& store, const StoredSystem& found) {
@@ -211,6 +220,78 @@ Status SimulatedHost::SetFileServerRunning(std::string_view system, bool running
     ServerInformation information = store.ReadServerInformation(found.id);
     information.fileServerRunning = running;
     store.WriteServerInformation(found.id, information);
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::ServeShareRequest(std::string_view system, ShareRefusal* refusal,
+                                        const ShareWork& work) {
+  *refusal = ShareRefusal::None;
+  return Change(system, [&](HostStore& store, const StoredSystem& found) {
+    *refusal = RefusalWhileStopped(store, found.id);
+    if (*refusal != ShareRefusal::None) return Status::Ok();
+    return work(store, found, refusal);
+  });
+}
+
+Status SimulatedHost::ServeAddShare(std::string_view system, const ShareRecord& share,
+                                    ShareRefusal* refusal) {
+  return ServeShareRequest(system, refusal, [&](HostStore& store, const StoredSystem& found,
+                                                ShareRefusal* outcome) {
+    *outcome = RefusalToAdd(store, found.id, share);
+    if (*outcome != ShareRefusal::None) return Status::Ok();
+    auto codec = CodecFor(found.info);
+    if (Status status = CheckShare(share, found.info, *codec); !status.ok()) return status;
+    store.NewShareInserter().Insert(found.id, share);
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::ServeChangeShare(std::string_view system, std::string_view name,
+                                       DeviceType type, const ShareEdit& edit,
+                                       ShareRefusal* refusal) {
+  return ServeShareRequest(system, refusal, [&](HostStore& store, const StoredSystem& found,
+                                                ShareRefusal* outcome) {
+    std::optional<ShareRecord> stored = store.FindShare(found.id, name);
+    if (!stored || stored->type != type) {
+      *outcome = ShareRefusal::ShareMissing;
+      return Status::Ok();
+    }
+    ShareRecord changed = *stored;
+    edit(changed);
+    changed.name = stored->name;
+    changed.type = stored->type;
+    changed.currentUsers = stored->currentUsers;
+    *outcome = RefusalToChange(store, found.id, *stored, changed);
+    if (*outcome != ShareRefusal::None) return Status::Ok();
+    auto codec = CodecFor(found.info);
+    if (Status status = CheckShare(changed, found.info, *codec); !status.ok()) return status;
+    store.UpdateShare(found.id, changed);
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::ServeRemoveShare(std::string_view system, std::string_view name,
+                                       ShareRefusal* refusal) {
+  return ServeShareRequest(system, refusal, [&](HostStore& store, const StoredSystem& found,
+                                                ShareRefusal* outcome) {
+    if (!store.DeleteShare(found.id, name)) *outcome = ShareRefusal::ShareMissing;
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::EndSession(std::string_view system,
+                                 const std::array<std::uint8_t, 8>& sessionId, bool* ended) {
+  return Change(system, [&](HostStore& store, const StoredSystem& found) {
+    *ended = store.DeleteSession(found.id, sessionId);
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::EndWorkstationSessions(std::string_view system,
+                                             std::string_view workstation, int* ended) {
+  return Change(system, [&](HostStore& store, const StoredSystem& found) {
+    *ended = static_cast<int>(store.DeleteWorkstationSessions(found.id, workstation));
     return Status::Ok();
   });
 }
@@ -262,6 +343,18 @@ Status SimulatedHost::ReadPrinterFiles(std::string_view system, std::vector<Prin
 Status SimulatedHost::ReadSessions(std::string_view system, std::vector<Session>* sessions) {
   return Read(system, [&](HostStore& store, const StoredSystem& found) {
     *sessions = store.ReadSessions(found.id);
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::ReadShareExtensions(std::string_view system, std::string_view name,
+                                          std::vector<std::string>* extensions) {
+  return Read(system, [&](HostStore& store, const StoredSystem& found) {
+    std::optional<ShareRecord> share = store.FindShare(found.id, name);
+    if (!share) {
+      return Status::NotFound("system " + found.info.name + " has no share " + std::string(name));
+    }
+    *extensions = std::move(share->extensions);
     return Status::Ok();
   });
 }

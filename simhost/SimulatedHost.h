@@ -10,6 +10,8 @@
 // An object is used from one thread at a time; several processes may share the database.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,6 +26,7 @@
 #include "simhost/ServerInformation.h"
 #include "simhost/Session.h"
 #include "simhost/ShareRecord.h"
+#include "simhost/ShareRefusal.h"
 #include "simhost/Status.h"
 #include "simhost/SystemInfo.h"
 
@@ -64,9 +67,35 @@ class SimulatedHost {
   Status AddShare(std::string_view system, const ShareRecord& share);
   // Adds a directory and its parents to the system's tree.
   Status AddDirectory(std::string_view system, std::string_view path);
+  // Adds a session; AlreadyExists when the system has one of that identifier.
+  Status AddSession(std::string_view system, const Session& session);
   // Changes the given fields of the server information.
   Status SetServerInformation(std::string_view system, const ServerInformationChange& change);
   Status SetFileServerRunning(std::string_view system, bool running);
+
+  // The requests of the host's share programs, each checked against the host's state (see
+  // ShareRequestRules.h) and carried out in one transaction. *refusal says why the host
+  // refused, None when the request was carried out; the Status reports the system and the
+  // store only, or InvalidArgument when the values break the store's rules (CheckShare).
+  //
+  // Adds the share; a file share's path and a print share's output queue and printer file
+  // must exist already.
+  Status ServeAddShare(std::string_view system, const ShareRecord& share, ShareRefusal* refusal);
+  // Changes the stored share of that name (either case) and kind: `edit` gets the stored
+  // values and sets those the request sent. Name, kind and current users stay as stored.
+  using ShareEdit = std::function<void(ShareRecord& share)>;
+  Status ServeChangeShare(std::string_view system, std::string_view name, DeviceType type,
+                          const ShareEdit& edit, ShareRefusal* refusal);
+  // Removes the share of that name (either case), of either kind.
+  Status ServeRemoveShare(std::string_view system, std::string_view name, ShareRefusal* refusal);
+
+  // Ends the session of that identifier; *ended is false when the system has none.
+  Status EndSession(std::string_view system, const std::array<std::uint8_t, 8>& sessionId,
+                    bool* ended);
+  // Ends every session of the workstation, given by name or address (either case); *ended
+  // counts them.
+  Status EndWorkstationSessions(std::string_view system, std::string_view workstation,
+                                int* ended);
 
   Status ReadServerInformation(std::string_view system, ServerInformation* information);
   // File shares first, then print shares, each ordered by name.
@@ -78,6 +107,10 @@ class SimulatedHost {
   Status ReadOutputQueues(std::string_view system, std::vector<OutputQueue>* queues);
   Status ReadPrinterFiles(std::string_view system, std::vector<PrinterFile>* files);
   Status ReadSessions(std::string_view system, std::vector<Session>* sessions);
+  // The stored extension list of the share of that name (either case), in order; NotFound
+  // when the system has no such share.
+  Status ReadShareExtensions(std::string_view system, std::string_view name,
+                             std::vector<std::string>* extensions);
 
   // The system's job log, oldest first.
   Status ReadJobLog(std::string_view system, std::vector<JobLogEntry>* entries);
@@ -93,6 +126,11 @@ class SimulatedHost {
   Status Change(std::string_view system, const SystemWork& work);
   // Runs work inside one transaction, committed when it answers Ok.
   Status Transact(const std::function<Status(HostStore& store)>& work);
+  // Runs a share request on the named system inside one transaction: refused with
+  // FileServerStopped while the file server is stopped, else as work decides.
+  using ShareWork = std::function<Status(HostStore& store, const StoredSystem& system,
+                                         ShareRefusal* refusal)>;
+  Status ServeShareRequest(std::string_view system, ShareRefusal* refusal, const ShareWork& work);
 
   std::filesystem::path databaseFile_;
   std::unique_ptr<Database> database_;
