@@ -1,6 +1,11 @@
 #include "simhost/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "simhost/Statement.h"
 #include "simhost/StoreError.h"
@@ -16,6 +21,14 @@ constexpr int kBusyTimeoutMilliseconds = 10000;
 void Database::Close::operator()(sqlite3* handle) const { sqlite3_close(handle); }
 
 Database::Database(const std::filesystem::path& file) : file_(file) {
+  // Made owner-only before SQLite opens it (its journal files take the same permissions), and
+  // never through a link planted in its place.
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) {
+    throw StoreError("cannot open the simulated host database " + file.string() + ": " +
+                     std::strerror(errno));
+  }
+  ::close(fd);
   sqlite3* opened = nullptr;
   int result = sqlite3_open_v2(file.c_str(), &opened,
                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,

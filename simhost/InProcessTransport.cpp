@@ -49,10 +49,7 @@ transport::SystemDescription InProcessTransport::Describe(const std::string& sys
   description.reachable = true;
   description.release = info.release.Text();
   description.ccsid = static_cast<std::uint16_t>(info.ccsid);
-  JobLogEntry entry;
-  entry.program = "*DESCRIBE";
-  entry.Add("release", description.release).Add("ccsid", info.ccsid).Add("outcome", "reachable");
-  host_.AppendJobLog(info.name, entry);
+  // Reaching a system is no program call: the job log keeps the calls served.
   return description;
 }
 

@@ -11,7 +11,7 @@
 namespace simhost {
 
 struct JobLogEntry {
-  std::string program;  // qualified program name, "QSYS/QZLSOLST", or "*DESCRIBE"
+  std::string program;  // qualified program name, "QSYS/QZLSOLST"
   std::vector<std::pair<std::string, std::string>> details;
 
   // Adds a detail; control characters in the value become '?' so a line stays one line.

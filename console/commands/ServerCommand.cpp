@@ -7,6 +7,7 @@
 #include "console/ConsoleSession.h"
 #include "console/ModuleEntryPoints.h"
 #include "platform/afx/CString.h"
+#include "simhost/SimulatedHost.h"
 
 namespace {
 
@@ -29,9 +30,17 @@ int RunServerName(CommandContext& context) {
 
 int RunKerberos(CommandContext& context) {
   if (context.args.size() != 1) return UsageError(context, kKerberosCommand);
+  const std::string& system = context.args[0];
+  // The export answers 0 both for "no" and for "could not ask": a system the console's host
+  // does not know is a failure, not an answer.
+  simhost::SystemInfo known;
+  if (!context.session.Host().FindSystem(system, &known).ok()) {
+    context.err << "sendrel-admin: system " << system << " is not reachable\n";
+    return kExitFailed;
+  }
   auto kerberos = context.session.Export(entrypoints::kIsSendrelKerberosEnabled);
   if (kerberos == nullptr) return kExitFailed;
-  context.out << kerberos(CString::FromUtf8(context.args[0])) << '\n';
+  context.out << kerberos(CString::FromUtf8(system)) << '\n';
   return kExitOk;
 }
 

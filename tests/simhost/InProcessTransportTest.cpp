@@ -62,19 +62,19 @@ TEST_F(InProcessTransportTest, TheJobLogRecordsEveryCallInOrderWithItsDetails) {
   List(ListCall().Parameters(7));
   List(ListCall().System("MIDDLE"));
 
+  // Reaching the system is not a program call: only the three calls are logged.
   auto log = Log("DEMO");
-  ASSERT_EQ(log.size(), 4u);
-  EXPECT_EQ(log[0].ToLine(), "*DESCRIBE release=060100 ccsid=37 outcome=reachable");
-  EXPECT_EQ(log[1].ToLine(),
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[0].ToLine(),
             "QSYS/QZLSOLST parameters=8 receiver=59400 format=ZLSL0100 qualifier=*ALL total=16 "
             "returned=16 outcome=completed");
-  EXPECT_EQ(log[2].Find("format"), "ZLSL0101");
-  EXPECT_EQ(log[2].Find("receiver"), "6222");
-  EXPECT_EQ(log[2].Find("qualifier"), "HOME");
-  EXPECT_EQ(log[2].Find("returned"), "1");
-  EXPECT_EQ(log[3].Find("parameters"), "7");
-  EXPECT_EQ(log[3].Find("outcome"), "failed");
-  EXPECT_EQ(log[3].Find("message"), "CPF3C90");
+  EXPECT_EQ(log[1].Find("format"), "ZLSL0101");
+  EXPECT_EQ(log[1].Find("receiver"), "6222");
+  EXPECT_EQ(log[1].Find("qualifier"), "HOME");
+  EXPECT_EQ(log[1].Find("returned"), "1");
+  EXPECT_EQ(log[2].Find("parameters"), "7");
+  EXPECT_EQ(log[2].Find("outcome"), "failed");
+  EXPECT_EQ(log[2].Find("message"), "CPF3C90");
   // Each system keeps its own log.
   EXPECT_EQ(Log("MIDDLE").size(), 1u);
   EXPECT_TRUE(Log("LEGACY").empty());

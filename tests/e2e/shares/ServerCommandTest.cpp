@@ -52,13 +52,20 @@ TEST_F(ServerCommand, KerberosPrintsOneOrZero) {
   const struct {
     const char* system;
     const char* printed;
-  } cases[] = {{"KERB", "1\n"}, {"NOKERB", "0\n"}, {"EXACT", "0\n"}, {"NOSUCH", "0\n"}};
+  } cases[] = {{"KERB", "1\n"}, {"NOKERB", "0\n"}, {"EXACT", "0\n"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.system);
     testsupport::ConsoleResult run = Admin({"kerberos", c.system});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, c.printed);
   }
+}
+
+TEST_F(ServerCommand, KerberosOfAnUnknownSystemFailsInsteadOfAnsweringZero) {
+  testsupport::ConsoleResult run = Admin({"kerberos", "NOSUCH"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("NOSUCH"), std::string::npos) << run.err;
 }
 
 }  // namespace
