@@ -321,3 +321,133 @@ TEST_F(HostCallsTest, AnIpv6AddressBelow060100DoesNotFitTheSessionForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rewrites the first host message of every failed reply with the given id and substitution data,
+// keeping the host's own text bytes.
+void RewriteFirstMessage(HostedModule& stack, std::string id, transport::Bytes substitution) {
+  stack.log().tamper = [id, substitution](const transport::CallRequest&,
+                                          transport::CallReply& reply) {
+    if (reply.messages.empty()) return;
+    reply.messages[0].id = id;
+    reply.messages[0].substitution = substitution;
+  };
+}
+
+// Substitution data of "CPFB68A" as the host lays it out: share name (EBCDIC, blank-padded) at
+// 10, reason at 22, second reason word at 44.
+transport::Bytes ShareRefusedData(std::uint32_t reason, std::uint32_t secondReason = 0) {
+  transport::Bytes data(48, 0);
+  const std::uint8_t texts[] = {0xE3, 0xC5, 0xE7, 0xE3, 0xE2};  // "TEXTS" in CCSID 37
+  std::fill(data.begin() + 10, data.begin() + 22, 0x40);
+  std::copy(std::begin(texts), std::end(texts), data.begin() + 10);
+  for (int i = 0; i < 4; ++i) {
+    data[22 + i] = static_cast<std::uint8_t>(reason >> (24 - 8 * i));
+    data[44 + i] = static_cast<std::uint8_t>(secondReason >> (24 - 8 * i));
+  }
+  return data;
+}
+
+TEST_F(HostCallsTest, ReasonNineOutsideTheRetryShowsTheExtensionText) {
+  RewriteFirstMessage(stack_, "CPFB68A", ShareRefusedData(9));
+  PcErrorRecord* error = nullptr;
+  EXPECT_EQ(Add(_T("TEXTS"), _T("/lab/texts"), nullptr, _T("LAB"), &error), -1);
+  EXPECT_EQ(error, nullptr);
+  EXPECT_EQ(LastBox(), String(71, _T("TEXTS")).GetString());
+}
+
+TEST_F(HostCallsTest, AnUnexplainedReasonGoesToTheMessageDialog) {
+  RewriteFirstMessage(stack_, "CPFB68A", ShareRefusedData(3));
+  PcErrorRecord* error = nullptr;
+  EXPECT_EQ(Add(_T("TEXTS"), _T("/lab/texts"), nullptr, _T("LAB"), &error), -1);
+  EXPECT_EQ(error, nullptr);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_TRUE(Boxes()[0].text.starts_with(u"CPFB68A: "));
+}
+
+TEST_F(HostCallsTest, APathMessageAfterARemoveShowsABlankAndKeepsTheRecord) {
+  transport::Bytes data(14, 0);
+  data[13] = 6;
+  RewriteFirstMessage(stack_, "CPFB682", data);
+  auto removeShare = stack_.Export<RemoveShareFn>(127);
+  ASSERT_NE(removeShare, nullptr);
+  PcErrorRecord* error = nullptr;
+  removeShare(_T("NOSUCH"), _T("LAB"), &error);
+  ASSERT_TRUE(PcIsValidErrorRecord(error));
+  EXPECT_EQ(LastBox(), u" ");
+  PcDeleteErrorRecord(error);
+
+  // Any other value is not explained: the whole error is shown instead.
+  data[13] = 5;
+  RewriteFirstMessage(stack_, "CPFB682", data);
+  removeShare(_T("NOSUCH"), _T("LAB"), &error);
+  ASSERT_TRUE(PcIsValidErrorRecord(error));
+  EXPECT_TRUE(LastBox().starts_with(u"CPFB682: "));
+  PcDeleteErrorRecord(error);
+}
+
+TEST_F(HostCallsTest, TheMessageDialogShowsEveryMessage) {
+  stack_.log().tamper = [](const transport::CallRequest&, transport::CallReply& reply) {
+    if (reply.messages.empty()) return;
+    transport::HostMessage second = reply.messages[0];
+    second.id = "CPF9898";
+    reply.messages.push_back(second);
+  };
+  const std::array<std::uint8_t, 8> none{};
+  PcErrorRecord* error = nullptr;
+  EndSession(_T("*SESSID"), none.data(), _T("LAB"), &error);
+  // A refused end session is shown and its record stays for the caller.
+  ASSERT_TRUE(PcIsValidErrorRecord(error));
+  ASSERT_EQ(Boxes().size(), 1u);
+  const std::u16string& text = Boxes()[0].text;
+  const std::u16string firstId = CString::FromUtf8(stack_.log().replies.at(0).messages.at(0).id).GetString();
+  EXPECT_TRUE(text.starts_with(firstId + u": ")) << CString(text.c_str()).ToUtf8();
+  EXPECT_NE(text.find(u"\nCPF9898: "), std::u16string::npos);
+  PcDeleteErrorRecord(error);
+}
+
+TEST_F(HostCallsTest, PrintSharesAreAddedAndChangedWithTheirNumbersAndFlag) {
+  PcErrorRecord* error = nullptr;
+  EXPECT_EQ(AddPrintShare(_T("LABPRT"), _T("PRT01     QUSRSYS"), _T("Lab printer"), _T("2"),
+                          _T("Second text"), _T(""), _T("DEMO"), 1, &error),
+            0);
+  EXPECT_EQ(error, nullptr);
+  std::optional<simhost::ShareRecord> added;
+  ASSERT_TRUE(stack_.host().FindShare("DEMO", "LABPRT", &added).ok());
+  ASSERT_TRUE(added.has_value());
+  EXPECT_EQ(added->printType, 2);
+  EXPECT_TRUE(added->published);
+  EXPECT_EQ(added->printerText, "Second text");
+
+  // A print type that is not a number is sent as 0, which the host refuses.
+  stack_.ClearLog();
+  EXPECT_EQ(ChangePrintShare(_T("LABPRT"), _T("PRT01     QUSRSYS"), _T("Lab printer"), _T("two"),
+                             _T(""), _T(""), _T("DEMO"), 0, &error),
+            -1);
+  EXPECT_EQ(error, nullptr);
+  EXPECT_EQ(BigEndian32(stack_.log().requests.at(0).parameters.at(3).data), 0u);
+  EXPECT_EQ(stack_.log().requests.at(0).parameters.size(), 8u);
+
+  EXPECT_EQ(ChangePrintShare(_T("LABPRT"), _T("PRT01     QUSRSYS"), _T("Changed"), _T("3"), _T(""),
+                             _T(""), _T("DEMO"), 0, &error),
+            0);
+  ASSERT_TRUE(stack_.host().FindShare("DEMO", "LABPRT", &added).ok());
+  EXPECT_EQ(added->description, "Changed");
+  EXPECT_EQ(added->printType, 3);
+  EXPECT_FALSE(added->published);
+}
+
+TEST_F(HostCallsTest, AnExtensionLongerThanTheEntryIsRefusedBeforeTheHost) {
+  CStringArray extensions;
+  extensions.Add(_T(".abcdefghijklmnopqrstuvwx"));  // 25 characters, the entry holds 23
+  PcErrorRecord* error = nullptr;
+  EXPECT_EQ(Change(_T("TEXTS"), _T("/lab/texts"), &extensions, _T("LAB"), &error), -1);
+  ASSERT_TRUE(PcIsValidErrorRecord(error));
+  EXPECT_EQ(error->kind(), 3);
+  EXPECT_EQ(stack_.CallsOf(kChangeFileShare), 0);
+  EXPECT_TRUE(Boxes().empty());
+  PcDeleteErrorRecord(error);
+}
+
+}  // namespace
