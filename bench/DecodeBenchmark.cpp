@@ -1,7 +1,7 @@
 // How fast the decoder walks a receiver of share entries, against a plain copy of the same
-// bytes. The receivers hold 50, 1,000 and 10,000 entries of a share entry format laid out like
-// ZLSL0101 (fixed fields, a path at a displacement, two extension entries at another), as a
-// host of release 060100 writes them. A third benchmark runs the whole call: encoding, a
+// bytes. The receivers hold 50, 1,000 and 10,000 entries of the module's own ZLSL0101 format
+// (fixed fields, a path at a displacement, two extension entries at another), as a host of
+// release 060100 writes them. A third benchmark runs the whole call: encoding, a
 // transport that hands back a copy of the receiver, and decoding into the record array.
 #include <benchmark/benchmark.h>
 
@@ -18,6 +18,7 @@
 #include "client/programcall/PcRecord.h"
 #include "client/programcall/PcRegisteredFormat.h"
 #include "client/programcall/ReceiverDecoder.h"
+#include "module/host/HostFormats.h"
 
 namespace {
 
@@ -39,39 +40,6 @@ constexpr PcFieldEntry Text(std::uint16_t length, std::uint32_t direction = PC_D
                             std::uint32_t gate = 0) {
   return Field(PC_KIND_TEXT, length, kNoLink, direction, gate);
 }
-
-constexpr PcFieldEntry kExtensionFields[] = {
-    Binary(PC_DIR_OUTPUT, 40400),                           // 0 length of the text in bytes
-    Field(PC_KIND_TEXT, 46, 0, PC_DIR_OUTPUT, 40400),       // 1 extension
-};
-constexpr PcFormatDescriptor kExtension{2, kExtensionFields, 0};
-
-constexpr PcFieldEntry kShareEntryFields[] = {
-    Binary(),    // 0 entry length
-    Text(12),    // 1 share name
-    Binary(),    // 2 device type
-    Binary(),    // 3 permission
-    Binary(),    // 4 maximum users
-    Binary(),    // 5
-    Binary(),    // 6 print type
-    Binary(),    // 7 displacement of the path name
-    Binary(),    // 8 length of the path name in bytes
-    Text(20),    // 9 qualified output queue
-    Text(50),    // 10 second print-share text
-    Text(50),    // 11 text description
-    Text(20, PC_DIR_OUTPUT, 40400),                                   // 12 printer file
-    Binary(PC_DIR_OUTPUT, 40400),                                     // 13 conversion CCSID
-    Binary(PC_DIR_OUTPUT, 40400),                                     // 14 extension displacement
-    Binary(PC_DIR_OUTPUT, 40400),                                     // 15 extension count
-    Text(1, PC_DIR_OUTPUT, 40400),                                    // 16 conversion setting
-    Text(1, PC_DIR_OUTPUT, 50100),                                    // 17 yes/no setting
-    Field(PC_KIND_DISPLACEMENT, 0, 7),                                // 18 go to the path
-    Field(PC_KIND_VARYING_TEXT, 0, 8),                                // 19 path name
-    Field(PC_KIND_DISPLACEMENT, 0, 14, PC_DIR_OUTPUT, 40400),         // 20 go to the extensions
-    Field(PC_KIND_RECORD_ARRAY, 0, 15, PC_DIR_UNSPECIFIED, 0, &kExtension),  // 21 extensions
-    Field(PC_KIND_DISPLACEMENT, 0, 0, PC_DIR_OUTPUT, 0, nullptr, PC_OPTION_NEXT_ENTRY),  // 22
-};
-constexpr PcFormatDescriptor kShareEntry{23, kShareEntryFields, 6222};
 
 constexpr PcFieldEntry kListInformationFields[] = {Binary(), Binary(), Text(1)};
 constexpr PcFormatDescriptor kListInformation{3, kListInformationFields, 0};
@@ -133,7 +101,7 @@ const PcFormatObject& Registered(const PcFormatDescriptor& table) {
 }
 
 void BM_DecodeReceiver(benchmark::State& state) {
-  static const PcFormatObject& format = Registered(kShareEntry);
+  static const PcFormatObject& format = hostformats::ZLSL0101();
   const auto entries = static_cast<std::size_t>(state.range(0));
   const Bytes bytes = Receiver(entries);
   for (auto _ : state) {
@@ -181,7 +149,7 @@ class ReceiverHost : public transport::HostTransport {
 };
 
 void BM_CallProgram(benchmark::State& state) {
-  static const PcFormatObject& entryFormat = Registered(kShareEntry);
+  static const PcFormatObject& entryFormat = hostformats::ZLSL0101();
   static const PcFormatObject& listFormat = Registered(kList);
   static const PcFormatObject& informationFormat = Registered(kListInformation);
   const auto entries = static_cast<WORD>(state.range(0));
