@@ -12,6 +12,9 @@ class CMessageLogginHandler : public CWinApp {
   CMessageLogginHandler() = default;
   ~CMessageLogginHandler() override = default;
 
+  // The application handles no messages: its map is empty.
+  const AFX_MSGMAP* GetMessageMap() const override { return nullptr; }
+
   // Writes the report for prompt, then shows the box through the base class.
   int DoMessageBox(LPCTSTR prompt, UINT type, UINT helpId) override;
 

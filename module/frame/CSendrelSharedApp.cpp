@@ -26,7 +26,12 @@ CSendrelSharedApp theApp;
 CSendrelSharedApp& TheSendrelApp() { return theApp; }
 
 CSendrelSharedApp::CSendrelSharedApp() = default;
-CSendrelSharedApp::~CSendrelSharedApp() = default;
+CSendrelSharedApp::~CSendrelSharedApp() {
+  m_pszAppName = nullptr;
+  m_pszHelpFilePath = nullptr;
+}
+
+const AFX_MSGMAP* CSendrelSharedApp::GetMessageMap() const { return nullptr; }
 
 BOOL CSendrelSharedApp::InitInstance() {
   WCHAR directory[256] = {};

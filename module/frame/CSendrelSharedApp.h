@@ -10,8 +10,12 @@
 class CSendrelSharedApp : public CWinApp {
  public:
   CSendrelSharedApp();
+  // Clears the title and help-path pointers too, so a process that ends with the module still
+  // loaded never lets the base class free the module's own storage.
   ~CSendrelSharedApp() override;
 
+  // The application handles no messages: its map is empty.
+  const AFX_MSGMAP* GetMessageMap() const override;
   BOOL InitInstance() override;
   int ExitInstance() override;
   int DoMessageBox(LPCTSTR prompt, UINT type, UINT helpId) override;

@@ -23,8 +23,9 @@ constexpr DWORD kDefaultTextCharacters = 260;
 constexpr int kModuleListGrowth = 10;
 constexpr std::size_t kTimeTextCapacity = 128;
 
-// The process-wide trace state. It is made on the first call and never released: the sink
-// must stay valid for every component that was handed it, until the process ends.
+// The process-wide trace state, made on the first call and kept, never reset or released,
+// until the module is unloaded; a host that hands the sink on keeps the module loaded while the
+// sink is in use.
 struct TraceState {
   DWORD startTick = 0;
   CStringArray modules;

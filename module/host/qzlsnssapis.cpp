@@ -22,6 +22,7 @@ constexpr DWORD kExtensionBytes = 46;
 constexpr DWORD kExtensionCharacters = kExtensionBytes / 2;
 constexpr DWORD kExpandedAddressLength = 50;
 constexpr DWORD kSessionIdBytes = 8;
+constexpr DWORD kMaximumExtensions = 0xFFFF;
 
 // Parameter indices of the file share programs.
 enum FileShareParameter : WORD {
@@ -112,9 +113,9 @@ struct FileShareRequest {
 int SendFileShare(const FileShareRequest& args, LPCWSTR program, int context) {
   HostShareCall request(hostformats::FileShareParameters(), args.system, args.error);
   if (!request.ready()) return -1;
-  // Never read past the caller's list.
+  // Never read past the caller's list, nor past what the 16-bit element count can address.
   const DWORD available = args.extensions == nullptr ? 0 : static_cast<DWORD>(args.extensions->GetSize());
-  const DWORD count = std::min(args.extensionCount, available);
+  const DWORD count = std::min({args.extensionCount, available, kMaximumExtensions});
 
   if (!request.SetText(kFileShareName, args.shareName)) return -1;
   const std::vector<BYTE> path = BigEndianUtf16(CString(args.path));

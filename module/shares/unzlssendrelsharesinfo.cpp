@@ -52,9 +52,9 @@ DWORD ClampRecords(DWORD count) {
   return std::clamp(count, kMinimumRecords, kMaximumRecords);
 }
 
-// The count for the second call: the total plus a margin, without overflowing.
+// The count for the second call: the total plus a margin, at most what an array can count.
 DWORD GrownRecords(DWORD total) {
-  return ClampRecords(total >= kMaximumRecords ? kMaximumRecords : total + kRecordsMargin);
+  return total >= kMaximumRecords - kRecordsMargin ? kMaximumRecords : total + kRecordsMargin;
 }
 
 void RecordOutOfMemory(PcErrorRecord** error, int line) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -156,6 +157,19 @@ TEST_F(SharedAppTest, ResourceDirectoryDecidesWhatStartBinds) {
 }
 
 // A list the exit leaves behind would be reported as a leak when this program ends.
+// A process may end with the module still loaded, so without ExitInstance: the application
+// object's destructor must still keep the base class from freeing the module's own storage.
+TEST_F(SharedAppTest, AProcessEndingWithoutExitDoesNotFreeTheModulesStorage) {
+  EXPECT_EXIT(
+      {
+        Start(nullptr);
+        ASSERT_NE(app().m_pszAppName, nullptr);
+        ASSERT_NE(app().m_pszHelpFilePath, nullptr);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 TEST_F(SharedAppTest, ExitDeletesAnExistingExtensionListAndClearsThePointer) {
   for (bool withList : {true, false}) {
     if (withList) {
