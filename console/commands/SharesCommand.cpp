@@ -17,6 +17,18 @@ constexpr int kPrintShares = 1;
 
 std::string Utf8(const CString& text) { return text.ToUtf8(); }
 
+// A qualified object text as the host lists it (the name in 10 characters, then the library)
+// in the form people write it: LIBRARY/NAME.
+std::string LibraryQualified(const CString& text) {
+  constexpr int kNameWidth = 10;
+  CString name = text.Left(kNameWidth);
+  CString library = text.Mid(kNameWidth);
+  name.Trim();
+  library.Trim();
+  if (library.IsEmpty()) return Utf8(name);
+  return Utf8(library) + "/" + Utf8(name);
+}
+
 void PrintJson(const LoadedShares& shares, std::ostream& out) {
   out << '[';
   bool first = true;
@@ -48,7 +60,8 @@ void PrintTables(const std::string& system, const LoadedShares& shares, std::ost
   TextTable prints({"SHARE", "OUTPUT QUEUE", "PRINTER FILE", "TYPE", "DESCRIPTION"});
   for (int index = 0; index < shares.Count(kPrintShares); ++index) {
     if (const ShareData* share = shares.Share(kPrintShares, index)) {
-      prints.AddRow({Utf8(share->shareName), Utf8(share->location), Utf8(share->printerFile),
+      prints.AddRow({Utf8(share->shareName), LibraryQualified(share->location),
+                     LibraryQualified(share->printerFile),
                      share->printType == 0 ? "" : std::to_string(share->printType),
                      Utf8(share->description)});
     }

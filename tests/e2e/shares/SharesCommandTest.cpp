@@ -97,7 +97,7 @@ TEST_F(SharesCommand, PrintsTheFileAndThePrintShareTables) {
             (std::vector<std::string>{"DOCS", "/data/docs", "Documents", "\"quoted\"", "and",
                                       "back\\slashed"}));
   EXPECT_EQ(Words(lines[prints + 2]),
-            (std::vector<std::string>{"LASER", "PRT05", "QGPL", "QSYSPRT", "QSYS", "2", "Laser",
+            (std::vector<std::string>{"LASER", "QGPL/PRT05", "QSYS/QSYSPRT", "2", "Laser",
                                       "printer"}));
 }
 
