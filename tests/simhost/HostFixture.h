@@ -9,6 +9,7 @@
 #include "simhost/InProcessTransport.h"
 #include "simhost/SimulatedHost.h"
 #include "tests/simhost/QzlsolstRequest.h"
+#include "tests/support/HostSetup.h"
 #include "tests/support/TempHome.h"
 
 class HostFixture : public testing::Test {
@@ -21,20 +22,15 @@ class HostFixture : public testing::Test {
 
   // Adds a system with no shares, or fails the test.
   void AddSystem(const std::string& name, const std::string& release, int ccsid = 37) {
-    simhost::Status status = host_->AddSystem(name, release, ccsid);
-    ASSERT_TRUE(status.ok()) << status.message();
+    testsupport::AddSystem(*host_, name, release, ccsid);
   }
 
   void AddShare(const std::string& system, const simhost::ShareRecord& share) {
-    simhost::Status status = host_->AddShare(system, share);
-    ASSERT_TRUE(status.ok()) << status.message();
+    testsupport::AddShare(*host_, system, share);
   }
 
   std::vector<simhost::ShareRecord> Shares(const std::string& system) {
-    std::vector<simhost::ShareRecord> shares;
-    simhost::Status status = host_->ReadShares(system, &shares);
-    EXPECT_TRUE(status.ok()) << status.message();
-    return shares;
+    return testsupport::HostShares(*host_, system);
   }
 
   testsupport::TempHome home_;

@@ -11,6 +11,7 @@
 
 #include "simhost/SimulatedHost.h"
 #include "tests/support/ConsoleRun.h"
+#include "tests/support/HostSetup.h"
 #include "tests/support/TempHome.h"
 
 class ConsoleOverHost : public testing::Test {
@@ -23,22 +24,19 @@ class ConsoleOverHost : public testing::Test {
   }
 
   void AddSystem(const std::string& name, const std::string& release) {
-    simhost::Status status = host_->AddSystem(name, release);
-    ASSERT_TRUE(status.ok()) << status.message();
+    testsupport::AddSystem(*host_, name, release);
   }
   void AddShare(const std::string& system, const simhost::ShareRecord& share) {
-    simhost::Status status = host_->AddShare(system, share);
-    ASSERT_TRUE(status.ok()) << status.message();
+    testsupport::AddShare(*host_, system, share);
   }
-  void SetServer(const std::string& system, const simhost::ServerInformationChange& change) {
-    simhost::Status status = host_->SetServerInformation(system, change);
-    ASSERT_TRUE(status.ok()) << status.message();
+  void AddServer(const std::string& system, const std::string& release,
+                 const std::string& serverName, bool reachedBySystemName,
+                 const std::string& authentication) {
+    testsupport::AddServer(*host_, system, release, serverName, reachedBySystemName,
+                           authentication);
   }
   std::vector<simhost::ShareRecord> HostShares(const std::string& system) {
-    std::vector<simhost::ShareRecord> shares;
-    simhost::Status status = host_->ReadShares(system, &shares);
-    EXPECT_TRUE(status.ok()) << status.message();
-    return shares;
+    return testsupport::HostShares(*host_, system);
   }
 
   testsupport::TempHome home_;

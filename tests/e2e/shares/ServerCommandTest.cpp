@@ -8,19 +8,7 @@
 
 namespace {
 
-class ServerCommand : public ConsoleOverHost {
- protected:
-  void AddServer(const std::string& system, const std::string& release,
-                 const std::string& serverName, bool reachedBySystemName,
-                 const std::string& authentication) {
-    AddSystem(system, release);
-    simhost::ServerInformationChange change;
-    change.serverName = serverName;
-    change.reachedBySystemName = reachedBySystemName;
-    change.networkAuthentication = authentication;
-    SetServer(system, change);
-  }
-};
+using ServerCommand = ConsoleOverHost;
 
 TEST_F(ServerCommand, ServerNamePrintsTheNameThePcUses) {
   AddServer("PLAIN", "060100", "PlainSrv", false, "0");

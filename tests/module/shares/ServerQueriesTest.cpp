@@ -17,17 +17,6 @@ constexpr WCHAR kUntouched = u'#';
 
 class ServerQueries : public ShareModuleTest {
  protected:
-  void AddServer(const std::string& system, const std::string& release,
-                 const std::string& serverName, bool reachedBySystemName,
-                 const std::string& authentication) {
-    AddSystem(system, release);
-    simhost::ServerInformationChange change;
-    change.serverName = serverName;
-    change.reachedBySystemName = reachedBySystemName;
-    change.networkAuthentication = authentication;
-    SetServer(system, change);
-  }
-
   struct Answer {
     int result = -1;
     std::string name;

@@ -1,3 +1,4 @@
+#include "tests/support/HostSetup.h"
 #include "tests/module/shares/ShareModuleTest.h"
 
 #include "platform/afx/CString.h"
@@ -103,13 +104,11 @@ ShareModuleTest::ShareModuleTest() {
 }
 
 void ShareModuleTest::AddSystem(const std::string& name, const std::string& release) {
-  simhost::Status status = module_.host().AddSystem(name, release);
-  ASSERT_TRUE(status.ok()) << status.message();
+  testsupport::AddSystem(module_.host(), name, release);
 }
 
 void ShareModuleTest::AddShare(const std::string& system, const simhost::ShareRecord& share) {
-  simhost::Status status = module_.host().AddShare(system, share);
-  ASSERT_TRUE(status.ok()) << status.message();
+  testsupport::AddShare(module_.host(), system, share);
 }
 
 void ShareModuleTest::AddFileShare(const std::string& system, const std::string& name,
@@ -133,17 +132,15 @@ void ShareModuleTest::AddPrintShare(const std::string& system, const std::string
   AddShare(system, share);
 }
 
-void ShareModuleTest::SetServer(const std::string& system,
-                                const simhost::ServerInformationChange& change) {
-  simhost::Status status = module_.host().SetServerInformation(system, change);
-  ASSERT_TRUE(status.ok()) << status.message();
+void ShareModuleTest::AddServer(const std::string& system, const std::string& release,
+                                const std::string& serverName, bool reachedBySystemName,
+                                const std::string& authentication) {
+  testsupport::AddServer(module_.host(), system, release, serverName, reachedBySystemName,
+                         authentication);
 }
 
 std::vector<simhost::ShareRecord> ShareModuleTest::HostShares(const std::string& system) {
-  std::vector<simhost::ShareRecord> shares;
-  simhost::Status status = module_.host().ReadShares(system, &shares);
-  EXPECT_TRUE(status.ok()) << status.message();
-  return shares;
+  return testsupport::HostShares(module_.host(), system);
 }
 
 std::vector<simhost::ShareRecord> ShareModuleTest::HostShares(const std::string& system,

@@ -113,7 +113,10 @@ class ShareModuleTest : public testing::Test {
   void AddFileShare(const std::string& system, const std::string& name, const std::string& path);
   void AddPrintShare(const std::string& system, const std::string& name, const std::string& queue,
                      const std::string& library);
-  void SetServer(const std::string& system, const simhost::ServerInformationChange& change);
+  // A new system whose server answers with these server-information values.
+  void AddServer(const std::string& system, const std::string& release,
+                 const std::string& serverName, bool reachedBySystemName,
+                 const std::string& authentication);
   // The system's shares in the host's order (file shares, then print shares, each by name).
   std::vector<simhost::ShareRecord> HostShares(const std::string& system);
   std::vector<simhost::ShareRecord> HostShares(const std::string& system, simhost::DeviceType type);
