@@ -7,8 +7,11 @@ target_include_directories(sendrel_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(sendrel_options INTERFACE
   SENDREL_RESOURCE_DIR_DEFAULT="${SENDREL_RESOURCE_DIR}/")
 if(SENDREL_SANITIZE)
+  # -O1 keeps the instrumented suite fast enough for its timing checks. GCC's uninitialised-use
+  # analysis misfires on instrumented code (inside std::regex, for one); the plain -O2 build
+  # keeps that warning an error.
   target_compile_options(sendrel_options INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    -O1 -Wno-maybe-uninitialized -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(sendrel_options INTERFACE -fsanitize=address,undefined)
 endif()
 
