@@ -33,7 +33,7 @@ CString ReadField(const ListSharesRequest& request, WORD field, DWORD bufferByte
 // Copies text with its terminator into a buffer of size + 1 characters; false when too long.
 bool CopyIfFits(const CString& text, LPWSTR buffer, DWORD size) {
   if (static_cast<DWORD>(text.GetLength()) > size) return false;
-  WideCopy(buffer, size + 1, text);
+  WideCopy(buffer, SIZE_T{size} + 1, text);
   return true;
 }
 

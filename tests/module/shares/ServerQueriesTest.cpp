@@ -113,6 +113,23 @@ TEST_F(ServerQueries, NameExactlyTheBufferSizeFitsAndOneMoreDoesNot) {
   }
 }
 
+TEST_F(ServerQueries, LargestSizeStillCopiesTheName) {
+  // size + 1 must not wrap to an empty buffer that is then reported as filled.
+  AddServer("BASIC", "040300", "BASICSRV", false, "0");
+  AddServer("EXTENDED", "060100", "EXTSRV", false, "0");
+  AddServer("BYNAME", "060100", "OTHER", true, "0");
+  const struct {
+    const char* system;
+    const char* expected;
+  } cases[] = {{"BASIC", "BASICSRV"}, {"EXTENDED", "EXTSRV"}, {"BYNAME", "BYNAME"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.system);
+    std::u16string buffer(64, kUntouched);
+    EXPECT_EQ(exports_.serverName(CString::FromUtf8(c.system), buffer.data(), 0xFFFFFFFFu), 1);
+    EXPECT_EQ(CString(buffer.c_str()).ToUtf8(), c.expected);
+  }
+}
+
 TEST_F(ServerQueries, UnknownSystemHasNoServerName) {
   EXPECT_EQ(ServerName("NOSUCH", 255).result, 0);
   EXPECT_EQ(module_.presenter().MessageBoxes().size(), 0u) << "a query showed its failure";
