@@ -37,6 +37,11 @@ bool CopyIfFits(const CString& text, LPWSTR buffer, DWORD size) {
   return true;
 }
 
+// The server name of the one entry; false when the host sent no entry to read it from.
+bool ReadServerName(const ListSharesRequest& request, CString& name) {
+  return request.ReadText(0, kServerNameField, kServerNameBufferBytes, name);
+}
+
 // The official name of host, or an empty text when the resolver does not know it.
 CString OfficialHostName(const CString& host) {
   std::string official;
@@ -61,11 +66,8 @@ int GetSendrelServerName(LPCWSTR system, LPWSTR buffer, DWORD size) {
                             extended ? _T("ZLSL0201") : _T("ZLSL0200"), _T("*ALL      "));
   if (!QueryServerInformation(request, system)) return 0;
 
-  if (!extended) {
-    return CopyIfFits(ReadField(request, kServerNameField, kServerNameBufferBytes), buffer, size)
-               ? 1
-               : 0;
-  }
+  CString name;
+  if (!extended) return ReadServerName(request, name) && CopyIfFits(name, buffer, size) ? 1 : 0;
 
   bool resolve = false;
   if (ReleaseAtLeast(release, kRelease050200)) {
@@ -75,8 +77,7 @@ int GetSendrelServerName(LPCWSTR system, LPWSTR buffer, DWORD size) {
   if (ReadField(request, kReachedBySystemNameField, kFlagBufferBytes) == _T("1") && !resolve) {
     return CopyIfFits(CString(system), buffer, size) ? 1 : 0;
   }
-  CString name = ReadField(request, kServerNameField, kServerNameBufferBytes);
-  if (static_cast<DWORD>(name.GetLength()) > size) return 0;
+  if (!ReadServerName(request, name) || static_cast<DWORD>(name.GetLength()) > size) return 0;
   if (resolve) {
     // The resolver's official name when it knows the host; lower case either way.
     CString official = OfficialHostName(name);

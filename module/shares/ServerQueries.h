@@ -7,5 +7,6 @@
 #include "platform/win32/WinTypes.h"
 
 // Writes into buffer (size + 1 characters) the name under which the PC reaches the server of
-// system, and returns 1; returns 0 when the host cannot be asked or the name does not fit.
+// system, and returns 1; returns 0 when the host cannot be asked, sends no entry, or the name
+// does not fit.
 HKRUNNSS_EXPORT int GetSendrelServerName(LPCWSTR system, LPWSTR buffer, DWORD size);

@@ -130,6 +130,21 @@ TEST_F(ServerQueries, LargestSizeStillCopiesTheName) {
   }
 }
 
+TEST_F(ServerQueries, ReplyWithoutTheEntryHasNoServerName) {
+  AddServer("BASIC", "040300", "SRV", false, "0");
+  AddServer("EXTENDED", "050100", "SRV", false, "0");
+  AddServer("BYNAME", "060100", "SRV", true, "0");
+  AddServer("RESOLVE", "060100", "LocalHost", false, "2");
+  module_.log().tamper = [](const transport::CallRequest& request, transport::CallReply& reply) {
+    if (request.program == "QSYS/QZLSOLST" && !reply.outputs.empty()) reply.outputs[0].clear();
+  };
+  for (const char* system : {"BASIC", "EXTENDED", "BYNAME", "RESOLVE"}) {
+    SCOPED_TRACE(system);
+    EXPECT_EQ(ServerName(system, 255).result, 0);
+  }
+  EXPECT_EQ(exports_.kerberos(_T("RESOLVE")), 0);
+}
+
 TEST_F(ServerQueries, UnknownSystemHasNoServerName) {
   EXPECT_EQ(ServerName("NOSUCH", 255).result, 0);
   EXPECT_EQ(module_.presenter().MessageBoxes().size(), 0u) << "a query showed its failure";
