@@ -47,7 +47,10 @@ void CMessageLogginHandler::WritePiece(const CString& piece) {
 void CMessageLogginHandler::WriteReport(LPCTSTR text, UINT, UINT) {
   logPath_ = kLogPath;
   if (!OpenLog()) return;
-  if (GetFileSize(logFile_, nullptr) > kSizeLimit) {
+  // The high half counts too: a log past 4 GiB is oversized whatever its low half says.
+  DWORD sizeHigh = 0;
+  const DWORD sizeLow = GetFileSize(logFile_, &sizeHigh);
+  if (sizeHigh != 0 || sizeLow > kSizeLimit) {
     CloseHandle(logFile_);
     logFile_ = nullptr;
     // An oversized log that cannot be deleted keeps its size: this report is dropped.

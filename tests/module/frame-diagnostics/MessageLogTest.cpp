@@ -164,6 +164,9 @@ TEST_P(LogSizeLimitTest, AppendsUpToTheLimitAndStartsAfreshAboveIt) {
   const auto [plantedSize, appended] = GetParam();
   PlantLog(plantedSize);
   handler_.WriteReport(u"past the limit?", MB_OK, 0);
+  if (!appended) {
+    ASSERT_LT(fs::file_size(LogFile()), kSizeLimit) << "the old log was kept";
+  }
   const std::string bytes = ReadBytes(LogFile());
   const std::size_t reportAt = appended ? plantedSize : 0;
   ASSERT_GT(bytes.size(), reportAt);
@@ -176,7 +179,9 @@ TEST_P(LogSizeLimitTest, AppendsUpToTheLimitAndStartsAfreshAboveIt) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LogSizeLimitTest,
                          testing::Values(std::pair<std::uintmax_t, bool>{kSizeLimit, true},
-                                         std::pair<std::uintmax_t, bool>{kSizeLimit + 1, false}));
+                                         std::pair<std::uintmax_t, bool>{kSizeLimit + 1, false},
+                                         // the low 32 bits of this size are below the limit
+                                         std::pair<std::uintmax_t, bool>{0x100000001ull, false}));
 
 TEST_F(MessageLogTest, MessageTextIsWrittenUnchangedNeverReadAsAFormat) {
   const std::u16string texts[] = {u"100% sure: %s %d %n %% %1 %ls", u"%", u"",
