@@ -9,6 +9,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -63,7 +64,7 @@ class CList : public CObject {
   // Removes every element and releases every block.
   void RemoveAll() {
     blocks_.clear();
-    head_ = tail_ = free_ = nullptr;
+    head_ = tail_ = free_ = cursor_ = nullptr;
     count_ = 0;
   }
 
@@ -104,10 +105,24 @@ class CList : public CObject {
     return nullptr;
   }
   // The position of the element with that 0-based index, or null when index is outside.
+  // Callers read lists by index one after another, so the walk starts from whichever of the
+  // head, the tail and the last index found is nearest: reading every index in turn is linear.
   POSITION FindIndex(int index) const {
     if (index < 0 || index >= count_) return nullptr;
     Node* node = head_;
-    while (index-- > 0) node = node->next;
+    int at = 0;
+    if (count_ - 1 - index < index) {
+      node = tail_;
+      at = count_ - 1;
+    }
+    if (cursor_ != nullptr && std::abs(cursorIndex_ - index) < std::abs(at - index)) {
+      node = cursor_;
+      at = cursorIndex_;
+    }
+    for (; at < index; ++at) node = node->next;
+    for (; at > index; --at) node = node->prev;
+    cursor_ = node;
+    cursorIndex_ = index;
     return ToPosition(node);
   }
 
@@ -146,6 +161,7 @@ class CList : public CObject {
   // Links value in after prev (at the head when prev is null).
   POSITION InsertAfterNode(Node* prev, ARG_TYPE value) {
     EnsureFreeNode();
+    cursor_ = nullptr;
     Node* node = free_;
     node->data = value;  // may throw; the node is still on the free list then
     free_ = node->next;
@@ -158,6 +174,7 @@ class CList : public CObject {
   }
 
   void Unlink(Node* node) {
+    cursor_ = nullptr;
     (node->prev == nullptr ? head_ : node->prev->next) = node->next;
     (node->next == nullptr ? tail_ : node->next->prev) = node->prev;
     node->data = TYPE{};
@@ -173,4 +190,8 @@ class CList : public CObject {
   Node* tail_ = nullptr;
   Node* free_ = nullptr;
   int count_ = 0;
+  // The last element FindIndex found, forgotten whenever an element is added or removed.
+  // Like the rest of the list it is not safe for use from two threads at once.
+  mutable Node* cursor_ = nullptr;
+  mutable int cursorIndex_ = 0;
 };

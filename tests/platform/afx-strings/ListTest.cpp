@@ -3,6 +3,9 @@
 // touching freed memory.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
+#include <random>
 #include <vector>
 
 #include "platform/afx/AfxColl.h"
@@ -88,6 +91,54 @@ TEST(CStringList, FindAndFindIndexStopAtTheEnds) {
   EXPECT_EQ(list.FindIndex(2), second);
   EXPECT_EQ(list.FindIndex(3), nullptr);
   EXPECT_EQ(list.FindIndex(-1), nullptr);
+}
+
+// FindIndex remembers where it last stopped; every add and remove must make it forget, or an
+// index would name the wrong element. A vector is the model the list must agree with.
+TEST(CPtrList, FindIndexAgreesWithAModelAcrossAddsAndRemoves) {
+  CPtrList list;
+  std::vector<void*> model;
+  std::mt19937 random(7);
+  auto value = [](int n) { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(n) + 1); };
+  for (int step = 0; step < 4000; ++step) {
+    int index = model.empty() ? 0 : static_cast<int>(random() % model.size());
+    switch (random() % 6) {
+      case 0: list.AddHead(value(step)); model.insert(model.begin(), value(step)); break;
+      case 1: list.AddTail(value(step)); model.push_back(value(step)); break;
+      case 2:
+        if (model.empty()) break;
+        list.InsertBefore(list.FindIndex(index), value(step));
+        model.insert(model.begin() + index, value(step));
+        break;
+      case 3:
+        if (model.empty()) break;
+        list.RemoveAt(list.FindIndex(index));
+        model.erase(model.begin() + index);
+        break;
+      default: break;  // a plain look-up below
+    }
+    ASSERT_EQ(list.GetCount(), static_cast<int>(model.size()));
+    if (model.empty()) continue;
+    int probe = static_cast<int>(random() % model.size());
+    ASSERT_EQ(list.GetAt(list.FindIndex(probe)), model[static_cast<std::size_t>(probe)]) << "step " << step;
+  }
+}
+
+// Reading a long list by index from first to last, and back, stays linear: with a walk from
+// the head each time the same reads would take minutes.
+TEST(CPtrList, ReadingEveryIndexInTurnIsLinear) {
+  constexpr int kCount = 300000;
+  CPtrList list;
+  for (int i = 0; i < kCount; ++i) list.AddTail(reinterpret_cast<void*>(static_cast<std::uintptr_t>(i)));
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kCount; ++i) {
+    ASSERT_EQ(list.GetAt(list.FindIndex(i)), reinterpret_cast<void*>(static_cast<std::uintptr_t>(i)));
+  }
+  for (int i = kCount - 1; i >= 0; --i) {
+    ASSERT_EQ(list.GetAt(list.FindIndex(i)), reinterpret_cast<void*>(static_cast<std::uintptr_t>(i)));
+  }
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 2.0);
 }
 
 TEST(CStringList, NodesAreRecycledAcrossBlocks) {
