@@ -1,5 +1,6 @@
 // A plain-text table for the terminal: a header row and data rows, columns padded to their
-// widest cell (counted in code points, so UTF-8 names line up).
+// widest cell (counted in code points, so UTF-8 names line up). Control characters in a cell
+// print as '?', so host text can neither break the columns nor drive the terminal.
 #pragma once
 
 #include <iosfwd>

@@ -101,6 +101,28 @@ TEST_F(SharesCommand, PrintsTheFileAndThePrintShareTables) {
                                       "printer"}));
 }
 
+TEST_F(SharesCommand, TableShowsControlCharactersOfHostTextAsQuestionMarks) {
+  simhost::ShareRecord odd;
+  odd.name = "ODD";
+  odd.path = "/data/odd";
+  odd.description = "tab\there \x1b[2Jcleared";
+  AddShare("CONSOLE", odd);
+  testsupport::ConsoleResult table = Admin({"shares", "CONSOLE"});
+  ASSERT_EQ(table.exitCode, 0) << table.err;
+  EXPECT_NE(table.out.find("ODD    /data/odd   tab?here ?[2Jcleared\n"), std::string::npos) << table.out;
+  EXPECT_EQ(table.out.find('\x1b'), std::string::npos);
+
+  testsupport::ConsoleResult json = Admin({"shares", "CONSOLE", "--json"});
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  bool found = false;
+  for (const Object& object : flatjson::ParseArray(json.out)) {
+    if (std::get<std::string>(object.at("shareName")) != "ODD") continue;
+    found = true;
+    EXPECT_EQ(std::get<std::string>(object.at("description")), odd.description);  // kept as it is
+  }
+  EXPECT_TRUE(found) << json.out;
+}
+
 TEST_F(SharesCommand, SystemWithoutSharesPrintsNoneTwice) {
   AddSystem("EMPTY", "050000");
   testsupport::ConsoleResult run = Admin({"shares", "EMPTY"});
