@@ -17,7 +17,11 @@ constexpr const char* kContinuationIndent = "  ";
 
 std::string Label(int button) { return Utf16ToUtf8(MessageBoxButtonLabel(button)); }
 
-// The text's lines, with "\r\n" read as one line break and trailing breaks dropped.
+// Box texts carry host text; an escape sequence in it must not drive the terminal.
+bool IsControl(char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F; }
+
+// The text's lines, with "\r\n" read as one line break and trailing breaks dropped; other
+// control characters show as '?'.
 std::vector<std::string> LinesOf(const std::u16string& text) {
   std::string utf8 = Utf16ToUtf8(text);
   std::vector<std::string> lines;
@@ -29,7 +33,7 @@ std::vector<std::string> LinesOf(const std::u16string& text) {
       lines.push_back(std::move(line));
       line.clear();
     } else {
-      line += c;
+      line += IsControl(c) ? '?' : c;
     }
   }
   lines.push_back(std::move(line));
