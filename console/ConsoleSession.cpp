@@ -27,10 +27,13 @@ struct ConsoleSession::State {
   HMODULE module = nullptr;
   bool moduleFailed = false;
   HWND mainWindow = nullptr;
+  win32::TerminalPresenter* presenter = nullptr;  // owned by the platform's presenter slot
 };
 
 ConsoleSession::ConsoleSession(std::ostream& err) : state_(std::make_unique<State>()), err_(err) {
-  win32::SetPresenter(std::make_unique<win32::TerminalPresenter>(err));
+  auto presenter = std::make_unique<win32::TerminalPresenter>(err);
+  state_->presenter = presenter.get();
+  win32::SetPresenter(std::move(presenter));
   // The console's own window: what the module shows (its boxes and message dialogs) needs an
   // active window to belong to, as in the real console.
   state_->mainWindow = CreateWindowExW(0, _T("SendrelConsole"), _T("sendrel-admin"), 0, 0, 0, 800,
@@ -60,6 +63,12 @@ void ConsoleSession::StartTrace() {
 simhost::SimulatedHost& ConsoleSession::Host() {
   if (!state_->host) state_->host = std::make_unique<simhost::SimulatedHost>();
   return *state_->host;
+}
+
+int ConsoleSession::BoxesShown() const {
+  // Only while the console's own presenter is the current one.
+  if (&win32::CurrentPresenter() != state_->presenter) return 0;
+  return state_->presenter->boxesShown();
 }
 
 HMODULE ConsoleSession::Module() {

@@ -37,6 +37,9 @@ class ConsoleSession {
   // The module; null when it cannot be loaded (the reason went to err, once).
   HMODULE Module();
 
+  // How many message boxes the module has shown on the terminal so far.
+  int BoxesShown() const;
+
   // The console's trace; off unless the trace set-up said this console traces.
   Trace& trace() { return trace_; }
 

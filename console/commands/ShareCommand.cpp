@@ -8,6 +8,7 @@
 #include "console/ConsoleSession.h"
 #include "console/ModuleEntryPoints.h"
 #include "platform/afx/CString.h"
+#include "platform/win32/TextEdges.h"
 
 namespace {
 
@@ -20,12 +21,17 @@ int RunRemove(CommandContext& context) {
   auto removeShare = context.session.Export(entrypoints::kRemoveShare);
   if (removeShare == nullptr) return kExitFailed;
   PcErrorRecord* error = nullptr;
+  const int boxesBefore = context.session.BoxesShown();
   removeShare(CString::FromUtf8(name), CString::FromUtf8(system), &error);
   // A null pointer is success; a share that was not there has been reported as a warning.
   if (error == nullptr) return kExitOk;
+  context.err << "sendrel-admin: share " << name << " of system " << system << " was not removed";
+  // A request that failed before it reached the host shows nothing: say why here.
+  if (PcIsValidErrorRecord(error) && context.session.BoxesShown() == boxesBefore) {
+    context.err << ": " << win32::Utf16ToUtf8(error->text());
+  }
+  context.err << '\n';
   if (PcIsValidErrorRecord(error)) PcDeleteErrorRecord(error);
-  context.err << "sendrel-admin: share " << name << " of system " << system
-              << " was not removed\n";
   return kExitFailed;
 }
 

@@ -81,6 +81,7 @@ TerminalPresenter::TerminalPresenter(std::ostream& out) : out_(out) {}
 TerminalPresenter::TerminalPresenter(std::ostream& out, std::istream& in) : out_(out), in_(&in) {}
 
 int TerminalPresenter::ShowMessageBox(const MessageBoxRequest& box) {
+  ++boxesShown_;
   std::vector<std::string> lines = LinesOf(box.text);
   out_ << Prefix(box) << lines.front() << '\n';
   for (std::size_t i = 1; i < lines.size(); ++i) {

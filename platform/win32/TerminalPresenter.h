@@ -22,11 +22,16 @@ class TerminalPresenter : public Presenter {
 
   int ShowMessageBox(const MessageBoxRequest& box) override;
 
+  // How many boxes this presenter has shown, so a caller can tell whether anybody has told
+  // the user about a failure yet.
+  int boxesShown() const { return boxesShown_; }
+
  private:
   int AskForButton(const std::vector<int>& buttons, int defaultButton);
 
   std::ostream& out_;
   std::istream* in_ = nullptr;
+  int boxesShown_ = 0;
 };
 
 }  // namespace win32

@@ -52,6 +52,27 @@ TEST(ShareRemoveCommand, ARefusalIsShownAndFails) {
   EXPECT_TRUE(HasShare("DEMO", "TOOLS"));
 }
 
+// The module shows nothing when the request fails before it reaches the host, so the console
+// gives the reason itself; a refusal the module has shown is not repeated.
+TEST(ShareRemoveCommand, AFailureNobodyShowedNamesItsReasonOnce) {
+  testsupport::TempHome home;
+  auto early = Remove("DEMO", "NAMEOFTHIRTEEN");
+  EXPECT_EQ(early.exitCode, 1);
+  EXPECT_EQ(early.err.find("warning: "), std::string::npos) << early.err;
+  EXPECT_TRUE(early.err.starts_with("sendrel-admin: share NAMEOFTHIRTEEN of system DEMO was not removed: "))
+      << early.err;
+  EXPECT_GT(early.err.size(), std::string("sendrel-admin: share NAMEOFTHIRTEEN of system DEMO was not removed: \n").size());
+
+  {
+    simhost::SimulatedHost host;
+    ASSERT_TRUE(host.SetFileServerRunning("DEMO", false).ok());
+  }
+  auto shown = Remove("DEMO", "TOOLS");
+  EXPECT_EQ(shown.exitCode, 1);
+  EXPECT_NE(shown.err.find("\nsendrel-admin: share TOOLS of system DEMO was not removed\n"), std::string::npos)
+      << shown.err;
+}
+
 TEST(ShareRemoveCommand, AnUnreachableSystemFails) {
   testsupport::TempHome home;
   auto run = Remove("NOWHERE", "TOOLS");
