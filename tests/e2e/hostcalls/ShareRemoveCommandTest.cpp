@@ -48,13 +48,15 @@ TEST(ShareRemoveCommand, ARefusalIsShownAndFails) {
   auto run = Remove("DEMO", "TOOLS");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.err.find("warning: "), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("share TOOLS of system DEMO was not removed"), std::string::npos);
+  // The module has shown the refusal; the console's line does not repeat it.
+  EXPECT_NE(run.err.find("\nsendrel-admin: share TOOLS of system DEMO was not removed\n"), std::string::npos)
+      << run.err;
   EXPECT_TRUE(HasShare("DEMO", "TOOLS"));
 }
 
 // The module shows nothing when the request fails before it reaches the host, so the console
-// gives the reason itself; a refusal the module has shown is not repeated.
-TEST(ShareRemoveCommand, AFailureNobodyShowedNamesItsReasonOnce) {
+// gives the reason itself.
+TEST(ShareRemoveCommand, AFailureNobodyShowedNamesItsReason) {
   testsupport::TempHome home;
   auto early = Remove("DEMO", "NAMEOFTHIRTEEN");
   EXPECT_EQ(early.exitCode, 1);
@@ -63,14 +65,6 @@ TEST(ShareRemoveCommand, AFailureNobodyShowedNamesItsReasonOnce) {
       << early.err;
   EXPECT_GT(early.err.size(), std::string("sendrel-admin: share NAMEOFTHIRTEEN of system DEMO was not removed: \n").size());
 
-  {
-    simhost::SimulatedHost host;
-    ASSERT_TRUE(host.SetFileServerRunning("DEMO", false).ok());
-  }
-  auto shown = Remove("DEMO", "TOOLS");
-  EXPECT_EQ(shown.exitCode, 1);
-  EXPECT_NE(shown.err.find("\nsendrel-admin: share TOOLS of system DEMO was not removed\n"), std::string::npos)
-      << shown.err;
 }
 
 TEST(ShareRemoveCommand, AnUnreachableSystemFails) {
