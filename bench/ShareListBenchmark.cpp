@@ -18,7 +18,7 @@
 #include "console/ModuleEntryPoints.h"
 #include "module/shares/CSendrelSharesInfo.h"
 #include "platform/afx/CString.h"
-#include "platform/win32/HeadlessPresenter.h"
+#include "platform/extras/HeadlessPresenter.h"
 #include "platform/win32/Modules.h"
 #include "simhost/InProcessTransport.h"
 #include "simhost/SimulatedHost.h"

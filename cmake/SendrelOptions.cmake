@@ -3,7 +3,6 @@
 add_library(sendrel_options INTERFACE)
 target_compile_options(sendrel_options INTERFACE
   -Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter)
-target_include_directories(sendrel_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(sendrel_options INTERFACE
   SENDREL_RESOURCE_DIR_DEFAULT="${SENDREL_RESOURCE_DIR}/")
 if(SENDREL_SANITIZE)

@@ -3,9 +3,10 @@
 #include <ostream>
 
 #include "client/programcall/PcHostConnection.h"
+#include "platform/extras/ModuleLoading.h"
 #include "platform/win32/Modules.h"
-#include "platform/win32/Presenter.h"
-#include "platform/win32/TerminalPresenter.h"
+#include "platform/extras/Presenter.h"
+#include "platform/extras/TerminalPresenter.h"
 #include "platform/win32/Window.h"
 #include "simhost/InProcessTransport.h"
 #include "simhost/SimulatedHost.h"

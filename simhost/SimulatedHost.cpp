@@ -1,6 +1,6 @@
 #include "simhost/SimulatedHost.h"
 
-#include "platform/win32/StateDirectories.h"
+#include "platform/linux/StateDirectories.h"
 #include "simhost/Database.h"
 #include "simhost/HostFieldSizes.h"
 #include "simhost/HostRules.h"

@@ -1,8 +1,9 @@
 #include "client/programcall/PcMessageLibrary.h"
 
-#include <cstdlib>
+#include <vector>
 
 #include "client/programcall/Utf16Text.h"
+#include "platform/win32/Environment.h"
 
 #ifndef SENDREL_RESOURCE_DIR_DEFAULT
 #error "SENDREL_RESOURCE_DIR_DEFAULT must name the built resource directory"
@@ -10,11 +11,23 @@
 
 namespace programcall {
 
+namespace {
+
+// The value of an environment variable; empty when it is not set.
+std::u16string EnvironmentValue(LPCWSTR name) {
+  DWORD needed = GetEnvironmentVariableW(name, nullptr, 0);
+  if (needed == 0) return {};
+  std::vector<WCHAR> value(needed);
+  DWORD copied = GetEnvironmentVariableW(name, value.data(), needed);
+  if (copied == 0 || copied >= needed) return {};
+  return std::u16string(value.data(), copied);
+}
+
+}  // namespace
+
 std::u16string ResourceDirectory() {
-  const char* configured = std::getenv("SENDREL_RESOURCE_DIR");
-  std::u16string directory =
-      ToUtf16(configured != nullptr && configured[0] != 0 ? configured
-                                                          : SENDREL_RESOURCE_DIR_DEFAULT);
+  std::u16string directory = EnvironmentValue(u"SENDREL_RESOURCE_DIR");
+  if (directory.empty()) directory = ToUtf16(SENDREL_RESOURCE_DIR_DEFAULT);
   if (directory.empty() || directory.back() != u'/') directory += u'/';
   return directory;
 }

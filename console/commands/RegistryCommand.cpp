@@ -13,8 +13,8 @@
 
 #include "console/Command.h"
 #include "platform/win32/Registry.h"
-#include "platform/win32/SystemErrors.h"
-#include "platform/win32/TextEdges.h"
+#include "platform/extras/ErrorText.h"
+#include "platform/extras/TextEdges.h"
 
 namespace {
 

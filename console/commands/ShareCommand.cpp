@@ -8,7 +8,7 @@
 #include "console/ConsoleSession.h"
 #include "console/ModuleEntryPoints.h"
 #include "platform/afx/CString.h"
-#include "platform/win32/TextEdges.h"
+#include "platform/extras/TextEdges.h"
 
 namespace {
 

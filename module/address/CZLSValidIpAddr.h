@@ -10,18 +10,18 @@
 
 #include <cstdint>
 
-#include "module/address/AddressExport.h"
+#include "platform/extras/ModuleExports.h"
 #include "module/address/CZLSBaseTCPIPAddress.h"
 
 class CZLSValidIpAddr : public CZLSBaseTCPIPAddress {
  public:
   CZLSValidIpAddr() = default;
   // Copies the text unchanged. Exported (84).
-  HKRUNNSS_EXPORT CZLSValidIpAddr(const CString& text);  // NOLINT: an address converts from its text
+  SENDREL_EXPORT CZLSValidIpAddr(const CString& text);  // NOLINT: an address converts from its text
   CZLSValidIpAddr(const CZLSValidIpAddr& other) = default;
   explicit CZLSValidIpAddr(std::uint32_t value);
   // Exported (85).
-  HKRUNNSS_EXPORT ~CZLSValidIpAddr() override;
+  SENDREL_EXPORT ~CZLSValidIpAddr() override;
 
   CZLSValidIpAddr& operator=(const CZLSValidIpAddr& other) = default;
   CZLSValidIpAddr& operator=(const CString& text);
@@ -32,5 +32,5 @@ class CZLSValidIpAddr : public CZLSBaseTCPIPAddress {
   // validate_ip4(true), at most one "::", a separator shape (the text without its hexadecimal
   // digits) of two to seven colons or two to six colons and three dots, and groups of at most
   // four characters. Exported (88).
-  HKRUNNSS_EXPORT virtual STAT validate_ip6() const;
+  SENDREL_EXPORT virtual STAT validate_ip6() const;
 };

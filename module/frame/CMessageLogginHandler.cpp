@@ -1,27 +1,11 @@
 #include "module/frame/CMessageLogginHandler.h"
 
 #include <cstdint>
-#include <ctime>
 
+#include "module/frame/LocalTimeText.h"
 #include "platform/afx/AfxMessageBox.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Memory.h"
-
-namespace {
-
-// The local time in the C library's asctime form, line feed included.
-CString AscTimeText() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  char text[64] = {};
-  if (localtime_r(&now, &local) == nullptr ||
-      std::strftime(text, sizeof(text), "%a %b %d %H:%M:%S %Y\n", &local) == 0) {
-    return CString();
-  }
-  return CString::FromUtf8(text);
-}
-
-}  // namespace
 
 int CMessageLogginHandler::ReportedMemoryFigure(SIZE_T bytes) {
   // Keeping only the low 32 bits would show 4 GiB as 0 and 5 GiB as 1 GiB.
@@ -71,7 +55,9 @@ void CMessageLogginHandler::WriteReport(LPCTSTR text, UINT, UINT) {
                  ReportedMemoryFigure(memory.dwTotalVirtual),
                  ReportedMemoryFigure(memory.dwAvailVirtual));
   CString localTime;
-  localTime.Format(_T("Local time is: %s"), static_cast<LPCWSTR>(AscTimeText()));
+  // The C library's asctime form, line feed included.
+  const CString now = LocalTimeText("%a %b %d %H:%M:%S %Y\n");
+  localTime.Format(_T("Local time is: %s"), static_cast<LPCWSTR>(now));
   const CString separator = _T("\n*****************************\n");
 
   WritePiece(_T("****************************************************************\n"));

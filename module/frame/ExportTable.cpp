@@ -1,9 +1,7 @@
 // The module's export table: every entry point the console and the shell may bind, under its
 // fixed number. Each entry names the real symbol; entries marked by name may also be bound by
 // that name, the others by number only.
-#include "platform/win32/ModuleExports.h"
-
-#include <iterator>
+#include "platform/extras/ModuleExports.h"
 
 namespace {
 
@@ -30,8 +28,4 @@ constexpr SendrelExportEntry kExports[] = {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const SendrelExportEntry* SendrelExportTable(
-    unsigned* count) {
-  *count = static_cast<unsigned>(std::size(kExports));
-  return kExports;
-}
+SENDREL_EXPORT_TABLE(kExports)

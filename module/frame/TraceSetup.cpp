@@ -1,10 +1,10 @@
 #include "module/frame/TraceSetup.h"
 
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <vector>
 
+#include "module/frame/LocalTimeText.h"
 #include "platform/afx/CDumpContext.h"
 #include "platform/afx/CFile.h"
 #include "platform/afx/CString.h"
@@ -21,7 +21,6 @@ constexpr DWORD kSetFlagBit = 0x4;
 constexpr DWORD kListedModulesOnly = 0x8;
 constexpr DWORD kDefaultTextCharacters = 260;
 constexpr int kModuleListGrowth = 10;
-constexpr std::size_t kTimeTextCapacity = 128;
 
 // The process-wide trace state, made on the first call and kept, never reset or released,
 // until the module is unloaded; a host that hands the sink on keeps the module loaded while the
@@ -80,16 +79,6 @@ void AppendModuleNames(const std::vector<WCHAR>& text, CStringArray& modules) {
   }
 }
 
-CString LocalTimeText() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  char text[kTimeTextCapacity] = {};
-  if (localtime_r(&now, &local) == nullptr || std::strftime(text, sizeof(text), "%c", &local) == 0) {
-    return CString();
-  }
-  return CString::FromUtf8(text);
-}
-
 void ReadConfiguration(TraceState& state) {
   HKEY key = nullptr;
   if (RegOpenKeyExW(HKEY_CURRENT_USER, kTraceKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return;
@@ -119,7 +108,7 @@ void ReadConfiguration(TraceState& state) {
     file = &state.file;
   }
   state.sink = std::make_unique<CDumpContext>(file);
-  *state.sink << _T("Trace started at: ") << static_cast<LPCWSTR>(LocalTimeText()) << _T("\n");
+  *state.sink << _T("Trace started at: ") << static_cast<LPCWSTR>(LocalTimeText("%c")) << _T("\n");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 // The configuration is read once per process; later registry changes are not seen.
 #pragma once
 
-#include "module/frame/ModuleExport.h"
+#include "platform/extras/ModuleExports.h"
 #include "platform/win32/WinTypes.h"
 
 class CDumpContext;
@@ -13,5 +13,5 @@ class CDumpContext;
 // Returns 1 when the module named moduleName should trace, and then writes the start tick, the
 // trace flag word and the shared sink to the three outputs; returns 0 and leaves the outputs
 // untouched otherwise.
-extern "C" HKRUNNSS_EXPORT int TesselGlobalInitTrace(LPCWSTR moduleName, DWORD* startTickOut,
+extern "C" SENDREL_EXPORT int TesselGlobalInitTrace(LPCWSTR moduleName, DWORD* startTickOut,
                                                       DWORD* flagsOut, CDumpContext** sinkOut);

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "client/programcall/PcErrorRecord.h"
-#include "module/frame/ModuleExport.h"
+#include "platform/extras/ModuleExports.h"
 #include "platform/afx/CStringArray.h"
 #include "platform/win32/WinTypes.h"
 
@@ -36,7 +36,7 @@ int ChangePrintShare(LPCWSTR shareName, LPCWSTR outputQueue, LPCWSTR description
                      int published, PcErrorRecord** error);
 
 // Removes a share; exported by number only.
-HKRUNNSS_EXPORT void RemoveShare(LPCWSTR shareName, LPCWSTR system, PcErrorRecord** error);
+SENDREL_EXPORT void RemoveShare(LPCWSTR shareName, LPCWSTR system, PcErrorRecord** error);
 
 // Ends the session sessionId (8 bytes) with selector "*SESSID", or the sessions of a
 // workstation address (the expanded form for an IPv6 address from release 060100).

@@ -4,7 +4,7 @@
 // destroyed. The console creates and frees objects through the module's exports.
 #pragma once
 
-#include "module/frame/ModuleExport.h"
+#include "platform/extras/ModuleExports.h"
 #include "module/shares/ShareData.h"
 #include "platform/afx/CObList.h"
 #include "platform/afx/CTypedPtrList.h"
@@ -19,20 +19,20 @@ class CSendrelSharesInfo {
 
   // Copies the system name and creates both lists. A name too long for the buffer is refused:
   // the object keeps an empty name, and its loaders then fail without reaching any host.
-  HKRUNNSS_EXPORT explicit CSendrelSharesInfo(LPCWSTR systemName);
+  SENDREL_EXPORT explicit CSendrelSharesInfo(LPCWSTR systemName);
   // Deletes every entry of both lists, then the lists.
-  HKRUNNSS_EXPORT ~CSendrelSharesInfo();
+  SENDREL_EXPORT ~CSendrelSharesInfo();
   CSendrelSharesInfo(const CSendrelSharesInfo&) = delete;
   CSendrelSharesInfo& operator=(const CSendrelSharesInfo&) = delete;
 
   // Number of entries of a list kind; 0 for an unknown kind or a missing list.
-  HKRUNNSS_EXPORT int GetShareCount(int listKind);
+  SENDREL_EXPORT int GetShareCount(int listKind);
   // The entry at index of a list kind, or null when the kind, the list or the index is not there.
-  HKRUNNSS_EXPORT ShareData* GetShare(int listKind, int index);
+  SENDREL_EXPORT ShareData* GetShare(int listKind, int index);
 
   // Loads both lists in format ZLSL0100; honours the "Show shares" setting unless forced.
   // Returns 1 on success (the lists were appended to), 0 on failure (the lists are unchanged).
-  HKRUNNSS_EXPORT int LoadShares(int force);
+  SENDREL_EXPORT int LoadShares(int force);
   // Loads both lists in format ZLSL0101, with print type, printer text, printer file and flag.
   int LoadSharesExtended();
 
@@ -40,7 +40,7 @@ class CSendrelSharesInfo {
   int FindPrintShare(LPCWSTR queue, LPCWSTR library, LPWSTR buffer, DWORD size);
 
   // 1 when the server of that system uses network authentication, else 0.
-  HKRUNNSS_EXPORT static int IsSendrelKerberosEnabled(LPCWSTR systemName);
+  SENDREL_EXPORT static int IsSendrelKerberosEnabled(LPCWSTR systemName);
 
   LPCWSTR SystemName() const { return systemName_; }
 

@@ -7,7 +7,7 @@
 #include "module/host/ListSharesRequest.h"
 #include "module/shares/CSendrelSharesInfo.h"
 #include "platform/afx/WideText.h"
-#include "platform/win32/HostNames.h"
+#include "platform/extras/HostNames.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // authentication (CSendrelSharesInfo::IsSendrelKerberosEnabled). Neither shows an error.
 #pragma once
 
-#include "module/frame/ModuleExport.h"
+#include "platform/extras/ModuleExports.h"
 #include "platform/win32/WinTypes.h"
 
 // Writes into buffer (size + 1 characters) the name under which the PC reaches the server of
 // system, and returns 1; returns 0 when the host cannot be asked, sends no entry, or the name
 // does not fit.
-HKRUNNSS_EXPORT int GetSendrelServerName(LPCWSTR system, LPWSTR buffer, DWORD size);
+SENDREL_EXPORT int GetSendrelServerName(LPCWSTR system, LPWSTR buffer, DWORD size);

@@ -3,4 +3,6 @@
 // in the framework's shared library, vtable and run-time class information included.
 #pragma once
 
-#define AFX_API __attribute__((visibility("default")))
+#include "platform/extras/ModuleExports.h"
+
+#define AFX_API SENDREL_EXPORT

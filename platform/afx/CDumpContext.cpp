@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/afx/CFile.h"
-#include "platform/win32/TextEdges.h"
+#include "platform/extras/TextEdges.h"
 
 CDumpContext::CDumpContext(CFile* file) : file_(file) {}
 

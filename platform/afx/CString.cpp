@@ -8,7 +8,7 @@
 
 #include "platform/afx/MessageFormat.h"
 #include "platform/afx/PrintfFormat.h"
-#include "platform/win32/TextEdges.h"
+#include "platform/extras/TextEdges.h"
 #include "platform/afx/WideText.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "platform/afx/ModuleState.h"
 #include "platform/afx/WideText.h"
 #include "platform/win32/MessageBox.h"
+#include "platform/extras/ModuleLoading.h"
 #include "platform/win32/Modules.h"
 #include "platform/win32/Window.h"
 

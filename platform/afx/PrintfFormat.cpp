@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/win32/TextEdges.h"
+#include "platform/extras/TextEdges.h"
 #include "platform/afx/WideText.h"
 
 namespace afx {

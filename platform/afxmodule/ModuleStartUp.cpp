@@ -5,6 +5,7 @@
 // after ExitInstance for a refusal), and the module joins the resource chain. At the process
 // detach ExitInstance runs and the module leaves the chain.
 #include "platform/afx/CWinApp.h"
+#include "platform/extras/ModuleExports.h"
 #include "platform/afx/ModuleStateChain.h"
 #include "platform/afxmodule/StaticModuleState.h"
 #include "platform/win32/Modules.h"
@@ -35,7 +36,7 @@ void DetachModule(AFX_MODULE_STATE* state) {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) BOOL DllMain(HINSTANCE instance, DWORD reason,
+extern "C" SENDREL_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason,
                                                                LPVOID reserved) {
   AFX_MODULE_STATE* state = AfxGetStaticModuleState();
   AFX_MANAGE_STATE(state);

@@ -11,7 +11,6 @@
 
 #include "platform/win32/LastError.h"
 #include "platform/win32/SecurityAttributes.h"
-#include "platform/win32/SystemErrors.h"
 #include "platform/win32/WinTypes.h"
 
 using PLONG = LONG*;

@@ -1,6 +1,6 @@
 // Message boxes: MessageBoxW with the Windows style bits (buttons, icon, default button,
 // modality) and button results. A box is modal; it is shown by the current presenter
-// (platform/win32/Presenter.h), which answers with the button pressed.
+// (platform/extras/Presenter.h), which answers with the button pressed.
 #pragma once
 
 #include "platform/win32/WinTypes.h"

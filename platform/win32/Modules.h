@@ -1,7 +1,7 @@
 // Loading of modules (shared libraries) by file name, as the Windows loader does it: a module is
 // mapped once however often it is loaded, its entry point DllMain hears the process attach at
 // the first load and the detach at the last release, and its exports are bound by number or by
-// name through its export table (platform/win32/ModuleExports.h). HMODULE and HINSTANCE of a
+// name through its export table (platform/extras/ModuleExports.h). HMODULE and HINSTANCE of a
 // module are the same handle.
 //
 // A file name with a path separator is used as given ("c:\..." paths through the mapping of
@@ -10,12 +10,9 @@
 //
 // Loading and release are serialised by one process-wide lock, which a module's start-up code
 // may re-enter (a DllMain that loads further modules). Failures set the thread's last error and
-// a readable reason, win32::LastModuleErrorText().
+// a readable reason (platform/extras/ModuleLoading.h).
 #pragma once
 
-#include <string>
-
-#include "platform/win32/SystemErrors.h"
 #include "platform/win32/WinTypes.h"
 
 // An exported function of a module, as GetProcAddress hands it out; cast it to its real type.
@@ -66,16 +63,3 @@ HMODULE GetModuleHandleW(LPCWSTR moduleName);
 // is truncated, and then size is returned with ERROR_INSUFFICIENT_BUFFER. 0 with
 // ERROR_MOD_NOT_FOUND for an unknown module.
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size);
-
-namespace win32 {
-
-// Why the last module operation of this thread failed, in words (the dynamic linker's own text
-// when it refused a file); empty after a success.
-std::string LastModuleErrorText();
-
-// True while this thread is inside the loader mapping a module, that is while the module's static
-// initialisers run. The class library uses it to tell a module's application object from the
-// executable's.
-bool IsRunningModuleInitialisers();
-
-}  // namespace win32

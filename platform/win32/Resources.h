@@ -1,5 +1,5 @@
 // The resources of a module: strings, icons, dialog templates and menus, found by number in the
-// resource table of a loaded resource library (platform/win32/ResourceTable.h). The instance
+// resource table of a loaded resource library (platform/extras/ResourceTable.h). The instance
 // handle of a module is its HMODULE; a null handle names the executable, as on Windows. Which
 // module to search when a caller names none is decided by the class library's resource chain
 // (AfxFindResourceHandle), not here.

@@ -2,7 +2,9 @@
 // table and icons. Dialog templates and menus are not carried yet.
 #include "resources/common/ResourceLibrary.h"
 
-extern "C" __attribute__((visibility("default"))) const SendrelResourceTable* SendrelResources() {
+#include "platform/extras/ModuleExports.h"
+
+extern "C" SENDREL_EXPORT const SendrelResourceTable* SendrelResources() {
   static const SendrelResourceTable table = [] {
     SendrelResourceTable built{};
     built.strings = resources::Strings().data();

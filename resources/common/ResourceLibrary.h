@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "platform/win32/ResourceTable.h"
+#include "platform/extras/ResourceTable.h"
 
 namespace resources {
 

@@ -10,14 +10,15 @@
 #include "platform/afx/AfxMessageBox.h"
 #include "platform/afx/CString.h"
 #include "platform/afx/ModuleState.h"
-#include "platform/win32/HeadlessPresenter.h"
+#include "platform/extras/HeadlessPresenter.h"
 #include "platform/win32/LastError.h"
+#include "platform/extras/ModuleLoading.h"
 #include "platform/win32/Modules.h"
-#include "platform/win32/PresenterScope.h"
-#include "platform/win32/ResourceIcons.h"
-#include "platform/win32/ResourceTable.h"
+#include "platform/extras/PresenterScope.h"
+#include "platform/linux/ResourceIcons.h"
+#include "platform/extras/ResourceTable.h"
 #include "platform/win32/Resources.h"
-#include "platform/win32/TextEdges.h"
+#include "platform/extras/TextEdges.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/programcall/PcHostConnection.h"
+#include "platform/extras/ModuleLoading.h"
 #include "platform/win32/Modules.h"
 #include "platform/win32/Window.h"
 #include "simhost/InProcessTransport.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/win32/HeadlessPresenter.h"
+#include "platform/extras/HeadlessPresenter.h"
 #include "platform/win32/WinTypes.h"
 #include "simhost/SimulatedHost.h"
 #include "tests/support/RecordingTransport.h"

@@ -8,9 +8,9 @@
 #include "client/programcall/PcProgramCall.h"
 #include "client/programcall/PcRecord.h"
 #include "client/programcall/Utf16Text.h"
-#include "platform/win32/HeadlessPresenter.h"
+#include "platform/extras/HeadlessPresenter.h"
 #include "platform/win32/MessageBox.h"
-#include "platform/win32/PresenterScope.h"
+#include "platform/extras/PresenterScope.h"
 #include "tests/client/programcall/HostTest.h"
 #include "tests/client/programcall/TestFormats.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "client/programcall/PcRecordArray.h"
-#include "platform/win32/TextEdges.h"
+#include "platform/extras/TextEdges.h"
 #include "tests/e2e/foundation/GoldenEntries.h"
 #include "tests/e2e/foundation/ShareListFixture.h"
 

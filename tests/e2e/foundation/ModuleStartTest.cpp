@@ -9,8 +9,9 @@
 #include <string>
 
 #include "platform/win32/MessageBox.h"
+#include "platform/extras/ModuleLoading.h"
 #include "platform/win32/Modules.h"
-#include "platform/win32/TextEdges.h"
+#include "platform/extras/TextEdges.h"
 #include "tests/support/HostedModule.h"
 #include "tests/support/ScopedEnvironment.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "module/host/HostFormats.h"
-#include "platform/win32/TextEdges.h"
+#include "platform/extras/TextEdges.h"
 
 namespace foundation {
 namespace {

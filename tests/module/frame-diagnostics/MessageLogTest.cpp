@@ -17,12 +17,13 @@
 #include "platform/afx/CWinApp.h"
 #include "platform/afx/ModuleState.h"
 #include "platform/win32/Files.h"
-#include "platform/win32/HeadlessPresenter.h"
+#include "platform/extras/HeadlessPresenter.h"
 #include "platform/win32/Memory.h"
 #include "platform/win32/MessageBox.h"
+#include "platform/extras/ModuleLoading.h"
 #include "platform/win32/Modules.h"
-#include "platform/win32/PresenterScope.h"
-#include "platform/win32/TextEdges.h"
+#include "platform/extras/PresenterScope.h"
+#include "platform/extras/TextEdges.h"
 #include "tests/support/TempHome.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "platform/afx/CDumpContext.h"
 #include "platform/afx/CString.h"
 #include "platform/win32/Files.h"
+#include "platform/extras/ModuleLoading.h"
 #include "platform/win32/Modules.h"
 #include "platform/win32/Registry.h"
 #include "platform/win32/Time.h"

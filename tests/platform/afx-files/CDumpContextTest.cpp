@@ -10,7 +10,7 @@
 
 #include "platform/afx/CDumpContext.h"
 #include "platform/afx/CFile.h"
-#include "platform/win32/TextEdges.h"
+#include "platform/extras/TextEdges.h"
 #include "tests/support/TempHome.h"
 
 namespace {

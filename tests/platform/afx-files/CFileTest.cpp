@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/afx/CFile.h"
-#include "platform/win32/TextEdges.h"
+#include "platform/extras/TextEdges.h"
 #include "tests/support/TempHome.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/afx/AfxMessageBox.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/afx/ModuleState.h"
-#include "platform/win32/HeadlessPresenter.h"
-#include "platform/win32/PresenterScope.h"
+#include "platform/extras/HeadlessPresenter.h"
+#include "platform/extras/PresenterScope.h"
 #include "platform/win32/Window.h"
 #include "tests/platform/modules/ProbeFixture.h"
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
-#include "platform/win32/HeadlessPresenter.h"
+#include "platform/extras/HeadlessPresenter.h"
 #include "platform/win32/LastError.h"
 #include "platform/win32/MessageBox.h"
-#include "platform/win32/MessageBoxButtons.h"
-#include "platform/win32/PresenterScope.h"
+#include "platform/extras/MessageBoxButtons.h"
+#include "platform/extras/PresenterScope.h"
 
 namespace {
 

@@ -5,8 +5,9 @@
 #include <fstream>
 
 #include "platform/win32/LastError.h"
-#include "platform/win32/TextEdges.h"
-#include "platform/win32/WindowsPaths.h"
+#include "platform/extras/ModuleLoading.h"
+#include "platform/extras/TextEdges.h"
+#include "platform/linux/WindowsPaths.h"
 #include "tests/platform/modules/ProbeFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/afx/CWinApp.h"
 #include "platform/afx/ModuleState.h"
 #include "platform/afx/ModuleStateChain.h"
-#include "platform/win32/TextEdges.h"
+#include "platform/extras/TextEdges.h"
 #include "tests/platform/modules/ProbeFixture.h"
 
 namespace {

@@ -1,10 +1,11 @@
 #include "tests/platform/modules/ProbeFixture.h"
+#include "platform/extras/ModuleLoading.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/win32/TextEdges.h"
+#include "platform/extras/TextEdges.h"
 #include "tests/support/TempHome.h"
 
 void ProbeFixture::SetUp() {

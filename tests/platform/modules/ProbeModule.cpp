@@ -10,11 +10,11 @@
 #include "platform/afx/CWinApp.h"
 #include "platform/afx/ModuleStateChain.h"
 #include "platform/afxmodule/StaticModuleState.h"
-#include "platform/win32/ModuleExports.h"
-#include "platform/win32/ResourceTable.h"
+#include "platform/extras/ModuleExports.h"
+#include "platform/extras/ResourceTable.h"
 #include "tests/platform/modules/ProbeModule.h"
 
-#define PROBE_EXPORT extern "C" __attribute__((visibility("default")))
+#define PROBE_EXPORT extern "C" SENDREL_EXPORT
 
 namespace {
 
@@ -60,7 +60,7 @@ constexpr SendrelExportEntry kExports[] = {
 }  // namespace
 
 namespace probe {
-__attribute__((visibility("default"))) int Twice(int value) { return 2 * value; }
+SENDREL_EXPORT int Twice(int value) { return 2 * value; }
 }  // namespace probe
 
 PROBE_EXPORT int ProbeAnswer() { return 42; }
@@ -89,7 +89,4 @@ PROBE_EXPORT const SendrelResourceTable* SendrelResources() {
   return &table;
 }
 
-PROBE_EXPORT const SendrelExportEntry* SendrelExportTable(unsigned* count) {
-  *count = static_cast<unsigned>(sizeof(kExports) / sizeof(kExports[0]));
-  return kExports;
-}
+SENDREL_EXPORT_TABLE(kExports)

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "platform/win32/MessageBox.h"
-#include "platform/win32/TerminalPresenter.h"
+#include "platform/extras/TerminalPresenter.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/win32/Files.h"
-#include "platform/win32/TextEdges.h"
+#include "platform/extras/TextEdges.h"
 #include "tests/support/TempHome.h"
 
 namespace {

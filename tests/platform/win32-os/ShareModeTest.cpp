@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/win32/Files.h"
-#include "platform/win32/TextEdges.h"
+#include "platform/extras/TextEdges.h"
 #include "tests/platform/win32-os/ChildProcess.h"
 #include "tests/support/TempHome.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/win32/HostNames.h"
+#include "platform/extras/HostNames.h"
 #include "platform/win32/Memory.h"
 #include "platform/win32/Time.h"
 #include "tests/platform/win32-os/ChildProcess.h"

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "platform/win32/LastError.h"
-#include "platform/win32/TextEdges.h"
+#include "platform/extras/TextEdges.h"
+#include "platform/win32/StringConversion.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "platform/win32/WindowsPaths.h"
+#include "platform/linux/WindowsPaths.h"
 #include "tests/support/TempHome.h"
 
 namespace {

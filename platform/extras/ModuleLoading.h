@@ -1,0 +1,18 @@
+// What the module loader tells beyond the Windows API: why a load failed, in words, and whether
+// a module's static initialisers are running.
+#pragma once
+
+#include <string>
+
+namespace win32 {
+
+// Why the last module operation of this thread failed, in words (the dynamic linker's own text
+// when it refused a file); empty after a success.
+std::string LastModuleErrorText();
+
+// True while this thread is inside the loader mapping a module, that is while the module's static
+// initialisers run. The class library uses it to tell a module's application object from the
+// executable's.
+bool IsRunningModuleInitialisers();
+
+}  // namespace win32

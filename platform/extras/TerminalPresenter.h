@@ -1,0 +1,37 @@
+// The presenter for people at a terminal. A message box is written to a stream (the console's
+// standard error) as one readable block: a box with the warning icon as "warning: <text>",
+// any other as "<caption>: <text>", the lines after the first indented by two blanks. A box with
+// more than one button also names its buttons. Unless the presenter was made interactive it
+// never waits for input: it answers the default button and says so; an interactive one reads the
+// answer from its input stream (the default on an empty line or at the end of the input).
+#pragma once
+
+#include <iosfwd>
+#include <vector>
+
+#include "platform/extras/Presenter.h"
+
+namespace win32 {
+
+class TerminalPresenter : public Presenter {
+ public:
+  // Writes boxes to `out` and answers each with its default button.
+  explicit TerminalPresenter(std::ostream& out);
+  // Writes boxes to `out` and reads the answers from `in`.
+  TerminalPresenter(std::ostream& out, std::istream& in);
+
+  int ShowMessageBox(const MessageBoxRequest& box) override;
+
+  // How many boxes this presenter has shown, so a caller can tell whether anybody has told
+  // the user about a failure yet.
+  int boxesShown() const { return boxesShown_; }
+
+ private:
+  int AskForButton(const std::vector<int>& buttons, int defaultButton);
+
+  std::ostream& out_;
+  std::istream* in_ = nullptr;
+  int boxesShown_ = 0;
+};
+
+}  // namespace win32
