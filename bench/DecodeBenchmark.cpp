@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "client/programcall/DecodedPool.h"
+#include "client/programcall/FormatTable.h"
 #include "client/programcall/PcHostConnection.h"
 #include "client/programcall/PcProgramCall.h"
 #include "client/programcall/PcRecord.h"
 #include "client/programcall/PcRegisteredFormat.h"
 #include "client/programcall/ReceiverDecoder.h"
+#include "client/programcall/StaticFormat.h"
 #include "module/host/HostFormats.h"
 
 namespace {
@@ -25,32 +27,18 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::uint32_t kRelease = 60100;
-constexpr std::uint16_t kNoLink = 0xFFFF;
-
-constexpr PcFieldEntry Field(std::uint32_t kind, std::uint16_t length, std::uint16_t link,
-                             std::uint32_t direction = PC_DIR_UNSPECIFIED, std::uint32_t gate = 0,
-                             const PcFormatDescriptor* sub = nullptr, std::uint32_t options = 0) {
-  const std::uint16_t stored = link == kNoLink ? 0 : static_cast<std::uint16_t>(link + 1);
-  return PcFieldEntry{kind, PcLengthAndLink(length, stored), 0, direction, sub, 0, options, gate};
-}
-constexpr PcFieldEntry Binary(std::uint32_t direction = PC_DIR_UNSPECIFIED, std::uint32_t gate = 0) {
-  return Field(PC_KIND_BINARY, 4, kNoLink, direction, gate);
-}
-constexpr PcFieldEntry Text(std::uint16_t length, std::uint32_t direction = PC_DIR_UNSPECIFIED,
-                            std::uint32_t gate = 0) {
-  return Field(PC_KIND_TEXT, length, kNoLink, direction, gate);
-}
+using namespace programcall::table;
 
 constexpr PcFieldEntry kListInformationFields[] = {Binary(), Binary(), Text(1)};
-constexpr PcFormatDescriptor kListInformation{3, kListInformationFields, 0};
+constexpr PcFormatDescriptor kListInformation = Format(kListInformationFields);
 
 constexpr PcFieldEntry kListFields[] = {
-    Field(PC_KIND_RECORD_ARRAY, 0, kNoLink, PC_DIR_OUTPUT),                  // 0 receiver
-    Binary(PC_DIR_INPUT),                                                    // 1 receiver length
-    Field(PC_KIND_RECORD, 0, kNoLink, PC_DIR_OUTPUT, 0, &kListInformation),  // 2 list information
-    Text(8, PC_DIR_INPUT),                                                   // 3 format name
+    RecordArray(nullptr, kNoLink, PC_DIR_OUTPUT),  // 0 receiver
+    Binary(PC_DIR_INPUT),                          // 1 receiver length
+    Record(&kListInformation, PC_DIR_OUTPUT),      // 2 list information
+    Text(8, PC_DIR_INPUT),                         // 3 format name
 };
-constexpr PcFormatDescriptor kList{4, kListFields, 0};
+constexpr PcFormatDescriptor kList = Format(kListFields);
 
 constexpr std::size_t kFixedPart = 198;
 constexpr std::size_t kPathBytes = 24;
@@ -94,14 +82,15 @@ Bytes Receiver(std::size_t entries) {
   return out;
 }
 
-const PcFormatObject& Registered(const PcFormatDescriptor& table) {
-  auto* format = new PcFormatObject;  // lives for the whole run
-  if (PcRegisterFormat(format, &table) != 0) std::abort();
-  return *format;
+// Registered for the whole run; a refused table ends it at once.
+const PcFormatObject& Registered(LPCWSTR name, const PcFormatDescriptor& table) {
+  const auto* format = new programcall::StaticFormat(name, table);
+  if (!format->registered()) std::abort();
+  return format->object();
 }
 
 void BM_DecodeReceiver(benchmark::State& state) {
-  static const PcFormatObject& format = hostformats::ZLSL0101();
+  static const PcFormatObject& format = hostformats::ZLSL0101().object();
   const auto entries = static_cast<std::size_t>(state.range(0));
   const Bytes bytes = Receiver(entries);
   for (auto _ : state) {
@@ -149,9 +138,10 @@ class ReceiverHost : public transport::HostTransport {
 };
 
 void BM_CallProgram(benchmark::State& state) {
-  static const PcFormatObject& entryFormat = hostformats::ZLSL0101();
-  static const PcFormatObject& listFormat = Registered(kList);
-  static const PcFormatObject& informationFormat = Registered(kListInformation);
+  static const PcFormatObject& entryFormat = hostformats::ZLSL0101().object();
+  static const PcFormatObject& listFormat = Registered(u"list parameters", kList);
+  static const PcFormatObject& informationFormat =
+      Registered(u"list information", kListInformation);
   const auto entries = static_cast<WORD>(state.range(0));
   const Bytes bytes = Receiver(entries);
   PcSetHostTransport(std::make_unique<ReceiverHost>(bytes));
@@ -163,7 +153,7 @@ void BM_CallProgram(benchmark::State& state) {
   parameters->setRecord(0, receiver.get(), &error);
   parameters->setData(1, &length, 4, PC_KIND_BINARY, &error);
   parameters->setRecord(2, information.get(), &error);
-  parameters->setText(3, _T("ZLSL0101"), &error);
+  parameters->setText(3, hostformats::ZLSL0101().name(), &error);
   std::unique_ptr<PcProgramCall> call(PcCreateProgramCall(_T("TOVIN"), _T("BENCH"), &error, 1));
   for (auto _ : state) {
     if (PcCallProgram(call.get(), _T("QSYS/QZLSOLST"), parameters.get(), &error) != 0) {

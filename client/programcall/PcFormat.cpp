@@ -4,19 +4,26 @@
 
 #include "client/programcall/PcRegisteredFormat.h"
 
-int PcRegisterFormat(PcFormatObject* format, const PcFormatDescriptor* table) {
-  if (format == nullptr) return 1;
+namespace programcall {
+
+Status RegisterFormat(PcFormatObject* format, const PcFormatDescriptor* table) {
+  if (format == nullptr) return Status::Error("no format object");
   try {
-    programcall::Status why;
-    std::shared_ptr<const programcall::FormatLayout> layout =
-        programcall::FormatLayout::Compile(table, &why);
-    if (!layout) return 1;
+    Status why;
+    std::shared_ptr<const FormatLayout> layout = FormatLayout::Compile(table, &why);
+    if (!layout) return why;
     PcReleaseFormat(format);
     format->registered = new PcRegisteredFormat(std::move(layout));
-    return 0;
+    return Status();
   } catch (const std::bad_alloc&) {
-    return 1;
+    return Status::Error("out of memory");
   }
+}
+
+}  // namespace programcall
+
+int PcRegisterFormat(PcFormatObject* format, const PcFormatDescriptor* table) {
+  return programcall::RegisterFormat(format, table).ok() ? 0 : 1;
 }
 
 void PcReleaseFormat(PcFormatObject* format) {

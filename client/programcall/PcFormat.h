@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "client/programcall/Status.h"
+
 // Field kinds of a field entry.
 enum PcFieldKind : std::uint32_t {
   PC_KIND_BYTES = 1,          // fixed-length raw bytes, copied unchanged
@@ -78,6 +80,11 @@ struct PcFormatObject {
 // on success, non-zero when the table is malformed (bad kind, link out of range, missing
 // sub-format), in which case the object stays empty.
 int PcRegisterFormat(PcFormatObject* format, const PcFormatDescriptor* table);
+
+namespace programcall {
+// PcRegisterFormat, answering why a malformed table was refused.
+Status RegisterFormat(PcFormatObject* format, const PcFormatDescriptor* table);
+}  // namespace programcall
 
 // Releases a registered format; records made over it must be gone. An empty object is ignored.
 void PcReleaseFormat(PcFormatObject* format);

@@ -16,12 +16,13 @@ void SetShareCallError(PcErrorRecord** error, int line, LPCWSTR text) {
   *error = record;
 }
 
-HostShareCall::HostShareCall(const PcFormatObject& format, LPCWSTR system, PcErrorRecord** error)
+HostShareCall::HostShareCall(const programcall::StaticFormat& format, LPCWSTR system,
+                             PcErrorRecord** error)
     : system_(system), error_(error) {
   *error_ = nullptr;
-  parameters_.reset(PcCreateRecord(format));
+  parameters_.reset(format.CreateRecord(error_));
   if (!parameters_) {
-    SetShareCallError(error_, __LINE__, kOutOfMemoryAction);
+    if (!Failed()) SetShareCallError(error_, __LINE__, kOutOfMemoryAction);
     return;
   }
   call_.reset(PcCreateProgramCall(_T("TOVIN"), system, error_, 1));

@@ -4,15 +4,17 @@
 // an error, so call sites read as one step per line.
 #pragma once
 
+#include "client/programcall/StaticFormat.h"
 #include "module/host/PcObjects.h"
 
 class HostShareCall {
  public:
   // Sets *error to null, then makes the record and the program call object.
-  HostShareCall(const PcFormatObject& format, LPCWSTR system, PcErrorRecord** error);
+  HostShareCall(const programcall::StaticFormat& format, LPCWSTR system, PcErrorRecord** error);
 
-  // False when the record could not be made (an out-of-memory record is then in the pointer)
-  // or the program call object could not be made (its error is in the pointer).
+  // False when the record could not be made (the pointer then holds why: the format was
+  // refused at registration, or memory ran out) or the program call object could not be made
+  // (its error is in the pointer).
   bool ready() const { return ready_; }
 
   bool SetText(WORD index, LPCWSTR text);

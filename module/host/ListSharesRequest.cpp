@@ -6,40 +6,41 @@
 
 namespace {
 
-constexpr WORD kReceiverParameter = 0;
-constexpr WORD kReceiverLengthParameter = 1;
-constexpr WORD kListInformationParameter = 2;
-constexpr WORD kFormatNameParameter = 3;
-constexpr WORD kQualifierParameter = 4;
-constexpr WORD kErrorCodeParameter = 5;
-constexpr WORD kSecondQualifierParameter = 6;
+using Parameter = hostformats::ListSharesParameter;
 // The largest text buffer any caller reads a field into.
 constexpr DWORD kLargestTextBytes = 2050;
 
+// A record the request could not make: an unusable format has already said why in *error;
+// otherwise memory ran out.
+ListSharesRequest::Outcome NotMade(PcErrorRecord** error) {
+  return *error != nullptr ? ListSharesRequest::Outcome::Failed
+                           : ListSharesRequest::Outcome::OutOfMemory;
+}
+
 }  // namespace
 
-ListSharesRequest::ListSharesRequest(const PcFormatObject& entryFormat, LPCWSTR formatName,
+ListSharesRequest::ListSharesRequest(const programcall::StaticFormat& entryFormat,
                                      LPCWSTR qualifier)
-    : entryFormat_(entryFormat), formatName_(formatName), qualifier_(qualifier) {}
+    : entryFormat_(entryFormat), qualifier_(qualifier) {}
 
 ListSharesRequest::Outcome ListSharesRequest::Prepare(WORD count, DWORD receiverLength,
                                                       PcErrorRecord** error) {
-  parameters_.reset(PcCreateRecord(hostformats::ListSharesParameters()));
-  if (!parameters_) return Outcome::OutOfMemory;
+  parameters_.reset(hostformats::ListSharesParameters().CreateRecord(error));
+  if (!parameters_) return NotMade(error);
   if (Outcome bound = BindReceiver(count, receiverLength, error); bound != Outcome::Ok) return bound;
-  listInformation_.reset(PcCreateRecord(hostformats::ListInformation()));
-  if (!listInformation_) return Outcome::OutOfMemory;
+  listInformation_.reset(hostformats::ListInformation().CreateRecord(error));
+  if (!listInformation_) return NotMade(error);
 
   LONG zero = 0;
-  parameters_->setRecord(kListInformationParameter, listInformation_.get(), error);
+  parameters_->setRecord(Parameter::kListInformation, listInformation_.get(), error);
   if (*error != nullptr) return Outcome::Failed;
-  parameters_->setText(kFormatNameParameter, formatName_, error);
+  parameters_->setText(Parameter::kFormatName, entryFormat_.name(), error);
   if (*error != nullptr) return Outcome::Failed;
-  parameters_->setText(kQualifierParameter, qualifier_, error);
+  parameters_->setText(Parameter::kQualifier, qualifier_, error);
   if (*error != nullptr) return Outcome::Failed;
-  parameters_->setData(kErrorCodeParameter, &zero, sizeof(zero), PC_KIND_BINARY, error);
+  parameters_->setData(Parameter::kErrorCode, &zero, sizeof(zero), PC_KIND_BINARY, error);
   if (*error != nullptr) return Outcome::Failed;
-  parameters_->setText(kSecondQualifierParameter, _T("*ALL"), error);
+  parameters_->setText(Parameter::kShareKind, _T("*ALL"), error);
   return *error == nullptr ? Outcome::Ok : Outcome::Failed;
 }
 
@@ -47,19 +48,20 @@ ListSharesRequest::Outcome ListSharesRequest::Resize(WORD count, DWORD receiverL
                                                      PcErrorRecord** error) {
   receiver_.reset();
   if (Outcome bound = BindReceiver(count, receiverLength, error); bound != Outcome::Ok) return bound;
-  parameters_->setText(kSecondQualifierParameter, _T("*ALL"), error);
+  parameters_->setText(Parameter::kShareKind, _T("*ALL"), error);
   return *error == nullptr ? Outcome::Ok : Outcome::Failed;
 }
 
 ListSharesRequest::Outcome ListSharesRequest::BindReceiver(WORD count, DWORD receiverLength,
                                                            PcErrorRecord** error) {
-  receiver_.reset(PcCreateRecordArray(entryFormat_, count));
-  if (!receiver_ || PcSizeRecordArray(receiver_.get(), 0, count) != 0) return Outcome::OutOfMemory;
+  receiver_.reset(entryFormat_.CreateRecordArray(count, error));
+  if (!receiver_) return NotMade(error);
+  if (PcSizeRecordArray(receiver_.get(), 0, count) != 0) return Outcome::OutOfMemory;
   LONG length = static_cast<LONG>(receiverLength != 0 ? receiverLength
                                                       : PcArrayBufferSize(receiver_.get()));
-  parameters_->setRecord(kReceiverParameter, receiver_.get(), error);
+  parameters_->setRecord(Parameter::kReceiver, receiver_.get(), error);
   if (*error != nullptr) return Outcome::Failed;
-  parameters_->setData(kReceiverLengthParameter, &length, sizeof(length), PC_KIND_BINARY, error);
+  parameters_->setData(Parameter::kReceiverLength, &length, sizeof(length), PC_KIND_BINARY, error);
   return *error == nullptr ? Outcome::Ok : Outcome::Failed;
 }
 

@@ -3,6 +3,7 @@
 // request. The share list loaders and the server information queries share it.
 #pragma once
 
+#include "client/programcall/StaticFormat.h"
 #include "module/host/PcObjects.h"
 #include "platform/afx/CString.h"
 
@@ -10,11 +11,13 @@ class ListSharesRequest {
  public:
   enum class Outcome { Ok, Failed, OutOfMemory };
 
-  // formatName is the entry format ("ZLSL0101"), qualifier the information qualifier ("*ALL").
-  ListSharesRequest(const PcFormatObject& entryFormat, LPCWSTR formatName, LPCWSTR qualifier);
+  // entryFormat is one of the list's entry formats, whose name the request sends ("ZLSL0101");
+  // qualifier is the information qualifier ("*ALL").
+  ListSharesRequest(const programcall::StaticFormat& entryFormat, LPCWSTR qualifier);
 
-  // Fills parameters 0 to 6 for a receiver of count entries of receiverLength bytes (0: the
-  // receiver array's own buffer size). Stops at the first step that sets *error.
+  // Fills the parameters for a receiver of count entries of receiverLength bytes (0: the
+  // receiver array's own buffer size). Stops at the first step that sets *error; a format that
+  // could not be registered fails with its reason in *error.
   Outcome Prepare(WORD count, DWORD receiverLength, PcErrorRecord** error);
 
   // Replaces the receiver by one of count entries, for a second call after the list grew.
@@ -23,7 +26,7 @@ class ListSharesRequest {
   // Calls the program on system through a new program call object; true on success.
   bool Call(LPCWSTR system, PcErrorRecord** error);
 
-  // A binary field of the list information (0 total entries, 1 entries returned).
+  // A binary field of the list information (hostformats::ListInformationField).
   DWORD ListInformationValue(WORD field) const;
 
   // Entry index of the receiver, or null when the host sent no such entry.
@@ -35,8 +38,7 @@ class ListSharesRequest {
  private:
   Outcome BindReceiver(WORD count, DWORD receiverLength, PcErrorRecord** error);
 
-  const PcFormatObject& entryFormat_;
-  LPCWSTR formatName_;
+  const programcall::StaticFormat& entryFormat_;
   LPCWSTR qualifier_;
   ParameterRecordPtr parameters_;
   RecordArrayPtr receiver_;

@@ -16,29 +16,19 @@
 
 namespace {
 
+using File = hostformats::FileShareParameter;
+using Print = hostformats::PrintShareParameter;
+using Remove = hostformats::RemoveShareParameter;
+using Session = hostformats::EndSessionParameter;
+using Expanded = hostformats::EndSessionExpandedParameter;
+using ExtensionList = hostformats::ExtensionListField;
+using ExtensionEntry = hostformats::ExtensionEntrySentField;
+
 constexpr DWORD kPathCcsidUtf16 = 1200;
 constexpr DWORD kPathCcsidUcs2 = 13488;
-constexpr DWORD kExtensionBytes = 46;
+constexpr DWORD kExtensionBytes = ExtensionEntry::kTextBytes;
 constexpr DWORD kExtensionCharacters = kExtensionBytes / 2;
-constexpr DWORD kExpandedAddressLength = 50;
-constexpr DWORD kSessionIdBytes = 8;
 constexpr DWORD kMaximumExtensions = 0xFFFF;
-
-// Parameter indices of the file share programs.
-enum FileShareParameter : WORD {
-  kFileShareName = 0,
-  kPathName = 1,
-  kPathLength = 2,
-  kPathCcsid = 3,
-  kFileDescription = 4,
-  kPermission = 5,
-  kMaximumUsers = 6,
-  kFileErrorCode = 7,
-  kConversionCcsid = 8,
-  kConversionCode = 9,
-  kExtensions = 10,
-  kExtensionCount = 11,
-};
 
 // UTF-16 text in big-endian byte order, as the host reads paths and extensions.
 std::vector<BYTE> BigEndianUtf16(const CString& text) {
@@ -53,22 +43,28 @@ std::vector<BYTE> BigEndianUtf16(const CString& text) {
 
 // The extension list of a file share request: the entries and the list record that binds them.
 // Both stay alive until the call is made.
-struct ExtensionList {
+struct BuiltExtensionList {
   RecordArrayPtr entries;
   ParameterRecordPtr list;
 };
 
+// Makes the entries and the list record; false with the error in the pointer when a format was
+// refused at registration or memory ran out.
+bool MakeExtensionList(DWORD count, PcErrorRecord** error, BuiltExtensionList& built) {
+  built.entries.reset(
+      hostformats::ExtensionEntrySent().CreateRecordArray(static_cast<WORD>(count), error));
+  if (built.entries) built.list.reset(hostformats::ExtensionList().CreateRecord(error));
+  if (built.entries && built.list) return true;
+  if (*error == nullptr) SetShareCallError(error, __LINE__, kOutOfMemoryAction);
+  return false;
+}
+
 // Fills the extension entries; false with the error in the pointer when an extension cannot be
 // sent whole or the objects cannot be made.
 bool BuildExtensionList(HostShareCall& request, const CStringArray* extensions, DWORD count,
-                        ExtensionList& built) {
+                        BuiltExtensionList& built) {
   PcErrorRecord** error = request.error();
-  built.entries.reset(PcCreateRecordArray(hostformats::ExtensionEntrySent(), static_cast<WORD>(count)));
-  built.list.reset(PcCreateRecord(hostformats::ExtensionList()));
-  if (!built.entries || !built.list) {
-    SetShareCallError(error, __LINE__, kOutOfMemoryAction);
-    return false;
-  }
+  if (!MakeExtensionList(count, error, built)) return false;
   for (DWORD i = 0; i < count; ++i) {
     CString extension = extensions->GetAt(static_cast<int>(i));
     extension.TrimRight();
@@ -82,15 +78,16 @@ bool BuildExtensionList(HostShareCall& request, const CStringArray* extensions, 
     bytes.resize(kExtensionBytes, 0);
     LONG length = extension.GetLength() * 2;
     PcRecordBase* entry = PcSelectElement(built.entries.get(), static_cast<WORD>(i));
-    entry->setData(1, bytes.data(), kExtensionBytes, PC_KIND_BYTES, error);
+    entry->setData(ExtensionEntry::kText, bytes.data(), kExtensionBytes, PC_KIND_BYTES, error);
     if (*error != nullptr) return false;
-    entry->setData(0, &length, sizeof(length), PC_KIND_BINARY, error);
+    entry->setData(ExtensionEntry::kTextLength, &length, sizeof(length), PC_KIND_BINARY, error);
     if (*error != nullptr) return false;
   }
   LONG entryCount = static_cast<LONG>(count);
-  built.list->setRecord(0, built.entries.get(), error);
+  built.list->setRecord(ExtensionList::kEntries, built.entries.get(), error);
   if (*error != nullptr) return false;
-  built.list->setData(1, &entryCount, sizeof(entryCount), PC_KIND_BINARY, error);
+  built.list->setData(ExtensionList::kEntryCount, &entryCount, sizeof(entryCount), PC_KIND_BINARY,
+                      error);
   return *error == nullptr;
 }
 
@@ -117,29 +114,30 @@ int SendFileShare(const FileShareRequest& args, LPCWSTR program, int context) {
   const DWORD available = args.extensions == nullptr ? 0 : static_cast<DWORD>(args.extensions->GetSize());
   const DWORD count = std::min({args.extensionCount, available, kMaximumExtensions});
 
-  if (!request.SetText(kFileShareName, args.shareName)) return -1;
+  if (!request.SetText(File::kShareName, args.shareName)) return -1;
   const std::vector<BYTE> path = BigEndianUtf16(CString(args.path));
   const void* pathData = path.data();
-  if (!request.SetPointer(kPathName, &pathData) ||
-      !request.SetBinary(kPathLength, static_cast<LONG>(path.size()))) {
+  if (!request.SetPointer(File::kPathName, &pathData) ||
+      !request.SetBinary(File::kPathLength, static_cast<LONG>(path.size()))) {
     return -1;
   }
   const DWORD wanted = ReleaseAtLeast(GetHostRelease(args.system), kRelease050300) ? kPathCcsidUtf16
                                                                                   : kPathCcsidUcs2;
   DWORD pathCcsid = 0;
   if (CoreLookUpCcsid(wanted, &pathCcsid, 0) != 0) return -1;
-  if (!request.SetBinary(kPathCcsid, static_cast<LONG>(pathCcsid)) ||
-      !request.SetText(kFileDescription, args.description) ||
-      !request.SetText(kPermission, args.permission) ||
-      !request.SetBinary(kMaximumUsers, args.maxUsers) || !request.SetBinary(kFileErrorCode, 0) ||
-      !request.SetBinary(kConversionCcsid, args.textConversionCcsid) ||
-      !request.SetText(kConversionCode, args.textConversionCode)) {
+  if (!request.SetBinary(File::kPathCcsid, static_cast<LONG>(pathCcsid)) ||
+      !request.SetText(File::kDescription, args.description) ||
+      !request.SetText(File::kPermission, args.permission) ||
+      !request.SetBinary(File::kMaximumUsers, args.maxUsers) ||
+      !request.SetBinary(File::kErrorCode, 0) ||
+      !request.SetBinary(File::kConversionCcsid, args.textConversionCcsid) ||
+      !request.SetText(File::kConversionSetting, args.textConversionCode)) {
     return -1;
   }
-  ExtensionList extensions;
+  BuiltExtensionList extensions;
   if (!BuildExtensionList(request, args.extensions, count, extensions) ||
-      !request.SetRecord(kExtensions, extensions.list.get()) ||
-      !request.SetBinary(kExtensionCount, static_cast<LONG>(count))) {
+      !request.SetRecord(File::kExtensionList, extensions.list.get()) ||
+      !request.SetBinary(File::kExtensionCount, static_cast<LONG>(count))) {
     return -1;
   }
 
@@ -148,8 +146,9 @@ int SendFileShare(const FileShareRequest& args, LPCWSTR program, int context) {
       IsExtensionListRejected(args.error, request.call(), context) == 1) {
     PcDeleteErrorRecord(*args.error);
     *args.error = nullptr;
-    if (request.SetBinary(kExtensionCount, 0) && request.Call(program) &&
-        request.SetBinary(kExtensionCount, static_cast<LONG>(count)) && request.Call(program)) {
+    if (request.SetBinary(File::kExtensionCount, 0) && request.Call(program) &&
+        request.SetBinary(File::kExtensionCount, static_cast<LONG>(count)) &&
+        request.Call(program)) {
       return 0;
     }
   }
@@ -186,11 +185,14 @@ LONG PrintTypeValue(LPCWSTR text) {
 int SendPrintShare(const PrintShareRequest& args, LPCWSTR program, int context) {
   HostShareCall request(hostformats::PrintShareParameters(), args.system, args.error);
   if (!request.ready()) return -1;
-  if (!request.SetText(0, args.shareName) || !request.SetText(1, args.outputQueue) ||
-      !request.SetText(2, args.description) || !request.SetBinary(3, PrintTypeValue(args.printType)) ||
-      !request.SetText(4, args.printerText) || !request.SetBinary(5, 0) ||
-      !request.SetText(6, args.printerFile) ||
-      !request.SetText(7, args.published != 0 ? _T("1") : _T("0"))) {
+  if (!request.SetText(Print::kShareName, args.shareName) ||
+      !request.SetText(Print::kOutputQueue, args.outputQueue) ||
+      !request.SetText(Print::kDescription, args.description) ||
+      !request.SetBinary(Print::kPrintType, PrintTypeValue(args.printType)) ||
+      !request.SetText(Print::kPrinterText, args.printerText) ||
+      !request.SetBinary(Print::kErrorCode, 0) ||
+      !request.SetText(Print::kPrinterFile, args.printerFile) ||
+      !request.SetText(Print::kPublished, args.published != 0 ? _T("1") : _T("0"))) {
     return -1;
   }
   if (request.Call(program)) return 0;
@@ -260,7 +262,10 @@ int ChangePrintShare(LPCWSTR shareName, LPCWSTR outputQueue, LPCWSTR description
 
 void RemoveShare(LPCWSTR shareName, LPCWSTR system, PcErrorRecord** error) {
   HostShareCall request(hostformats::RemoveShareParameters(), system, error);
-  if (!request.ready() || !request.SetText(0, shareName) || !request.SetBinary(1, 0)) return;
+  if (!request.ready() || !request.SetText(Remove::kShareName, shareName) ||
+      !request.SetBinary(Remove::kErrorCode, 0)) {
+    return;
+  }
   if (request.Call(_T("QSYS/QZLSRMS"))) return;
   MessageLibraryAsResourceSource messages;
   request.ReportAndKeep(kRemoveContext);
@@ -276,9 +281,12 @@ void EndSession(LPCWSTR selectorOrAddress, const BYTE* sessionId, LPCWSTR system
                         system, error);
   if (!request.ready()) return;
   const bool prepared =
-      expanded ? request.SetText(0, _T("*EXPANDED")) && request.SetBinary(1, 0) &&
-                     request.SetTextData(2, selectorOrAddress, kExpandedAddressLength)
-               : request.SetText(0, selectorOrAddress) && request.SetBinary(1, 0) &&
-                     request.SetBytes(2, sessionId, kSessionIdBytes);
+      expanded ? request.SetText(Expanded::kSelector, _T("*EXPANDED")) &&
+                     request.SetBinary(Expanded::kErrorCode, 0) &&
+                     request.SetTextData(Expanded::kAddress, selectorOrAddress,
+                                         Expanded::kAddressLength)
+               : request.SetText(Session::kSelector, selectorOrAddress) &&
+                     request.SetBinary(Session::kErrorCode, 0) &&
+                     request.SetBytes(Session::kSessionId, sessionId, Session::kSessionIdBytes);
   if (prepared && !request.Call(_T("QSYS/QZLSENSS"))) request.ReportAndKeep(kEndSessionContext);
 }

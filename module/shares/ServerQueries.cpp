@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr WORD kServerNameField = 14;
-constexpr WORD kReachedBySystemNameField = 26;
-constexpr WORD kNetworkAuthenticationField = 28;
+// The server name is where ZLSL0200 has it in both formats; the flags are ZLSL0201's.
+using Server = hostformats::ZLSL0200Field;
+using ExtendedServer = hostformats::ZLSL0201Field;
 constexpr DWORD kFlagBufferBytes = 4;
 constexpr DWORD kServerNameBufferBytes = 260;
 
@@ -39,7 +39,7 @@ bool CopyIfFits(const CString& text, LPWSTR buffer, DWORD size) {
 
 // The server name of the one entry; false when the host sent no entry to read it from.
 bool ReadServerName(const ListSharesRequest& request, CString& name) {
-  return request.ReadText(0, kServerNameField, kServerNameBufferBytes, name);
+  return request.ReadText(0, Server::kServerName, kServerNameBufferBytes, name);
 }
 
 // The official name of host, or an empty text when the resolver does not know it.
@@ -54,16 +54,18 @@ CString OfficialHostName(const CString& host) {
 int CSendrelSharesInfo::IsSendrelKerberosEnabled(LPCWSTR systemName) {
   CString release = GetHostRelease(systemName);
   if (release.Compare(kRelease050100) <= 0) return 0;
-  ListSharesRequest request(hostformats::ZLSL0201(), _T("ZLSL0201"), _T("*ALL      "));
+  ListSharesRequest request(hostformats::ZLSL0201(), _T("*ALL      "));
   if (!QueryServerInformation(request, systemName)) return 0;
-  return ReadField(request, kNetworkAuthenticationField, kFlagBufferBytes) == _T("1") ? 1 : 0;
+  const CString authentication =
+      ReadField(request, ExtendedServer::kNetworkAuthentication, kFlagBufferBytes);
+  return authentication == _T("1") ? 1 : 0;
 }
 
 int GetSendrelServerName(LPCWSTR system, LPWSTR buffer, DWORD size) {
   CString release = GetHostRelease(system);
   const bool extended = ReleaseAtLeast(release, kRelease040400);
   ListSharesRequest request(extended ? hostformats::ZLSL0201() : hostformats::ZLSL0200(),
-                            extended ? _T("ZLSL0201") : _T("ZLSL0200"), _T("*ALL      "));
+                            _T("*ALL      "));
   if (!QueryServerInformation(request, system)) return 0;
 
   CString name;
@@ -71,10 +73,12 @@ int GetSendrelServerName(LPCWSTR system, LPWSTR buffer, DWORD size) {
 
   bool resolve = false;
   if (ReleaseAtLeast(release, kRelease050200)) {
-    CString authentication = ReadField(request, kNetworkAuthenticationField, kFlagBufferBytes);
+    CString authentication =
+        ReadField(request, ExtendedServer::kNetworkAuthentication, kFlagBufferBytes);
     resolve = authentication == _T("1") || authentication == _T("2");
   }
-  if (ReadField(request, kReachedBySystemNameField, kFlagBufferBytes) == _T("1") && !resolve) {
+  if (ReadField(request, ExtendedServer::kReachedBySystemName, kFlagBufferBytes) == _T("1") &&
+      !resolve) {
     return CopyIfFits(CString(system), buffer, size) ? 1 : 0;
   }
   if (!ReadServerName(request, name) || static_cast<DWORD>(name.GetLength()) > size) return 0;

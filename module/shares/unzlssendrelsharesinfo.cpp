@@ -23,29 +23,24 @@ constexpr const char* kSourcePath = "unzlssendrelsharesinfo";
 
 // What distinguishes the two loaders.
 struct ShareListFormat {
-  const PcFormatObject& (*entryFormat)();
-  LPCWSTR formatName;
+  const hostformats::StaticFormat& (*entryFormat)();
   DWORD maxEntryLength;
   WORD pathField;
   bool extended;
 };
 
-const ShareListFormat kBasicList{&hostformats::ZLSL0100, _T("ZLSL0100"), 1188, 13, false};
-const ShareListFormat kExtendedList{&hostformats::ZLSL0101, _T("ZLSL0101"), 6222, 19, true};
+using Basic = hostformats::ZLSL0100Field;
+using Extended = hostformats::ZLSL0101Field;
+using ShareEntry = hostformats::ShareEntryField;
+using Information = hostformats::ListInformationField;
 
-// Field indices common to both entry formats, and those of the extended one.
-constexpr WORD kShareNameField = 1;
-constexpr WORD kDeviceTypeField = 2;
-constexpr WORD kPrintTypeField = 6;
-constexpr WORD kOutputQueueField = 9;
-constexpr WORD kPrinterTextField = 10;
-constexpr WORD kDescriptionField = 11;
-constexpr WORD kPrinterFileField = 12;
+const ShareListFormat kBasicList{&hostformats::ZLSL0100, Basic::kMaximumEntryLength,
+                                 Basic::kPathName, false};
+const ShareListFormat kExtendedList{&hostformats::ZLSL0101, Extended::kMaximumEntryLength,
+                                    Extended::kPathName, true};
+
 // The print-share yes/no setting: of the two one-character fields, the one that is a flag.
-constexpr WORD kOptionFlagField = 17;
-
-constexpr WORD kTotalEntries = 0;
-constexpr WORD kEntriesReturned = 1;
+constexpr WORD kOptionFlagField = Extended::kPublished;
 
 // The request count: at least the minimum, at most what a record array can count.
 DWORD ClampRecords(DWORD count) {
@@ -74,9 +69,9 @@ std::unique_ptr<ShareData> ReadEntry(const ListSharesRequest& request, WORD inde
                                      const ShareListFormat& format, bool& isFileShare) {
   auto share = std::make_unique<ShareData>();
   CString deviceType;
-  if (!request.ReadText(index, kShareNameField, kTextBufferBytes, share->shareName) ||
-      !request.ReadText(index, kDescriptionField, kTextBufferBytes, share->description) ||
-      !request.ReadText(index, kDeviceTypeField, kTextBufferBytes, deviceType)) {
+  if (!request.ReadText(index, ShareEntry::kShareName, kTextBufferBytes, share->shareName) ||
+      !request.ReadText(index, ShareEntry::kDescription, kTextBufferBytes, share->description) ||
+      !request.ReadText(index, ShareEntry::kDeviceType, kTextBufferBytes, deviceType)) {
     return nullptr;
   }
   isFileShare = deviceType == _T("0");
@@ -85,16 +80,16 @@ std::unique_ptr<ShareData> ReadEntry(const ListSharesRequest& request, WORD inde
     request.ReadText(index, format.pathField, kTextBufferBytes, path);
     share->location = CollapseDoubledBackslashes(path);
   } else {
-    request.ReadText(index, kOutputQueueField, kTextBufferBytes, share->location);
+    request.ReadText(index, ShareEntry::kOutputQueue, kTextBufferBytes, share->location);
   }
   if (format.extended) {
     CString flag;
     LONG printType = 0;
-    request.ReadText(index, kPrinterFileField, kTextBufferBytes, share->printerFile);
-    request.ReadText(index, kPrinterTextField, kTextBufferBytes, share->printerText);
+    request.ReadText(index, Extended::kPrinterFile, kTextBufferBytes, share->printerFile);
+    request.ReadText(index, ShareEntry::kPrinterText, kTextBufferBytes, share->printerText);
     request.ReadText(index, kOptionFlagField, kTextBufferBytes, flag);
     share->optionFlag = flag == _T("1") ? 1 : 0;
-    request.Entry(index)->getBinary(kPrintTypeField, &printType);
+    request.Entry(index)->getBinary(ShareEntry::kPrintType, &printType);
     share->printType = printType;
   }
   return share;
@@ -108,15 +103,15 @@ int LoadShareList(LPCWSTR system, const ShareListFormat& format,
   if (system[0] == 0) return 0;
   LocalErrorRecord error;
   DWORD count = ClampRecords(ReadRecordsSetting(system));
-  ListSharesRequest request(format.entryFormat(), format.formatName, _T("*ALL"));
+  ListSharesRequest request(format.entryFormat(), _T("*ALL"));
   if (!Succeeded(request.Prepare(static_cast<WORD>(count), count * format.maxEntryLength,
                                  error.slot()),
                  error.slot(), __LINE__) ||
       !request.Call(system, error.slot())) {
     return 0;
   }
-  DWORD total = request.ListInformationValue(kTotalEntries);
-  DWORD returned = request.ListInformationValue(kEntriesReturned);
+  DWORD total = request.ListInformationValue(Information::kTotalEntries);
+  DWORD returned = request.ListInformationValue(Information::kEntriesReturned);
   if (total > returned) {
     count = GrownRecords(total);
     if (!Succeeded(request.Resize(static_cast<WORD>(count), count * format.maxEntryLength,
@@ -125,7 +120,7 @@ int LoadShareList(LPCWSTR system, const ShareListFormat& format,
         !request.Call(system, error.slot())) {
       return 0;
     }
-    returned = request.ListInformationValue(kEntriesReturned);
+    returned = request.ListInformationValue(Information::kEntriesReturned);
   }
   WriteRecordsSetting(system, count);
 

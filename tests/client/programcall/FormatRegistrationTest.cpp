@@ -1,22 +1,22 @@
 // Registration compiles a table once: well-formed tables (with their sub-formats) register,
-// malformed ones are refused and leave the format object empty.
+// malformed ones are refused and leave the format object empty. A static format keeps the
+// reason of a refusal and hands it to every record asked of it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "client/programcall/FormatTable.h"
 #include "client/programcall/PcFormat.h"
 #include "client/programcall/PcRecord.h"
+#include "client/programcall/StaticFormat.h"
 #include "tests/client/programcall/TestFormats.h"
 
 namespace {
 
-constexpr PcFieldEntry Entry(std::uint32_t kind, std::uint16_t length, std::uint16_t link1Based,
-                             const PcFormatDescriptor* sub = nullptr, std::uint32_t options = 0,
-                             std::uint32_t direction = PC_DIR_UNSPECIFIED) {
-  return PcFieldEntry{kind, PcLengthAndLink(length, link1Based), 0, direction, sub, 0, options, 0};
-}
+using namespace programcall::table;
 
-constexpr PcFieldEntry kBinary = Entry(PC_KIND_BINARY, 4, 0);
+constexpr PcFieldEntry kBinary = Binary();
 
 struct MalformedCase {
   const char* name;
@@ -25,24 +25,28 @@ struct MalformedCase {
 };
 
 extern const PcFormatDescriptor kSelfReferring;
-constexpr PcFieldEntry kSelfReferringFields[] = {Entry(PC_KIND_RECORD, 0, 0, &kSelfReferring)};
-constexpr PcFormatDescriptor kSelfReferring{1, kSelfReferringFields, 0};
+constexpr PcFieldEntry kSelfReferringFields[] = {Record(&kSelfReferring)};
+constexpr PcFormatDescriptor kSelfReferring = Format(kSelfReferringFields);
+
+constexpr std::uint32_t kUnknownKind = 5;
+constexpr std::uint32_t kUnknownDirection = 7;
 
 const MalformedCase kMalformed[] = {
-    {"unknown kind", {Entry(5, 4, 0), kBinary, kBinary}, 3},
-    {"unknown direction", {Entry(PC_KIND_BINARY, 4, 0, nullptr, 0, 7), kBinary, kBinary}, 3},
-    {"link past the last field", {kBinary, Entry(PC_KIND_VARYING_TEXT, 0, 4), kBinary}, 3},
-    {"link to itself", {kBinary, Entry(PC_KIND_DISPLACEMENT, 0, 2), kBinary}, 3},
-    {"varying text without link", {kBinary, Entry(PC_KIND_VARYING_TEXT, 0, 0), kBinary}, 3},
-    {"pointer without link", {Entry(PC_KIND_POINTER, 0, 0), kBinary, kBinary}, 3},
-    {"link to a text field", {Entry(PC_KIND_TEXT, 4, 0), Entry(PC_KIND_VARYING_TEXT, 0, 1), kBinary}, 3},
-    {"text of length 0", {Entry(PC_KIND_TEXT, 0, 0), kBinary, kBinary}, 3},
-    {"bytes of length 0", {Entry(PC_KIND_BYTES, 0, 0), kBinary, kBinary}, 3},
-    {"next entry before the last field",
-     {kBinary, Entry(PC_KIND_DISPLACEMENT, 0, 1, nullptr, PC_OPTION_NEXT_ENTRY), kBinary}, 3},
+    {"unknown kind", {Field(kUnknownKind, 4, kNoLink, PC_DIR_UNSPECIFIED), kBinary, kBinary}, 3},
+    {"unknown direction", {Field(PC_KIND_BINARY, 4, kNoLink, kUnknownDirection), kBinary, kBinary}, 3},
+    {"link past the last field", {kBinary, VaryingText(3), kBinary}, 3},
+    {"link to itself", {kBinary, Displacement(1), kBinary}, 3},
+    {"varying text without link", {kBinary, VaryingText(kNoLink), kBinary}, 3},
+    {"pointer without link", {Pointer(kNoLink), kBinary, kBinary}, 3},
+    {"link to a text field", {Text(4), VaryingText(0), kBinary}, 3},
+    {"text of length 0", {Text(0), kBinary, kBinary}, 3},
+    {"bytes of length 0", {Bytes(0), kBinary, kBinary}, 3},
+    {"next entry before the last field", {kBinary, NextEntry(0), kBinary}, 3},
     {"next entry on a binary field",
-     {kBinary, kBinary, Entry(PC_KIND_BINARY, 4, 1, nullptr, PC_OPTION_NEXT_ENTRY)}, 3},
-    {"sub-format that holds itself", {Entry(PC_KIND_RECORD, 0, 0, &kSelfReferring), kBinary, kBinary}, 3},
+     {kBinary, kBinary, Field(PC_KIND_BINARY, 4, 0, PC_DIR_UNSPECIFIED, kUngated, nullptr,
+                              PC_OPTION_NEXT_ENTRY)},
+     3},
+    {"sub-format that holds itself", {Record(&kSelfReferring), kBinary, kBinary}, 3},
 };
 
 class MalformedTable : public ::testing::TestWithParam<MalformedCase> {};
@@ -91,6 +95,59 @@ TEST(FormatRegistration, RecordsOutliveAnEarlyRelease) {
   LONG value = 7;
   EXPECT_EQ(record->setData(0, &value, sizeof(value), PC_KIND_BINARY, &error), 0);
   EXPECT_EQ(error, nullptr);
+}
+
+struct ErrorRecordDeleter {
+  void operator()(PcErrorRecord* record) const { PcDeleteErrorRecord(record); }
+};
+using ErrorRecordPtr = std::unique_ptr<PcErrorRecord, ErrorRecordDeleter>;
+
+TEST(StaticFormat, AWellFormedTableGivesRecordsAndArraysWithoutAnError) {
+  const programcall::StaticFormat format(u"LIST ENTRY", pctest::ListEntryTable());
+  ASSERT_TRUE(format.registered()) << format.registration().reason();
+  EXPECT_NE(format.object().registered, nullptr);
+
+  PcErrorRecord* error = nullptr;
+  std::unique_ptr<PcParameterRecord> record(format.CreateRecord(&error));
+  std::unique_ptr<PcRecordArray> array(format.CreateRecordArray(3, &error));
+  EXPECT_EQ(error, nullptr);
+  ASSERT_NE(record, nullptr);
+  ASSERT_NE(array, nullptr);
+  EXPECT_EQ(array->elementCount(), 3u);
+}
+
+// The record a refused format gives names the format and the registration's reason, whether
+// the caller's pointer was empty or already held an earlier error.
+TEST(StaticFormat, ARefusedTableFailsEveryRecordWithItsReason) {
+  static constexpr PcFieldEntry kFields[] = {Binary(), VaryingText(3), Binary()};
+  static constexpr PcFormatDescriptor kTable = Format(kFields);
+  const programcall::StaticFormat format(u"ZLSL9999", kTable);
+  ASSERT_FALSE(format.registered());
+  EXPECT_EQ(format.registration().reason(), "field 1: link 4 out of range");
+  EXPECT_EQ(format.object().registered, nullptr);
+  const std::u16string reason =
+      u"The format ZLSL9999 was refused when it was registered: field 1: link 4 out of range.";
+
+  PcErrorRecord* recordError = nullptr;
+  EXPECT_EQ(format.CreateRecord(&recordError), nullptr);
+  ErrorRecordPtr recordErrorOwner(recordError);
+  ASSERT_TRUE(PcIsValidErrorRecord(recordError));
+  EXPECT_EQ(recordError->kind(), PcErrorRecord::kOtherError);
+  EXPECT_EQ(recordError->text(), reason);
+
+  PcErrorRecord* arrayError = nullptr;
+  EXPECT_EQ(format.CreateRecordArray(2, &arrayError), nullptr);
+  ErrorRecordPtr arrayErrorOwner(arrayError);
+  ASSERT_TRUE(PcIsValidErrorRecord(arrayError));
+  EXPECT_EQ(arrayError->text(), reason);
+
+  PcErrorRecord* earlier = PcErrorRecord::WithText(u"an earlier step failed");
+  ErrorRecordPtr earlierOwner(earlier);
+  PcErrorRecord* error = earlier;
+  EXPECT_EQ(format.CreateRecord(&error), nullptr);
+  EXPECT_EQ(error, earlier) << "the reason joins the record already there";
+  EXPECT_NE(earlier->text().find(reason), std::u16string::npos);
+  EXPECT_NE(earlier->text().find(u"an earlier step failed"), std::u16string::npos);
 }
 
 }  // namespace

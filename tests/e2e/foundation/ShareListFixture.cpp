@@ -62,7 +62,7 @@ const ListFormat kServerList{hostformats::ZLSL0200, u"ZLSL0200"};
 const ListFormat kExtendedServerList{hostformats::ZLSL0201, u"ZLSL0201"};
 
 ListCall::ListCall(const ListFormat& format, const char16_t* qualifier)
-    : request_(format.object(), format.name, qualifier) {}
+    : request_(format.format(), qualifier) {}
 
 bool ListCall::Run(const char16_t* system, WORD entries) {
   PcErrorRecord* error = nullptr;

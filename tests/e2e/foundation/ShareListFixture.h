@@ -13,14 +13,16 @@
 #include <string>
 
 #include "client/programcall/PcErrorRecord.h"
+#include "module/host/HostFormats.h"
 #include "module/host/ListSharesRequest.h"
 #include "tests/support/HostedModule.h"
 
 namespace foundation {
 
-// An entry format of the list program, by the descriptor and the name the request sends.
+// An entry format of the list program, by the module's descriptor and the name the request
+// is expected to send for it.
 struct ListFormat {
-  const PcFormatObject& (*object)();
+  const hostformats::StaticFormat& (*format)();
   const char16_t* name;
 };
 extern const ListFormat kShareList;          // ZLSL0100
@@ -59,7 +61,9 @@ class ListCall {
   // The entry of the receiver, positioned, or null when the call sent none.
   PcRecordBase* Entry(WORD index) const { return request_.Entry(index); }
   // Entries returned, as the list information says.
-  DWORD Returned() const { return request_.ListInformationValue(1); }
+  DWORD Returned() const {
+    return request_.ListInformationValue(hostformats::ListInformationField::kEntriesReturned);
+  }
 
  private:
   ListSharesRequest request_;

@@ -1,0 +1,34 @@
+#include "client/programcall/StaticFormat.h"
+
+#include "client/programcall/ErrorSlot.h"
+#include "client/programcall/Utf16Text.h"
+
+namespace programcall {
+
+StaticFormat::StaticFormat(LPCWSTR name, const PcFormatDescriptor& table)
+    : name_(name), table_(table), registration_(RegisterFormat(&object_, &table)) {}
+
+StaticFormat::~StaticFormat() { PcReleaseFormat(&object_); }
+
+PcParameterRecord* StaticFormat::CreateRecord(PcErrorRecord** error) const {
+  if (!registered()) {
+    StoreRefusal(error);
+    return nullptr;
+  }
+  return PcCreateRecord(object_);
+}
+
+PcRecordArray* StaticFormat::CreateRecordArray(WORD count, PcErrorRecord** error) const {
+  if (!registered()) {
+    StoreRefusal(error);
+    return nullptr;
+  }
+  return PcCreateRecordArray(object_, count);
+}
+
+void StaticFormat::StoreRefusal(PcErrorRecord** error) const {
+  StoreError(error, "The format " + ToUtf8(WideView(name_)) +
+                        " was refused when it was registered: " + registration_.reason() + ".");
+}
+
+}  // namespace programcall
