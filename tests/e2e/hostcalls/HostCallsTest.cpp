@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "client/programcall/FormatTable.h"
 #include "client/programcall/PcMessageLibrary.h"
+#include "client/programcall/StaticFormat.h"
 #include "module/host/HostMessages.h"
+#include "module/host/HostShareCall.h"
 #include "module/host/qzlsnssapis.h"
 #include "platform/afx/AfxFormatString.h"
 #include "platform/afx/CString.h"
@@ -446,6 +449,28 @@ TEST_F(HostCallsTest, AnExtensionLongerThanTheEntryIsRefusedBeforeTheHost) {
   ASSERT_TRUE(PcIsValidErrorRecord(error));
   EXPECT_EQ(error->kind(), 3);
   EXPECT_EQ(stack_.CallsOf(kChangeFileShare), 0);
+  EXPECT_TRUE(Boxes().empty());
+  PcDeleteErrorRecord(error);
+}
+
+// A share call over a parameter format the component refused: the call is not prepared, the
+// caller's pointer holds a record that names the format and the reason instead of the
+// out-of-memory text, and nothing reaches the host.
+constexpr PcFieldEntry kBrokenRemoveFields[] = {programcall::table::Text(0),
+                                                programcall::table::Binary()};
+constexpr PcFormatDescriptor kBrokenRemove = programcall::table::Format(kBrokenRemoveFields);
+
+TEST_F(HostCallsTest, ACallOverARefusedFormatLeavesItsReasonAndSendsNothing) {
+  const programcall::StaticFormat broken(u"QZLSRMS parameters", kBrokenRemove);
+  ASSERT_FALSE(broken.registered());
+  PcErrorRecord* error = nullptr;
+  HostShareCall request(broken, _T("LAB"), &error);
+  EXPECT_FALSE(request.ready());
+  ASSERT_TRUE(PcIsValidErrorRecord(error));
+  EXPECT_EQ(error->kind(), 3);
+  EXPECT_EQ(error->text(), u"The format QZLSRMS parameters was refused when it was registered: "
+                           u"field 0: a text or bytes field needs a length.");
+  EXPECT_TRUE(stack_.log().requests.empty());
   EXPECT_TRUE(Boxes().empty());
   PcDeleteErrorRecord(error);
 }
