@@ -21,12 +21,12 @@ using Print = hostformats::PrintShareParameter;
 using Remove = hostformats::RemoveShareParameter;
 using Session = hostformats::EndSessionParameter;
 using Expanded = hostformats::EndSessionExpandedParameter;
-using ExtensionList = hostformats::ExtensionListField;
-using ExtensionEntry = hostformats::ExtensionEntrySentField;
+using ListField = hostformats::ExtensionListField;
+using EntryField = hostformats::ExtensionEntrySentField;
 
 constexpr DWORD kPathCcsidUtf16 = 1200;
 constexpr DWORD kPathCcsidUcs2 = 13488;
-constexpr DWORD kExtensionBytes = ExtensionEntry::kTextBytes;
+constexpr DWORD kExtensionBytes = EntryField::kTextBytes;
 constexpr DWORD kExtensionCharacters = kExtensionBytes / 2;
 constexpr DWORD kMaximumExtensions = 0xFFFF;
 
@@ -43,14 +43,14 @@ std::vector<BYTE> BigEndianUtf16(const CString& text) {
 
 // The extension list of a file share request: the entries and the list record that binds them.
 // Both stay alive until the call is made.
-struct BuiltExtensionList {
+struct ExtensionList {
   RecordArrayPtr entries;
   ParameterRecordPtr list;
 };
 
 // Makes the entries and the list record; false with the error in the pointer when a format was
 // refused at registration or memory ran out.
-bool MakeExtensionList(DWORD count, PcErrorRecord** error, BuiltExtensionList& built) {
+bool MakeExtensionList(DWORD count, PcErrorRecord** error, ExtensionList& built) {
   built.entries.reset(
       hostformats::ExtensionEntrySent().CreateRecordArray(static_cast<WORD>(count), error));
   if (built.entries) built.list.reset(hostformats::ExtensionList().CreateRecord(error));
@@ -62,7 +62,7 @@ bool MakeExtensionList(DWORD count, PcErrorRecord** error, BuiltExtensionList& b
 // Fills the extension entries; false with the error in the pointer when an extension cannot be
 // sent whole or the objects cannot be made.
 bool BuildExtensionList(HostShareCall& request, const CStringArray* extensions, DWORD count,
-                        BuiltExtensionList& built) {
+                        ExtensionList& built) {
   PcErrorRecord** error = request.error();
   if (!MakeExtensionList(count, error, built)) return false;
   for (DWORD i = 0; i < count; ++i) {
@@ -78,15 +78,15 @@ bool BuildExtensionList(HostShareCall& request, const CStringArray* extensions, 
     bytes.resize(kExtensionBytes, 0);
     LONG length = extension.GetLength() * 2;
     PcRecordBase* entry = PcSelectElement(built.entries.get(), static_cast<WORD>(i));
-    entry->setData(ExtensionEntry::kText, bytes.data(), kExtensionBytes, PC_KIND_BYTES, error);
+    entry->setData(EntryField::kText, bytes.data(), kExtensionBytes, PC_KIND_BYTES, error);
     if (*error != nullptr) return false;
-    entry->setData(ExtensionEntry::kTextLength, &length, sizeof(length), PC_KIND_BINARY, error);
+    entry->setData(EntryField::kTextLength, &length, sizeof(length), PC_KIND_BINARY, error);
     if (*error != nullptr) return false;
   }
   LONG entryCount = static_cast<LONG>(count);
-  built.list->setRecord(ExtensionList::kEntries, built.entries.get(), error);
+  built.list->setRecord(ListField::kEntries, built.entries.get(), error);
   if (*error != nullptr) return false;
-  built.list->setData(ExtensionList::kEntryCount, &entryCount, sizeof(entryCount), PC_KIND_BINARY,
+  built.list->setData(ListField::kEntryCount, &entryCount, sizeof(entryCount), PC_KIND_BINARY,
                       error);
   return *error == nullptr;
 }
@@ -134,7 +134,7 @@ int SendFileShare(const FileShareRequest& args, LPCWSTR program, int context) {
       !request.SetText(File::kConversionSetting, args.textConversionCode)) {
     return -1;
   }
-  BuiltExtensionList extensions;
+  ExtensionList extensions;
   if (!BuildExtensionList(request, args.extensions, count, extensions) ||
       !request.SetRecord(File::kExtensionList, extensions.list.get()) ||
       !request.SetBinary(File::kExtensionCount, static_cast<LONG>(count))) {

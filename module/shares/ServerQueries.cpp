@@ -14,19 +14,22 @@ namespace {
 // The server name is where ZLSL0200 has it in both formats; the flags are ZLSL0201's.
 using Server = hostformats::ZLSL0200Field;
 using ExtendedServer = hostformats::ZLSL0201Field;
+// The server information comes as one entry.
+constexpr WORD kServerEntries = 1;
+constexpr WORD kServerEntry = 0;
 constexpr DWORD kFlagBufferBytes = 4;
 constexpr DWORD kServerNameBufferBytes = 260;
 
 // Asks for the one server information entry; false on any failure, which nobody is shown.
 bool QueryServerInformation(ListSharesRequest& request, LPCWSTR system) {
   LocalErrorRecord error;
-  return request.Prepare(1, 0, error.slot()) == ListSharesRequest::Outcome::Ok &&
+  return request.Prepare(kServerEntries, 0, error.slot()) == ListSharesRequest::Outcome::Ok &&
          request.Call(system, error.slot());
 }
 
 CString ReadField(const ListSharesRequest& request, WORD field, DWORD bufferBytes) {
   CString text;
-  request.ReadText(0, field, bufferBytes, text);
+  request.ReadText(kServerEntry, field, bufferBytes, text);
   return text;
 }
 
@@ -39,7 +42,7 @@ bool CopyIfFits(const CString& text, LPWSTR buffer, DWORD size) {
 
 // The server name of the one entry; false when the host sent no entry to read it from.
 bool ReadServerName(const ListSharesRequest& request, CString& name) {
-  return request.ReadText(0, Server::kServerName, kServerNameBufferBytes, name);
+  return request.ReadText(kServerEntry, Server::kServerName, kServerNameBufferBytes, name);
 }
 
 // The official name of host, or an empty text when the resolver does not know it.
