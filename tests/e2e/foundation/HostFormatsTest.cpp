@@ -8,7 +8,7 @@
 
 #include "client/programcall/FormatTable.h"
 #include "module/host/HostFormats.h"
-#include "platform/win32/TextEdges.h"
+#include "platform/extras/TextEdges.h"
 #include "tests/e2e/foundation/ShareListFixture.h"
 
 namespace foundation {
