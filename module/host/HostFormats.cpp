@@ -195,7 +195,8 @@ static_assert(IsKind(kFileShare, File::kPathName, PC_KIND_POINTER) &&
 static_assert(IsBinary(kFileShare, File::kPathLength) && IsBinary(kFileShare, File::kPathCcsid));
 static_assert(IsText(kFileShare, File::kDescription, 50));
 static_assert(IsBinary(kFileShare, File::kPermission) && IsBinary(kFileShare, File::kMaximumUsers));
-static_assert(IsBinary(kFileShare, File::kErrorCode) && GateOf(kFileShare, File::kErrorCode) == kUngated);
+static_assert(IsBinary(kFileShare, File::kErrorCode) &&
+              GateOf(kFileShare, File::kErrorCode) == kUngated);
 // The parameters a host below 040400 does not know come last.
 static_assert(GateOf(kFileShare, File::kConversionCcsid) == kFrom040400 &&
               File::kConversionCcsid == File::kErrorCode + 1);

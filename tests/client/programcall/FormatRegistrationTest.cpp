@@ -33,7 +33,9 @@ constexpr std::uint32_t kUnknownDirection = 7;
 
 const MalformedCase kMalformed[] = {
     {"unknown kind", {Field(kUnknownKind, 4, kNoLink, PC_DIR_UNSPECIFIED), kBinary, kBinary}, 3},
-    {"unknown direction", {Field(PC_KIND_BINARY, 4, kNoLink, kUnknownDirection), kBinary, kBinary}, 3},
+    {"unknown direction",
+     {Field(PC_KIND_BINARY, 4, kNoLink, kUnknownDirection), kBinary, kBinary},
+     3},
     {"link past the last field", {kBinary, VaryingText(3), kBinary}, 3},
     {"link to itself", {kBinary, Displacement(1), kBinary}, 3},
     {"varying text without link", {kBinary, VaryingText(kNoLink), kBinary}, 3},
