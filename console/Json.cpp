@@ -2,27 +2,29 @@
 
 #include <cstdio>
 
-std::string JsonString(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size() + 2);
-  out += '"';
-  for (char c : utf8) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escape[8];
-          std::snprintf(escape, sizeof(escape), "\\u%04x", static_cast<unsigned>(c));
-          out += escape;
-        } else {
-          out += c;
-        }
-    }
+#include "platform/extras/TerminalText.h"
+#include "platform/extras/TextEdges.h"
+
+namespace {
+
+bool JsonEscape(char16_t unit, std::string& replacement) {
+  switch (unit) {
+    case u'"': replacement = "\\\""; return true;
+    case u'\\': replacement = "\\\\"; return true;
+    case u'\n': replacement = "\\n"; return true;
+    case u'\r': replacement = "\\r"; return true;
+    case u'\t': replacement = "\\t"; return true;
+    default: break;
   }
-  out += '"';
-  return out;
+  if (!win32::IsControlCharacter(unit)) return false;
+  char escape[8];
+  std::snprintf(escape, sizeof(escape), "\\u%04x", static_cast<unsigned>(unit));
+  replacement = escape;
+  return true;
+}
+
+}  // namespace
+
+std::string JsonString(std::string_view utf8) {
+  return '"' + win32::EscapedText(win32::Utf8ToUtf16(utf8), &JsonEscape) + '"';
 }

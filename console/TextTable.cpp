@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <ostream>
 
+#include "platform/extras/TerminalText.h"
+
 namespace {
 
 std::size_t DisplayWidth(const std::string& text) {
   return static_cast<std::size_t>(std::count_if(
       text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// Cells hold host text: a tab would break the columns and an escape sequence would reach the
-// terminal, so control characters are shown as '?'.
-void ShowControlsAsQuestionMarks(std::string& cell) {
-  std::replace_if(cell.begin(), cell.end(), [](char c) {
-    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-  }, '?');
 }
 
 void PrintRow(std::ostream& out, const std::vector<std::string>& cells,
@@ -34,7 +28,8 @@ TextTable::TextTable(std::vector<std::string> headers) : headers_(std::move(head
 
 void TextTable::AddRow(std::vector<std::string> cells) {
   cells.resize(headers_.size());
-  for (std::string& cell : cells) ShowControlsAsQuestionMarks(cell);
+  // Cells hold host text: a tab would break the columns, an escape sequence drive the terminal.
+  for (std::string& cell : cells) cell = win32::TerminalText(cell);
   rows_.push_back(std::move(cells));
 }
 

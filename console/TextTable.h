@@ -1,6 +1,7 @@
 // A plain-text table for the terminal: a header row and data rows, columns padded to their
-// widest cell (counted in code points, so UTF-8 names line up). Control characters in a cell
-// print as '?', so host text can neither break the columns nor drive the terminal.
+// widest cell (counted in code points, so UTF-8 names line up). Cells are terminal text
+// (TerminalText.h): control characters, tab included, print as '?', so host text can neither
+// break the columns nor drive the terminal.
 #pragma once
 
 #include <iosfwd>

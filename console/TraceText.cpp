@@ -3,30 +3,37 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "platform/afx/CString.h"
+#include "platform/extras/TerminalText.h"
+#include "platform/extras/TextEdges.h"
 
-std::string QuotedText(std::string_view utf8) {
-  std::string quoted = "\"";
-  for (char c : utf8) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (byte < 0x20 || byte == 0x7f) {
-      char escape[8];
-      std::snprintf(escape, sizeof(escape), "\\x%02x", byte);
-      quoted += escape;
-    } else {
-      quoted += c;  // UTF-8 sequences pass unchanged
-    }
+namespace {
+
+// Controls as "\x1b" (C0, DEL) or "\u0085" (C1), so one traced value never spans lines nor
+// drives the terminal the trace is read on.
+bool TraceEscape(char16_t unit, std::string& replacement) {
+  if (unit == u'"' || unit == u'\\') {
+    replacement = {'\\', static_cast<char>(unit)};
+    return true;
   }
-  quoted += '"';
-  return quoted;
+  if (!win32::IsControlCharacter(unit)) return false;
+  char escape[8];
+  std::snprintf(escape, sizeof(escape), unit < 0x80 ? "\\x%02x" : "\\u%04x",
+                static_cast<unsigned>(unit));
+  replacement = escape;
+  return true;
 }
+
+std::string Quoted(std::u16string_view text) {
+  return '"' + win32::EscapedText(text, &TraceEscape) + '"';
+}
+
+}  // namespace
+
+std::string QuotedText(std::string_view utf8) { return Quoted(win32::Utf8ToUtf16(utf8)); }
 
 std::string WideTraceText(LPCWSTR text) {
   if (text == nullptr) return "null";
-  return QuotedText(CString(text).ToUtf8());
+  return Quoted(text);
 }
 
 std::string AddressText(const void* address) {

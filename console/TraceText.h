@@ -1,5 +1,5 @@
-// How trace lines show values: texts quoted (with control characters, quotes and backslashes
-// escaped, so one traced value never spans lines), numbers in decimal, addresses in
+// How trace lines show values: texts quoted (with control characters, C1 included, quotes and
+// backslashes escaped, so one traced value never spans lines), numbers in decimal, addresses in
 // hexadecimal or "null", and a pointer to a pointer (an output the callee fills) as "&" and
 // the pointer it points at.
 #pragma once

@@ -8,6 +8,7 @@
 #include "console/CommandRegistry.h"
 #include "console/ConsoleSession.h"
 #include "console/TraceText.h"
+#include "platform/extras/TerminalText.h"
 
 namespace {
 
@@ -46,10 +47,8 @@ const CommandRegistrar helpCommand{{"help", "help [COMMAND]", "show the commands
 std::string CommandLineText(const std::vector<std::string>& words) {
   std::string line = "command:";
   for (const std::string& word : words) {
-    bool plain = !word.empty();
-    for (char c : word) {
-      plain = plain && static_cast<unsigned char>(c) > ' ' && c != '"' && c != 0x7f;
-    }
+    const bool plain = !word.empty() && word.find_first_of(" \"") == std::string::npos &&
+                       win32::TerminalText(word) == word;
     line += ' ';
     line += plain ? word : QuotedText(word);
   }
@@ -65,8 +64,10 @@ int RunCommand(const std::string& name, CommandContext& context) {
   try {
     return command->run(context);
   } catch (const std::exception& error) {
-    std::cerr << "sendrel-admin " << name << ": " << error.what() << '\n';
-    context.session.trace().Line(std::string("failed: ") + error.what());
+    // The reason may quote the host's store or a file: it is outside text.
+    const std::string reason = win32::TerminalText(std::string_view(error.what()));
+    std::cerr << "sendrel-admin " << name << ": " << reason << '\n';
+    context.session.trace().Line("failed: " + reason);
     return kExitFailed;
   }
 }

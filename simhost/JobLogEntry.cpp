@@ -2,20 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/extras/TerminalText.h"
+
 namespace simhost {
 namespace {
 
-// Separators of the stored form: no detail can hold them, Add() replaces control characters.
+// Separators of the stored form: no detail can hold them, Add() keeps terminal text only.
 constexpr char kPairSeparator = '\x1e';
 constexpr char kKeySeparator = '\x1f';
-
-std::string Sanitized(std::string_view text) {
-  std::string clean(text);
-  for (char& c : clean) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7f') c = '?';
-  }
-  return clean;
-}
 
 bool NeedsQuotes(std::string_view value) {
   return value.empty() || value.find_first_of(" \"\\") != std::string_view::npos;
@@ -33,7 +27,7 @@ std::string Quoted(std::string_view value) {
 }  // namespace
 
 JobLogEntry& JobLogEntry::Add(std::string key, std::string_view value) {
-  details.emplace_back(Sanitized(key), Sanitized(value));
+  details.emplace_back(win32::TerminalText(key), win32::TerminalText(value));
   return *this;
 }
 

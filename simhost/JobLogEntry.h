@@ -14,7 +14,8 @@ struct JobLogEntry {
   std::string program;  // qualified program name, "QSYS/QZLSOLST"
   std::vector<std::pair<std::string, std::string>> details;
 
-  // Adds a detail; control characters in the value become '?' so a line stays one line.
+  // Adds a detail as terminal text (TerminalText.h), so a line stays one line and prints as it
+  // reads.
   JobLogEntry& Add(std::string key, std::string_view value);
   JobLogEntry& Add(std::string key, std::int64_t value);
 

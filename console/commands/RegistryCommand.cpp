@@ -1,6 +1,7 @@
 // "registry": reads and changes the current user's registry, for scripts and for people who set
 // up the trace or the share-list settings by hand. KEY is "HKCU\..." or
-// "HKEY_CURRENT_USER\..." (any case); NAME "" is the key's default value.
+// "HKEY_CURRENT_USER\..." (any case); NAME "" is the key's default value. Names and values
+// are printed as terminal text: any program may have written them.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "console/Command.h"
 #include "platform/win32/Registry.h"
 #include "platform/extras/ErrorText.h"
+#include "platform/extras/TerminalText.h"
 #include "platform/extras/TextEdges.h"
 
 namespace {
@@ -309,7 +311,9 @@ int Get(CommandContext& context, const KeyArgument& key, const std::string& name
     return Failed(context, "read value " + ShownName(name) + " of " + key.shown, error);
   }
   if (showType) context.out << TypeName(type) << '\n';
-  for (const std::string& line : ValueLines(type, data)) context.out << line << '\n';
+  for (const std::string& line : ValueLines(type, data)) {
+    context.out << win32::TerminalText(line) << '\n';
+  }
   return kExitOk;
 }
 
@@ -388,7 +392,7 @@ int List(CommandContext& context, const KeyArgument& key) {
         return RegEnumKeyExW(opened.get(), index, name.data(), &length, nullptr, nullptr, nullptr,
                              nullptr);
       },
-      [&] { context.out << win32::Utf16ToUtf8(name.substr(0, length)) << "\\\n"; });
+      [&] { context.out << win32::TerminalText(name.substr(0, length)) << "\\\n"; });
   if (error != ERROR_SUCCESS) return Failed(context, "list the subkeys of " + key.shown, error);
 
   std::vector<BYTE> data(maxValue);
@@ -402,10 +406,10 @@ int List(CommandContext& context, const KeyArgument& key) {
                              data.data(), &size);
       },
       [&] {
-        std::string shown = length == 0 ? "(default)" : win32::Utf16ToUtf8(name.substr(0, length));
+        std::string shown = length == 0 ? "(default)" : win32::TerminalText(name.substr(0, length));
         std::vector<BYTE> value(data.begin(), data.begin() + size);
-        context.out << shown << "    " << TypeName(type) << "    " << ValueOnOneLine(type, value)
-                    << '\n';
+        context.out << shown << "    " << TypeName(type) << "    "
+                    << win32::TerminalText(ValueOnOneLine(type, value)) << '\n';
       });
   if (error != ERROR_SUCCESS) return Failed(context, "list the values of " + key.shown, error);
   return kExitOk;

@@ -7,6 +7,7 @@
 #include "console/ConsoleSession.h"
 #include "console/ModuleEntryPoints.h"
 #include "platform/afx/CString.h"
+#include "platform/extras/TerminalText.h"
 #include "simhost/SimulatedHost.h"
 
 namespace {
@@ -24,7 +25,7 @@ int RunServerName(CommandContext& context) {
     context.err << "sendrel-admin: cannot get the server name of system " << context.args[0] << '\n';
     return kExitFailed;
   }
-  context.out << CString(name).ToUtf8() << '\n';
+  context.out << win32::TerminalText(name) << '\n';
   return kExitOk;
 }
 

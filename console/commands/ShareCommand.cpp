@@ -8,7 +8,7 @@
 #include "console/ConsoleSession.h"
 #include "console/ModuleEntryPoints.h"
 #include "platform/afx/CString.h"
-#include "platform/extras/TextEdges.h"
+#include "platform/extras/TerminalText.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ int RunRemove(CommandContext& context) {
   context.err << "sendrel-admin: share " << name << " of system " << system << " was not removed";
   // A request that failed before it reached the host shows nothing: say why here.
   if (PcIsValidErrorRecord(error) && context.session.BoxesShown() == boxesBefore) {
-    context.err << ": " << win32::Utf16ToUtf8(error->text());
+    context.err << ": " << win32::TerminalText(error->text());
   }
   context.err << '\n';
   if (PcIsValidErrorRecord(error)) PcDeleteErrorRecord(error);

@@ -9,6 +9,7 @@
 #include "console/LoadedShares.h"
 #include "console/TextTable.h"
 #include "platform/afx/CString.h"
+#include "platform/extras/TerminalText.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ int RunPrintShare(CommandContext& context) {
                 << context.args[2] << '/' << context.args[1] << '\n';
     return kExitFailed;
   }
-  context.out << CString(name).ToUtf8() << '\n';
+  context.out << win32::TerminalText(name) << '\n';
   return kExitOk;
 }
 

@@ -9,6 +9,7 @@
 //                     [--network-authentication 0|1|2]
 //   sim file-server SYSTEM start|stop
 //   sim add-directory SYSTEM PATH
+// What the host holds is printed as terminal text, as any host text is.
 #include <charconv>
 #include <optional>
 #include <ostream>
@@ -19,6 +20,7 @@
 
 #include "console/Command.h"
 #include "console/ConsoleSession.h"
+#include "platform/extras/TerminalText.h"
 #include "simhost/SimulatedHost.h"
 
 namespace {
@@ -67,7 +69,7 @@ std::optional<int> ParseCount(const std::string& text) {
 
 int Report(CommandContext& context, const simhost::Status& status) {
   if (status.ok()) return kExitOk;
-  context.err << "sendrel-admin sim: " << status.message() << '\n';
+  context.err << "sendrel-admin sim: " << win32::TerminalText(status.message()) << '\n';
   return kExitFailed;
 }
 
@@ -76,7 +78,7 @@ int Systems(CommandContext& context, const SimArguments& arguments) {
   std::vector<simhost::SystemInfo> systems;
   simhost::Status status = context.session.Host().ListSystems(&systems);
   for (const simhost::SystemInfo& system : systems) {
-    context.out << system.name << ' ' << system.release.Text() << '\n';
+    context.out << win32::TerminalText(system.name) << ' ' << system.release.Text() << '\n';
   }
   return Report(context, status);
 }
@@ -110,7 +112,9 @@ int Log(CommandContext& context, const SimArguments& arguments) {
   if (arguments.positional().size() != 1) return UsageError(context, kSimCommand);
   std::vector<simhost::JobLogEntry> entries;
   simhost::Status status = context.session.Host().ReadJobLog(arguments.positional()[0], &entries);
-  for (const simhost::JobLogEntry& entry : entries) context.out << entry.ToLine() << '\n';
+  for (const simhost::JobLogEntry& entry : entries) {
+    context.out << win32::TerminalText(entry.ToLine()) << '\n';
+  }
   return Report(context, status);
 }
 

@@ -4,10 +4,12 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/win32/MessageBox.h"
 #include "platform/extras/MessageBoxButtons.h"
+#include "platform/extras/TerminalText.h"
 #include "platform/extras/TextEdges.h"
 
 namespace win32 {
@@ -17,26 +19,18 @@ constexpr const char* kContinuationIndent = "  ";
 
 std::string Label(int button) { return Utf16ToUtf8(MessageBoxButtonLabel(button)); }
 
-// Box texts carry host text; an escape sequence in it must not drive the terminal.
-bool IsControl(char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F; }
-
-// The text's lines, with "\r\n" read as one line break and trailing breaks dropped; other
-// control characters show as '?'.
-std::vector<std::string> LinesOf(const std::u16string& text) {
-  std::string utf8 = Utf16ToUtf8(text);
+// The text's lines, with "\r\n" read as one line break and trailing breaks dropped. Box texts
+// carry host text, so each line is terminal text: a tab stays, other controls show as '?'.
+std::vector<std::string> LinesOf(std::u16string_view text) {
   std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    char c = utf8[i];
-    if (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
-    if (c == '\n' || c == '\r') {
-      lines.push_back(std::move(line));
-      line.clear();
-    } else {
-      line += IsControl(c) ? '?' : c;
-    }
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != u'\n' && text[at] != u'\r') continue;
+    lines.push_back(TerminalText(text.substr(start, at - start), Tabs::kKeep));
+    if (text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n') ++at;
+    start = at + 1;
   }
-  lines.push_back(std::move(line));
+  lines.push_back(TerminalText(text.substr(start), Tabs::kKeep));
   while (lines.size() > 1 && lines.back().empty()) lines.pop_back();
   return lines;
 }
@@ -44,7 +38,7 @@ std::vector<std::string> LinesOf(const std::u16string& text) {
 std::string Prefix(const MessageBoxRequest& box) {
   if ((box.style & MB_ICONMASK) == MB_ICONWARNING) return "warning: ";
   if (box.caption.empty()) return {};
-  return Utf16ToUtf8(box.caption) + ": ";
+  return TerminalText(box.caption) + ": ";
 }
 
 std::string ButtonList(const std::vector<int>& buttons, int defaultButton) {

@@ -4,6 +4,8 @@
 // more than one button also names its buttons. Unless the presenter was made interactive it
 // never waits for input: it answers the default button and says so; an interactive one reads the
 // answer from its input stream (the default on an empty line or at the end of the input).
+// Texts and captions are written as terminal text (TerminalText.h): a box's tabs and line
+// breaks keep their meaning, every other control character shows as '?'.
 #pragma once
 
 #include <iosfwd>
