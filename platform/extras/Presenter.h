@@ -1,9 +1,10 @@
 // The presenter: the one place where what the window system shows meets a person or a script.
 // Message boxes go to the current presenter; the headless presenter answers them from a script
-// and records them, the terminal presenter writes them to a terminal. Later the modal loops of
-// dialogs and focus changes reach the presenter through further operations of this interface.
+// and records them, the terminal presenter writes them to a terminal.
 //
-// The presenter is process-wide and used from the user-interface thread.
+// The presenter is process-wide and, like the window system, belongs to the user-interface
+// thread: install, replace and use it from that thread only. A reference from CurrentPresenter
+// is valid until the next SetPresenter.
 #pragma once
 
 #include <memory>
