@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr REGSAM kSettingsAccess = 0x2001F;
+constexpr REGSAM kSettingsAccess = KEY_READ | KEY_WRITE;
 
 // The open per-system key, closed on every exit.
 class SystemSettingsKey {

@@ -22,11 +22,6 @@ using ULONGLONG = std::uint64_t;
 struct OVERLAPPED;
 using LPOVERLAPPED = OVERLAPPED*;
 
-// Access rights.
-#define GENERIC_READ 0x80000000u
-#define GENERIC_WRITE 0x40000000u
-#define GENERIC_ALL 0x10000000u
-
 // Share modes: what other opens of the file may do while this one lasts.
 #define FILE_SHARE_READ 0x00000001u
 #define FILE_SHARE_WRITE 0x00000002u

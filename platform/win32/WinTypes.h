@@ -62,6 +62,12 @@ using PHKEY = HKEY*;
 #define MAKEINTRESOURCE MAKEINTRESOURCEW
 #define IS_INTRESOURCE(p) ((reinterpret_cast<UINT_PTR>(p) >> 16) == 0)
 
+// Generic access rights, which each kind of object (a file, a registry key) maps to its own.
+#define GENERIC_READ 0x80000000u
+#define GENERIC_WRITE 0x40000000u
+#define GENERIC_EXECUTE 0x20000000u
+#define GENERIC_ALL 0x10000000u
+
 // Error codes used by the registry, files and module loading.
 #define ERROR_SUCCESS 0L
 #define ERROR_FILE_NOT_FOUND 2L

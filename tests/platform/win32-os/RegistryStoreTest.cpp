@@ -18,7 +18,7 @@ constexpr const char16_t* kKey = u"Software\\Orvane\\Quillon Express\\Console\\T
 
 LONG WriteDword(const char16_t* name, DWORD value) {
   HKEY key = nullptr;
-  LONG status = RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, 0x2001F, nullptr, &key, nullptr);
+  LONG status = RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key, nullptr);
   if (status != ERROR_SUCCESS) return status;
   status = RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
   RegCloseKey(key);

@@ -186,11 +186,11 @@ TEST_F(RegistryTest, HandlesHoldOnlyTheAccessTheyAskedFor) {
   const Case cases[] = {
       {KEY_READ, true, false, true, false},
       {KEY_WRITE, false, true, false, true},
-      {0x2001F, true, true, true, true},
+      {KEY_READ | KEY_WRITE, true, true, true, true},
       {KEY_ALL_ACCESS, true, true, true, true},
       {KEY_QUERY_VALUE, true, false, false, false},
-      {0x80000000u /* GENERIC_READ */, true, false, true, false},
-      {0x40000000u /* GENERIC_WRITE */, false, true, false, true},
+      {GENERIC_READ, true, false, true, false},
+      {GENERIC_WRITE, false, true, false, true},
       {MAXIMUM_ALLOWED, true, true, true, true},
   };
   Create(u"Software\\Access\\Existing");
