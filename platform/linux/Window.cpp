@@ -84,7 +84,7 @@ HWND GetActiveWindow() { return Table().active(); }
 HWND SetActiveWindow(HWND window) {
   if (Lookup(window) == nullptr) return nullptr;
   HWND previous = Table().active();
-  Table().set_active(TopLevelOf(window));
+  Table().SetActive(TopLevelOf(window));
   return previous;
 }
 

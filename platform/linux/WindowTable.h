@@ -45,7 +45,7 @@ class WindowTable {
   void Destroy(HWND window);
 
   HWND active() const { return active_; }
-  void set_active(HWND window) { active_ = window; }
+  void SetActive(HWND window) { active_ = window; }
 
  private:
   WindowTable() = default;

@@ -2,8 +2,8 @@
 // name, a text, a style (WS_VISIBLE and WS_DISABLED in it hold the visible and enabled state),
 // an id when it is a child, and a parent (child windows) or an owner (top-level windows). A
 // parent keeps its children in z-order, first created first; destroying a window destroys its
-// children and the windows it owns. Window messages and their procedures join later, on the
-// same table.
+// children and the windows it owns. Windows hold state only: there are no window procedures
+// and no messages.
 //
 // The window system belongs to the user-interface thread: call it from that thread only.
 #pragma once
