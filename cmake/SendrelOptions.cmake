@@ -6,9 +6,10 @@ target_compile_options(sendrel_options INTERFACE
 target_compile_definitions(sendrel_options INTERFACE
   SENDREL_RESOURCE_DIR_DEFAULT="${SENDREL_RESOURCE_DIR}/")
 if(SENDREL_SANITIZE)
-  # -O1 keeps the instrumented suite fast enough for its timing checks. GCC's uninitialised-use
-  # analysis misfires on instrumented code (inside std::regex, for one); the plain -O2 build
-  # keeps that warning an error.
+  # -O1, as the sanitizers' documentation recommends: reports keep usable stack traces and
+  # the instrumented code stays reasonably quick. GCC's uninitialised-use analysis misfires on
+  # instrumented code (inside std::regex, for one); the plain -O2 build keeps that warning an
+  # error.
   target_compile_options(sendrel_options INTERFACE
     -O1 -Wno-maybe-uninitialized -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(sendrel_options INTERFACE -fsanitize=address,undefined)
