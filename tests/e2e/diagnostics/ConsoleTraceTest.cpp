@@ -193,6 +193,18 @@ TEST_F(ConsoleTraceTest, CommandWordsAreTracedAsUtf8AndQuotedWhenTheyHoldBlanks)
   EXPECT_EQ(lines[2].text, "exit status 1");
 }
 
+// Each traced value stays on its line and cannot drive the terminal the trace is read on.
+TEST_F(ConsoleTraceTest, ControlCharactersOfTracedWordsAreEscapedC1Included) {
+  SetTraceKey(1);
+  const auto run = Run({"server-name", "D\x1b[2J\xc2\x85\x7f"});
+  EXPECT_EQ(run.exitCode, 1);
+  const std::vector<TraceLine> lines = ConsoleLines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1].text, "command: server-name \"D\\x1b[2J\\u0085\\x7f\"");
+  EXPECT_TRUE(lines[2].text.starts_with("GetSendrelServerName(\"D\\x1b[2J\\u0085\\x7f\", "))
+      << lines[2].text;
+}
+
 TEST_F(ConsoleTraceTest, AConsoleMissingFromTheModuleListWritesNothingOfItsOwn) {
   SetTraceKey(9, {u"another component", u"SENDREL-ADMIN"});
   const auto run = Run({"kerberos", "DEMO"});

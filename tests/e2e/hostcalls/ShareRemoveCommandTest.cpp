@@ -39,6 +39,16 @@ TEST(ShareRemoveCommand, AShareThatIsNotThereIsAWarningAndStillSuccess) {
   EXPECT_NE(run.err.find("NOSUCH"), std::string::npos);
 }
 
+// The host quotes the name in its message: the warning box shows its controls as '?'.
+TEST(ShareRemoveCommand, TheWarningShowsControlCharactersOfHostTextAsQuestionMarks) {
+  testsupport::TempHome home;
+  auto run = Remove("DEMO", "N\x1b[2J\xc2\x85");
+  const std::string warning = run.err.substr(0, run.err.find('\n'));
+  EXPECT_TRUE(warning.starts_with("warning: ")) << run.err;
+  EXPECT_NE(warning.find("N?[2J?"), std::string::npos) << run.err;
+  EXPECT_EQ(warning.find('\x1b'), std::string::npos) << run.err;
+}
+
 TEST(ShareRemoveCommand, ARefusalIsShownAndFails) {
   testsupport::TempHome home;
   {

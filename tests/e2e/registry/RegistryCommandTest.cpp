@@ -102,6 +102,21 @@ TEST_F(RegistryCommandTest, ListShowsSubkeysThenValues) {
             "(default)    REG_SZ    default text\n");
 }
 
+// Any program may write the registry: what get and list print is terminal text.
+TEST_F(RegistryCommandTest, GetAndListShowControlCharactersAsQuestionMarks) {
+  const std::string key = std::string(kSystemKey) + "\\Odd";
+  Ok({"set", key, "N\x1b[2J", "--string", "a\x1b]0;x\x07 b\xc2\x9b" "1m\tc\x7f"});
+  Ok({"set", key, "Lines", "--multi", "one\x1b[A", "two\xc2\x85"});
+  Ok({"set", key + "\\K\x1b[2J", "Value", "--dword", "1"});
+  EXPECT_EQ(Ok({"get", key, "N\x1b[2J"}), "a?]0;x? b?1m?c?\n");
+  EXPECT_EQ(Ok({"get", key, "Lines"}), "one?[A\ntwo?\n");
+  const std::string listed = Ok({"list", key});
+  EXPECT_NE(listed.find("K?[2J\\\n"), std::string::npos) << listed;
+  EXPECT_NE(listed.find("N?[2J    REG_SZ    a?]0;x? b?1m?c?\n"), std::string::npos) << listed;
+  EXPECT_NE(listed.find("Lines    REG_MULTI_SZ    one?[A\\0two?\n"), std::string::npos) << listed;
+  EXPECT_EQ(listed.find_first_of("\x1b\x07\x7f\t"), std::string::npos) << listed;
+}
+
 TEST_F(RegistryCommandTest, DeleteRemovesAValueOrAWholeTree) {
   Ok({"set", "HKCU\\Software\\Doomed\\Deep\\Deeper", "x", "--dword", "1"});
   Ok({"set", "HKCU\\Software\\Doomed", "keep", "--dword", "2"});

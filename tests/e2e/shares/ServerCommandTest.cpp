@@ -26,6 +26,13 @@ TEST_F(ServerCommand, ServerNamePrintsTheNameThePcUses) {
   }
 }
 
+TEST_F(ServerCommand, ServerNameShowsControlCharactersOfTheHostsNameAsQuestionMarks) {
+  AddServer("ODD", "060100", "S\x1b[2J\xc2\x9bX", false, "0");
+  testsupport::ConsoleResult run = Admin({"server-name", "ODD"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "S?[2J?X\n");
+}
+
 TEST_F(ServerCommand, ServerNameOfAnUnknownSystemFails) {
   testsupport::ConsoleResult run = Admin({"server-name", "NOSUCH"});
   EXPECT_EQ(run.exitCode, 1);

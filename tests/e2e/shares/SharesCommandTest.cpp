@@ -105,15 +105,19 @@ TEST_F(SharesCommand, TableShowsControlCharactersOfHostTextAsQuestionMarks) {
   simhost::ShareRecord odd;
   odd.name = "ODD";
   odd.path = "/data/odd";
-  odd.description = "tab\there \x1b[2Jcleared";
+  odd.description = "tab\there \x1b[2Jcleared \xc2\x9b" "1m\x7f";  // C0, the 8-bit CSI, DEL
   AddShare("CONSOLE", odd);
   testsupport::ConsoleResult table = Admin({"shares", "CONSOLE"});
   ASSERT_EQ(table.exitCode, 0) << table.err;
-  EXPECT_NE(table.out.find("ODD    /data/odd   tab?here ?[2Jcleared\n"), std::string::npos) << table.out;
+  EXPECT_NE(table.out.find("ODD    /data/odd   tab?here ?[2Jcleared ?1m?\n"), std::string::npos)
+      << table.out;
   EXPECT_EQ(table.out.find('\x1b'), std::string::npos);
 
+  // JSON keeps them, escaped: nothing raw reaches a terminal the output is shown on.
   testsupport::ConsoleResult json = Admin({"shares", "CONSOLE", "--json"});
   ASSERT_EQ(json.exitCode, 0) << json.err;
+  EXPECT_NE(json.out.find("\"tab\\there \\u001b[2Jcleared \\u009b1m\\u007f\""), std::string::npos)
+      << json.out;
   bool found = false;
   for (const Object& object : flatjson::ParseArray(json.out)) {
     if (std::get<std::string>(object.at("shareName")) != "ODD") continue;
@@ -170,6 +174,21 @@ TEST_F(SharesCommand, PrintShareNamesTheShareOfAQueueOrFails) {
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(missing.out, "");
   EXPECT_NE(missing.err.find("CONSOLE"), std::string::npos) << missing.err;
+}
+
+TEST_F(SharesCommand, PrintShareShowsControlCharactersOfTheShareNameAsQuestionMarks) {
+  simhost::ShareRecord odd;
+  odd.name = "P\x1b]0;x\x07\xc2\x85";  // sets the terminal's title, then a C1 line break
+  odd.type = simhost::DeviceType::Print;
+  odd.outputQueue = "PRT07";
+  odd.outputQueueLibrary = "QGPL";
+  odd.printType = 1;
+  odd.printerFile = "QSYSPRT";
+  odd.printerFileLibrary = "QSYS";
+  AddShare("CONSOLE", odd);
+  testsupport::ConsoleResult run = Admin({"print-share", "CONSOLE", "PRT07", "QGPL"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "P?]0;x??\n");
 }
 
 TEST_F(SharesCommand, FailedLoadSaysSoInOneLineOnStandardError) {

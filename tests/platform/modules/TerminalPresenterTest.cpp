@@ -35,9 +35,11 @@ TEST(TerminalPresenterTest, WritesBoxesReadably) {
       {"several buttons name the answer",
        Box(u"Remove?", u"Shares", MB_YESNO | MB_DEFBUTTON2),
        "Shares: Remove?\n  Yes / [No]: answered No\n", IDNO},
-      {"control characters other than tab and line breaks show as '?'",
-       Box(u"CPF0001 \x1b[2Jwiped\tout\x07", u"Caption", MB_OK | MB_ICONWARNING),
-       "warning: CPF0001 ?[2Jwiped\tout?\n", IDOK},
+      {"control characters other than tab and line breaks show as '?', C1 and DEL included",
+       Box(u"CPF0001 \x1b[2Jwiped\tout\x07\x009b" "2J\x007f\x0085", u"Caption", MB_OK | MB_ICONWARNING),
+       "warning: CPF0001 ?[2Jwiped\tout??2J??\n", IDOK},
+      {"so do those of a caption, tab included",
+       Box(u"Text", u"TOVIN - S\x1b[2J\t\x009b", MB_OK), "TOVIN - S?[2J??: Text\n", IDOK},
       {"UTF-8 output", Box(u"Gr\u00fc\u00dfe", u"Caf\u00e9", MB_OK), "Caf\xc3\xa9: Gr\xc3\xbc\xc3\x9f" "e\n", IDOK},
   };
   for (const Case& c : cases) {
