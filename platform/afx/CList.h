@@ -119,12 +119,17 @@ class CList : public CObject {
       node = cursor_;
       at = cursorIndex_;
     }
+    linksWalked_ += std::abs(at - index);
     for (; at < index; ++at) node = node->next;
     for (; at > index; --at) node = node->prev;
     cursor_ = node;
     cursorIndex_ = index;
     return ToPosition(node);
   }
+
+  // The links FindIndex has followed over the list's life, so the cost of reading by index
+  // can be checked.
+  long long linksWalked() const { return linksWalked_; }
 
  private:
   struct Node {
@@ -194,4 +199,5 @@ class CList : public CObject {
   // Like the rest of the list it is not safe for use from two threads at once.
   mutable Node* cursor_ = nullptr;
   mutable int cursorIndex_ = 0;
+  mutable long long linksWalked_ = 0;
 };

@@ -6,12 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <fstream>
 #include <set>
 
 #include "simhost/StoreError.h"
 #include "tests/simhost/HostFixture.h"
+#include "tests/simhost/SqliteWork.h"
 
 namespace {
 
@@ -145,20 +145,14 @@ TEST_F(SimulatedHostTest, ResetDropsEverythingAndSeedsAgain) {
   EXPECT_EQ(host_->FindSystem("LAB", &lab).code(), Status::Code::NotFound);
 }
 
-TEST_F(SimulatedHostTest, PopulateAddsTenThousandSharesQuicklyAndSkipsTakenNames) {
+TEST_F(SimulatedHostTest, PopulateAddsTenThousandSharesAndSkipsTakenNames) {
   AddSystem("BULK", "060100");
   simhost::ShareRecord taken;
   taken.name = "GF0000002";
   taken.path = "/bulk/taken";
   AddShare("BULK", taken);
 
-  auto started = std::chrono::steady_clock::now();
-  Status status = host_->Populate("BULK", 10000, 100);
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  ASSERT_TRUE(status.ok()) << status.message();
-  std::cout << "populate of 10,100 shares: " << seconds << " s\n";
-  EXPECT_LT(seconds, 5.0);  // well under a second in a plain build; sanitizers slow it down
-
+  ASSERT_TRUE(host_->Populate("BULK", 10000, 100).ok());
   auto shares = Shares("BULK");
   EXPECT_EQ(shares.size(), 10101u);
   std::set<std::string> names;
@@ -167,6 +161,28 @@ TEST_F(SimulatedHostTest, PopulateAddsTenThousandSharesQuicklyAndSkipsTakenNames
   EXPECT_TRUE(names.count("GF0010001"));  // one number further for the one taken by hand
   ASSERT_TRUE(host_->Populate("BULK", 5, 0).ok());
   EXPECT_EQ(Shares("BULK").size(), 10106u);
+}
+
+// What a populate costs: one transaction, a few statements per share and no reading back, so
+// ten thousand shares cost at most a hundred times what a hundred do.
+TEST_F(SimulatedHostTest, PopulateIsOneTransactionWithWorkInProportionToTheShares) {
+  sqlitework::CountNewConnections();
+  simhost::SimulatedHost counted(home_.path() / "counted.db");
+  ASSERT_TRUE(counted.AddSystem("SMALL", "060100").ok());
+  ASSERT_TRUE(counted.AddSystem("LARGE", "060100").ok());
+  const auto Populate = [&counted](const char* system, int fileShares, int printShares) {
+    const sqlitework::Counts before = sqlitework::Total();
+    EXPECT_TRUE(counted.Populate(system, fileShares, printShares).ok()) << system;
+    return sqlitework::Total() - before;
+  };
+  const sqlitework::Counts small = Populate("SMALL", 100, 1);
+  const sqlitework::Counts large = Populate("LARGE", 10000, 100);
+
+  EXPECT_EQ(small.commits, 1);
+  EXPECT_EQ(large.commits, 1);
+  EXPECT_EQ(large.rows, small.rows);  // nothing is read per share
+  EXPECT_GE(large.statements, 10100);  // at least the insert of each share
+  EXPECT_LE(large.statements, 100 * small.statements);
 }
 
 TEST_F(SimulatedHostTest, PopulatedSharesAreListedByTheHostProgram) {

@@ -3,8 +3,7 @@
 // error lines, blanks kept as written, the exit status, and a 100,000-line run.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -89,7 +88,8 @@ TEST(AddressCommand, BatchWithoutErrorsExitsZeroAndCountsNoLineAfterTheLastNewli
   EXPECT_EQ(empty.exitCode, 0);
 }
 
-TEST(AddressCommand, BatchRunsAHundredThousandLinesQuickly) {
+// One run answers every line of a long batch, in order; bench/ measures how fast.
+TEST(AddressCommand, BatchAnswersAHundredThousandLinesInOrder) {
   constexpr int kLines = 100000;
   std::string input;
   for (int i = 0; i < kLines; ++i) {
@@ -100,10 +100,7 @@ TEST(AddressCommand, BatchRunsAHundredThousandLinesQuickly) {
       default: input += "contains\t10.0.0.1\t10.0.0.9\t10.0.0." + std::to_string(i % 16) + "\n"; break;
     }
   }
-  auto start = std::chrono::steady_clock::now();
   RunResult result = RunAdmin({"address", "--batch"}, input);
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::cout << "address --batch over " << kLines << " lines took " << seconds << " s\n";
 
   EXPECT_EQ(result.exitCode, 0) << result.err;
   std::istringstream stream(result.out);
@@ -113,7 +110,6 @@ TEST(AddressCommand, BatchRunsAHundredThousandLinesQuickly) {
   EXPECT_EQ(lines[2], "0.0.0.2");
   EXPECT_EQ(lines[7], "true");       // 10.0.0.7 lies in 10.0.0.1 to 10.0.0.9
   EXPECT_EQ(lines[99999], "false");  // 10.0.0.15 does not
-  EXPECT_LT(seconds, 5.0);  // loose: the suite runs under the sanitizers
 }
 
 }  // namespace

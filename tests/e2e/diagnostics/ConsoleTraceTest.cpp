@@ -4,6 +4,7 @@
 // "<milliseconds since the start tick> <text>".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/win32/Registry.h"
+#include "platform/win32/Time.h"
 #include "tests/support/ConsoleRun.h"
 #include "tests/support/TempHome.h"
 
@@ -62,7 +64,10 @@ class ConsoleTraceTest : public testing::Test {
   fs::path TraceFile() const { return home_.path() / "drives" / "c" / "sendrel-admin.trc"; }
 
   testsupport::ConsoleResult Run(const std::vector<std::string>& args) {
-    return testsupport::RunProgram(SENDREL_ADMIN, args);
+    const DWORD started = GetTickCount();
+    testsupport::ConsoleResult result = testsupport::RunProgram(SENDREL_ADMIN, args);
+    longestRun_ = std::max(longestRun_, static_cast<DWORD>(GetTickCount() - started));
+    return result;
   }
 
   // The console's lines after the module's start line, checked for their form and for times
@@ -86,13 +91,15 @@ class ConsoleTraceTest : public testing::Test {
       if (!lines.empty()) {
         EXPECT_GE(milliseconds, lines.back().milliseconds) << line;
       }
-      EXPECT_LT(milliseconds, 120000u) << "counted from the start tick: " << line;
+      // Counted from the start tick, so never more than the run lasted.
+      EXPECT_LE(milliseconds, longestRun_) << line;
       lines.push_back({milliseconds, match[2]});
     }
     return lines;
   }
 
   testsupport::TempHome home_;
+  DWORD longestRun_ = 0;  // milliseconds, as the tick count measured the longest run
 };
 
 // Whether `lines` has one matching `pattern`, and its match.

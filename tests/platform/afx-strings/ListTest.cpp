@@ -3,7 +3,6 @@
 // touching freed memory.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -124,21 +123,38 @@ TEST(CPtrList, FindIndexAgreesWithAModelAcrossAddsAndRemoves) {
   }
 }
 
-// Reading a long list by index from first to last, and back, stays linear: with a walk from
-// the head each time the same reads would take minutes.
+// Reading a list by index from first to last, and back, follows about one link per read; a
+// walk from the head each time would follow a quarter of the square of the count.
 TEST(CPtrList, ReadingEveryIndexInTurnIsLinear) {
-  constexpr int kCount = 300000;
+  constexpr int kCount = 10000;
   CPtrList list;
   for (int i = 0; i < kCount; ++i) list.AddTail(reinterpret_cast<void*>(static_cast<std::uintptr_t>(i)));
-  auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kCount; ++i) {
     ASSERT_EQ(list.GetAt(list.FindIndex(i)), reinterpret_cast<void*>(static_cast<std::uintptr_t>(i)));
   }
   for (int i = kCount - 1; i >= 0; --i) {
     ASSERT_EQ(list.GetAt(list.FindIndex(i)), reinterpret_cast<void*>(static_cast<std::uintptr_t>(i)));
   }
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 2.0);
+  EXPECT_LE(list.linksWalked(), 2 * kCount);
+}
+
+// Each look-up starts from the nearest of head, tail and the last index found.
+TEST(CPtrList, FindIndexWalksFromTheNearestKnownElement) {
+  CPtrList list;
+  for (int i = 0; i < 100; ++i) list.AddTail(nullptr);
+  const struct {
+    int index;
+    long long links;
+  } reads[] = {{10, 10}, {95, 4}, {90, 5}, {50, 40}, {52, 2}, {0, 0}};
+  for (const auto& read : reads) {
+    const long long before = list.linksWalked();
+    ASSERT_NE(list.FindIndex(read.index), nullptr);
+    EXPECT_EQ(list.linksWalked() - before, read.links) << "index " << read.index;
+  }
+  list.AddHead(nullptr);  // forgets the last index found
+  const long long before = list.linksWalked();
+  list.FindIndex(49);
+  EXPECT_EQ(list.linksWalked() - before, 49);
 }
 
 TEST(CStringList, NodesAreRecycledAcrossBlocks) {

@@ -19,22 +19,34 @@
 
 namespace {
 
+// The milliseconds of the boot clock, which counts on while the machine sleeps.
+ULONGLONG BootMilliseconds() {
+  timespec boot{};
+  EXPECT_EQ(clock_gettime(CLOCK_BOOTTIME, &boot), 0);
+  return static_cast<ULONGLONG>(boot.tv_sec) * 1000 + static_cast<ULONGLONG>(boot.tv_nsec) / 1000000;
+}
+
+// Each reading lies between readings of the boot clock taken around it, however slowly the
+// machine runs the test.
+TEST(TickCountTest, IsTheBootClockInMilliseconds) {
+  const ULONGLONG bootBefore = BootMilliseconds();
+  const ULONGLONG ticks64 = GetTickCount64();
+  const DWORD ticks = GetTickCount();
+  const ULONGLONG bootAfter = BootMilliseconds();
+  EXPECT_LE(bootBefore, ticks64);
+  EXPECT_LE(ticks64, bootAfter);
+  // The 32-bit count is the low half, read a little later; differences stay right across
+  // the wrap.
+  EXPECT_LE(static_cast<DWORD>(ticks - static_cast<DWORD>(ticks64)),
+            static_cast<DWORD>(bootAfter - ticks64));
+}
+
 TEST(TickCountTest, MovesForwardWithRealTime) {
   const ULONGLONG before64 = GetTickCount64();
   const DWORD before = GetTickCount();
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  const DWORD after = GetTickCount();
-  const ULONGLONG after64 = GetTickCount64();
-  // Differences in 32 bits stay right across the wrap.
-  EXPECT_GE(static_cast<DWORD>(after - before), 30u);
-  EXPECT_LT(static_cast<DWORD>(after - before), 5000u);
-  EXPECT_GE(after64 - before64, 30u);
-  EXPECT_LE(static_cast<DWORD>(after64) - after, 5u);  // the 32-bit count is the low half
-
-  timespec boot{};
-  ASSERT_EQ(clock_gettime(CLOCK_BOOTTIME, &boot), 0);
-  const ULONGLONG sinceBoot = static_cast<ULONGLONG>(boot.tv_sec) * 1000 + boot.tv_nsec / 1000000;
-  EXPECT_LE(GetTickCount64() - sinceBoot, 5u);
+  EXPECT_GE(static_cast<DWORD>(GetTickCount() - before), 30u);
+  EXPECT_GE(GetTickCount64() - before64, 30u);
 }
 
 TEST(LocalTimeTest, IsTheCalendarTimeOfTheProcessTimeZone) {
