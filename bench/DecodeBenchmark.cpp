@@ -171,5 +171,3 @@ BENCHMARK(BM_CopyReceiver)->Arg(50)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_CallProgram)->Arg(50)->Arg(1000)->Arg(10000);
 
 }  // namespace
-
-BENCHMARK_MAIN();

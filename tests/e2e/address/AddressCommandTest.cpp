@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/AddressBatch.h"
 #include "tests/support/ConsoleRun.h"
 
 namespace {
@@ -91,16 +92,7 @@ TEST(AddressCommand, BatchWithoutErrorsExitsZeroAndCountsNoLineAfterTheLastNewli
 // One run answers every line of a long batch, in order; bench/ measures how fast.
 TEST(AddressCommand, BatchAnswersAHundredThousandLinesInOrder) {
   constexpr int kLines = 100000;
-  std::string input;
-  for (int i = 0; i < kLines; ++i) {
-    switch (i % 4) {
-      case 0: input += "ip4\t10.0.0." + std::to_string(i % 256) + "\n"; break;
-      case 1: input += "ip6\tfe80::" + std::to_string(i % 10000) + "\n"; break;
-      case 2: input += "from-uint32\t" + std::to_string(i) + "\n"; break;
-      default: input += "contains\t10.0.0.1\t10.0.0.9\t10.0.0." + std::to_string(i % 16) + "\n"; break;
-    }
-  }
-  RunResult result = RunAdmin({"address", "--batch"}, input);
+  RunResult result = RunAdmin({"address", "--batch"}, testsupport::AddressBatch(kLines));
 
   EXPECT_EQ(result.exitCode, 0) << result.err;
   std::istringstream stream(result.out);
