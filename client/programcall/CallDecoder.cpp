@@ -84,7 +84,7 @@ Status CallDecoder::Apply(const EncodedCall& call, transport::CallReply& reply,
       status = DecodePlain(parameters.layout().field(target.field), bytes, host_.ccsid,
                            &output.value);
     }
-    if (!status.ok()) return Status::Error(where + status.reason());
+    if (!status.ok()) return status.Within(where);
     received.push_back(std::move(output));
   }
   for (Received& output : received) {

@@ -201,12 +201,7 @@ Status CallEncoder::EncodeText(const FieldLayout& field, const FieldValue& value
     return Status::Error("holds " + std::to_string(field.length) + " bytes, but the text needs " +
                          std::to_string(used) + " in CCSID " + std::to_string(codepage_.ccsid()));
   }
-  const std::vector<std::uint8_t>& blank = codepage_.blank();
-  std::size_t remaining = field.length - used;
-  for (; remaining >= blank.size(); remaining -= blank.size()) {
-    out.insert(out.end(), blank.begin(), blank.end());
-  }
-  out.insert(out.end(), remaining, 0);
+  out.insert(out.end(), field.length - used, codepage_.blank().front());
   return Status();
 }
 

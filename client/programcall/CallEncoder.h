@@ -27,7 +27,8 @@ namespace programcall {
 
 class CallEncoder {
  public:
-  // REQUIRES: codepage is the code page of host's CCSID.
+  // REQUIRES: codepage is the code page of host's CCSID, one requests can be encoded in
+  // (HostCodepage::EncodesRequests), so a blank pads a text field byte by byte.
   CallEncoder(const HostSystem& host, HostCodepage& codepage) : host_(host), codepage_(codepage) {}
 
   // Fills call->request.parameters and call->outputs from the record; on failure says which

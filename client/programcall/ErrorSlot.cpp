@@ -20,9 +20,14 @@ void StoreError(PcErrorRecord** error, std::string_view reason) {
   }
 }
 
-int Fail(PcErrorRecord** error, std::string_view reason) {
+int Fail(PcErrorRecord** error, PcFailureKind kind, std::string_view reason) {
+  NoteFailure(kind, reason);
   StoreError(error, reason);
   return -1;
+}
+
+int Fail(PcErrorRecord** error, std::string_view reason) {
+  return Fail(error, PC_FAILURE_REQUEST, reason);
 }
 
 }  // namespace programcall

@@ -45,6 +45,20 @@ void HostCodepage::ConverterCloser::operator()(UConverter* converter) const {
 
 bool HostCodepage::IsKnown(std::uint32_t ccsid) { return ConverterName(ccsid) != nullptr; }
 
+bool HostCodepage::EncodesRequests(std::uint32_t ccsid) {
+  HostCodepage* codepage = ForCcsid(ccsid);
+  return codepage != nullptr && codepage->blank().size() == 1;
+}
+
+std::vector<std::uint32_t> HostCodepage::RequestCcsids() {
+  std::vector<std::uint32_t> ccsids;
+  for (const CcsidName& known : kKnownCcsids) {
+    if (EncodesRequests(known.ccsid)) ccsids.push_back(known.ccsid);
+  }
+  std::sort(ccsids.begin(), ccsids.end());
+  return ccsids;
+}
+
 HostCodepage* HostCodepage::ForCcsid(std::uint32_t ccsid) {
   thread_local std::map<std::uint32_t, std::unique_ptr<HostCodepage>> opened;
   auto found = opened.find(ccsid);

@@ -27,6 +27,14 @@ class HostCodepage {
   // or its converter cannot be opened.
   static HostCodepage* ForCcsid(std::uint32_t ccsid);
 
+  // True for the CCSIDs requests can be encoded in: known ones whose code page writes a blank,
+  // and so the names and values of a request, in one byte. Fixed host text fields count one
+  // byte per character; a code page of two-byte characters (UTF-16) cannot fill them.
+  static bool EncodesRequests(std::uint32_t ccsid);
+
+  // Every CCSID EncodesRequests accepts, ascending.
+  static std::vector<std::uint32_t> RequestCcsids();
+
   ~HostCodepage();
   HostCodepage(const HostCodepage&) = delete;
   HostCodepage& operator=(const HostCodepage&) = delete;

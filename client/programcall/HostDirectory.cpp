@@ -1,5 +1,6 @@
 #include "client/programcall/HostDirectory.h"
 
+#include "client/programcall/PcSystemName.h"
 #include "client/programcall/Utf16Text.h"
 
 namespace programcall {
@@ -18,15 +19,18 @@ void HostDirectory::Forget() { systems_.clear(); }
 
 Status HostDirectory::Resolve(std::u16string_view system, HostSystem* host,
                               transport::HostTransport** transport) {
-  if (!transport_) return Status::Error("No host connection is configured.");
-  if (system.empty()) return Status::Error("No system name was given.");
+  if (const std::string problem = SystemNameProblem(system); !problem.empty()) {
+    return Status::Error(PC_FAILURE_REQUEST, "No host can be reached by that name: " + problem + ".");
+  }
+  if (!transport_) return Status::Error(PC_FAILURE_UNREACHABLE, "No host connection is configured.");
   const std::string name = UpperCasedSystem(system);
   auto known = systems_.find(name);
   if (known == systems_.end()) {
     const transport::SystemDescription description = transport_->Describe(ToUtf8(system));
     if (!description.reachable) {
-      if (!description.failureText.empty()) return Status::Error(description.failureText);
-      return Status::Error("The system " + name + " cannot be reached.");
+      return Status::Error(PC_FAILURE_UNREACHABLE, !description.failureText.empty()
+                                                       ? description.failureText
+                                                       : "The system " + name + " cannot be reached.");
     }
     HostSystem described;
     described.name = name;

@@ -29,7 +29,8 @@ class HostDirectory {
   void Forget();
 
   // Describes the system (once) and gives its description and the transport to call it.
-  // Fails when no transport is installed or the system cannot be reached.
+  // Fails when the name is no system name, no transport is installed or the system cannot be
+  // reached.
   Status Resolve(std::u16string_view system, HostSystem* host,
                  transport::HostTransport** transport);
 

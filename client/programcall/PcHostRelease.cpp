@@ -3,6 +3,7 @@
 #include <new>
 
 #include "client/programcall/HostDirectory.h"
+#include "client/programcall/PcLastFailure.h"
 #include "client/programcall/Utf16Text.h"
 
 namespace {
@@ -13,14 +14,17 @@ void PcQueryHostRelease(LPCWSTR upperCasedSystem, WCHAR* buffer, DWORD bufferByt
   if (buffer == nullptr || bufferBytes < kReleaseBufferBytes) return;
   try {
     programcall::HostSystem host;
-    if (!programcall::HostDirectory::Instance()
-             .Resolve(programcall::WideView(upperCasedSystem), &host, nullptr)
-             .ok() ||
-        host.releaseText.empty()) {
+    programcall::Status status = programcall::HostDirectory::Instance().Resolve(
+        programcall::WideView(upperCasedSystem), &host, nullptr);
+    if (!status.ok()) {
+      programcall::NoteFailure(status.kindOr(PC_FAILURE_UNREACHABLE), status.reason());
       return;
     }
+    // A host without a valid release is no failure: its release compares below every gate.
+    if (host.releaseText.empty()) return;
     programcall::CopyToBuffer(programcall::ToUtf16(host.releaseText), buffer, kReleaseBufferBytes);
   } catch (const std::bad_alloc&) {
     // The buffer stays as it was: the caller then takes the oldest choices.
+    programcall::NoteFailure(PC_FAILURE_OUT_OF_MEMORY, "Out of memory - cannot ask the host release.");
   }
 }

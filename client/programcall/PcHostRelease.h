@@ -7,5 +7,6 @@
 
 // Fills buffer with the system's six-digit release text ("050300") and its terminator, asking
 // the host when the component does not know it yet. Leaves the buffer unchanged when the host
-// cannot be reached, gives no valid release, or bufferBytes is below 14.
+// cannot be reached, gives no valid release, or bufferBytes is below 14; a system that cannot be
+// reached is the thread's latest failure then (PcLastFailure.h).
 void PcQueryHostRelease(LPCWSTR upperCasedSystem, WCHAR* buffer, DWORD bufferBytes);

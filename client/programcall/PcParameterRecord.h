@@ -15,5 +15,6 @@ class PcParameterRecord : public PcRecordBase {
 };
 
 // Makes an empty record of a registered format; deleted with delete. Returns null when the
-// format is not registered or the record cannot be allocated; never throws.
+// format is not registered or the record cannot be allocated, with the reason as the thread's
+// latest failure; never throws.
 PcParameterRecord* PcCreateRecord(const PcFormatObject& format);

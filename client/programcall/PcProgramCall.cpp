@@ -8,6 +8,8 @@
 #include "client/programcall/ErrorSlot.h"
 #include "client/programcall/HostCodepage.h"
 #include "client/programcall/HostDirectory.h"
+#include "client/programcall/PcLastFailure.h"
+#include "client/programcall/PcSystemName.h"
 #include "client/programcall/Utf16Text.h"
 
 using programcall::Fail;
@@ -18,17 +20,24 @@ using programcall::Status;
 namespace {
 
 // Stores the host's messages as a kind-4 record; when the caller's pointer already holds a
-// record, their text is added to it instead, so nothing leaks.
+// record, their text is added to it instead, so nothing leaks. They are the thread's latest
+// failure too.
 void StoreHostMessages(PcErrorRecord** error, std::vector<transport::HostMessage> messages,
                        std::uint32_t ccsid) {
-  if (error == nullptr) return;
   PcErrorRecord* record = PcErrorRecord::WithHostMessages(std::move(messages), ccsid);
-  if (!PcIsValidErrorRecord(*error)) {
+  programcall::NoteFailure(PC_FAILURE_HOST_MESSAGES,
+                           PcIsValidErrorRecord(record) ? programcall::ToUtf8(record->text())
+                                                        : "The program ended with host messages.");
+  if (error != nullptr && !PcIsValidErrorRecord(*error)) {
     *error = record;
     return;
   }
-  if (PcIsValidErrorRecord(record)) (*error)->addText(record->text().c_str());
+  if (error != nullptr && PcIsValidErrorRecord(record)) (*error)->addText(record->text().c_str());
   PcDeleteErrorRecord(record);
+}
+
+int FailWith(PcErrorRecord** error, const Status& status, PcFailureKind fallback) {
+  return Fail(error, status.kindOr(fallback), status.reason());
 }
 
 }  // namespace
@@ -49,9 +58,9 @@ int PcProgramCall::connect(PcErrorRecord** error) {
     HostSystem host;
     transport::HostTransport* transport = nullptr;
     Status status = reach(&host, &transport);
-    return status.ok() ? 0 : Fail(error, status.reason());
+    return status.ok() ? 0 : FailWith(error, status, PC_FAILURE_UNREACHABLE);
   } catch (const std::bad_alloc&) {
-    return Fail(error, "Out of memory - cannot reach the system.");
+    return Fail(error, PC_FAILURE_OUT_OF_MEMORY, "Out of memory - cannot reach the system.");
   }
 }
 
@@ -66,12 +75,12 @@ int PcProgramCall::call(LPCWSTR qualifiedName, PcParameterRecord* parameters,
     bool hostFailure = false;
     Status status = reach(&host, &transport);
     if (status.ok()) status = run(program, *parameters, host, *transport, error, &hostFailure);
-    if (!status.ok()) return Fail(error, status.reason());
+    if (!status.ok()) return FailWith(error, status, PC_FAILURE_HOST);
     return hostFailure ? -1 : 0;
   } catch (const std::bad_alloc&) {
-    return Fail(error, "Out of memory - cannot call " + program + ".");
+    return Fail(error, PC_FAILURE_OUT_OF_MEMORY, "Out of memory - cannot call " + program + ".");
   } catch (const std::exception& failure) {
-    return Fail(error, "The call of " + program + " failed: " + failure.what());
+    return Fail(error, PC_FAILURE_HOST, "The call of " + program + " failed: " + failure.what());
   }
 }
 
@@ -80,50 +89,68 @@ int PcProgramCall::call(LPCWSTR qualifiedName, PcParameterRecord* parameters,
 Status PcProgramCall::run(const std::string& program, PcParameterRecord& parameters,
                           const HostSystem& host, transport::HostTransport& transport,
                           PcErrorRecord** error, bool* hostFailure) {
-  programcall::HostCodepage* codepage = programcall::HostCodepage::ForCcsid(host.ccsid);
-  if (codepage == nullptr) {
-    return Status::Error("The system " + host.name + " uses CCSID " + std::to_string(host.ccsid) +
-                         ", which the client does not support.");
+  if (!programcall::HostCodepage::EncodesRequests(host.ccsid)) {
+    return Status::Error(PC_FAILURE_CCSID,
+                         "The system " + host.name + " uses CCSID " + std::to_string(host.ccsid) +
+                             (programcall::HostCodepage::IsKnown(host.ccsid)
+                                  ? ", in which the client cannot encode requests."
+                                  : ", which the client does not support."));
   }
   programcall::EncodedCall call;
   call.request.system = programcall::ToUtf8(system_);
   call.request.program = program;
-  Status status = programcall::CallEncoder(host, *codepage).Encode(parameters, &call);
-  if (!status.ok()) return Status::Error("Cannot call " + program + ": " + status.reason());
+  Status status =
+      programcall::CallEncoder(host, *programcall::HostCodepage::ForCcsid(host.ccsid))
+          .Encode(parameters, &call);
+  if (!status.ok()) {
+    return Status::Error(status.kindOr(PC_FAILURE_REQUEST),
+                         "Cannot call " + program + ": " + status.reason());
+  }
 
   transport::CallReply reply = transport.Call(call.request);
   switch (reply.status) {
     case transport::CallReply::Status::Completed:
       status = programcall::CallDecoder(host).Apply(call, reply, parameters);
-      if (!status.ok()) return Status::Error(program + " sent a malformed reply: " + status.reason());
+      if (status.kindOr(PC_FAILURE_MALFORMED_REPLY) == PC_FAILURE_LIST_TOO_LONG) {
+        return status.Within(program + " listed too much: ");
+      }
+      if (!status.ok()) {
+        return Status::Error(PC_FAILURE_MALFORMED_REPLY,
+                             program + " sent a malformed reply: " + status.reason());
+      }
       return Status();
     case transport::CallReply::Status::Failed:
-      if (reply.messages.empty()) return Status::Error(program + " ended in error without messages.");
+      if (reply.messages.empty()) {
+        return Status::Error(PC_FAILURE_MALFORMED_REPLY,
+                             program + " ended in error without messages.");
+      }
       StoreHostMessages(error, std::move(reply.messages), host.ccsid);
       *hostFailure = true;
       return Status();
     case transport::CallReply::Status::Unreachable:
-      return Status::Error(!reply.failureText.empty()
+      return Status::Error(PC_FAILURE_UNREACHABLE,
+                           !reply.failureText.empty()
                                ? reply.failureText
                                : "The system " + host.name + " cannot be reached.");
     case transport::CallReply::Status::Rejected:
-      return Status::Error("The system " + host.name + " refused the call of " + program + ": " +
-                           reply.failureText);
+      return Status::Error(PC_FAILURE_HOST, "The system " + host.name + " refused the call of " +
+                                                program + ": " + reply.failureText);
   }
-  return Status::Error(program + ": the reply has an unknown status.");
+  return Status::Error(PC_FAILURE_MALFORMED_REPLY, program + ": the reply has an unknown status.");
 }
 
 PcProgramCall* PcCreateProgramCall(LPCWSTR application, LPCWSTR system, PcErrorRecord** error,
                                    int flag) {
-  if (system == nullptr || system[0] == 0) {
-    Fail(error, "No system name was given for the program call.");
+  if (const std::string problem = programcall::SystemNameProblem(programcall::WideView(system));
+      !problem.empty()) {
+    Fail(error, "Cannot make a program call: " + problem + ".");
     return nullptr;
   }
   try {
     return new PcProgramCall(std::u16string(programcall::WideView(application)),
                              std::u16string(system));
   } catch (const std::bad_alloc&) {
-    Fail(error, "Out of memory - cannot make a program call.");
+    Fail(error, PC_FAILURE_OUT_OF_MEMORY, "Out of memory - cannot make a program call.");
     return nullptr;
   }
 }

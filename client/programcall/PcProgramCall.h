@@ -5,7 +5,10 @@
 //
 // A failed call stores an error record: kind 4 with every host message when the program ended
 // with escape messages, kind 3 with a readable text otherwise (no host connection, system not
-// reachable, request refused, malformed reply naming the program and what was wrong).
+// reachable, request refused, malformed reply naming the program and what was wrong). Every
+// failure is the thread's latest failure too (PcLastFailure.h), with its kind: a system that
+// cannot be reached, a CCSID requests cannot be encoded in (HostCodepage::EncodesRequests), a
+// host that could not serve the call, host messages, a malformed or too long reply.
 #pragma once
 
 #include <string>
@@ -52,8 +55,8 @@ class PcProgramCall {
 };
 
 // Makes a program call object for the system ("TOVIN" as application, flag 1); deleted with
-// delete. Returns null with *error set when the system name is missing or no object can be
-// allocated. The host is reached only by connect or the first call.
+// delete. Returns null with *error set when the name is no system name (PcSystemName.h) or no
+// object can be allocated. The host is reached only by connect or the first call.
 PcProgramCall* PcCreateProgramCall(LPCWSTR application, LPCWSTR system, PcErrorRecord** error,
                                    int flag);
 

@@ -17,12 +17,14 @@ class PcRecordArray : public PcRecordBase {
   // The most elements, set or received, an array can address with its 16-bit index.
   static constexpr std::uint32_t kMaximumElements = 0xFFFF;
 
-  PcRecordArray(std::shared_ptr<const programcall::FormatLayout> layout, WORD count);
+  PcRecordArray(std::shared_ptr<const programcall::FormatLayout> layout, std::uint32_t count);
   ~PcRecordArray() override;
 
   // Makes room for first + count elements; 0 on success, non-zero when more than 65535
-  // elements are asked for or they cannot be allocated.
-  int size(WORD first, WORD count);
+  // elements are asked for (then the thread's latest failure, PC_FAILURE_LIST_TOO_LONG,
+  // names how many). Room is a count: an element takes memory only once a value is set on it,
+  // so a receiver costs nothing before the host has written it.
+  int size(WORD first, DWORD count);
 
   // Positions the array on an element (one sized for, or one received); null, leaving the
   // position, when there is no such element.
@@ -42,11 +44,13 @@ class PcRecordArray : public PcRecordBase {
 };
 
 // Makes an array of count records of a registered format; deleted with delete. Returns null
-// when the format is not registered or the array cannot be allocated; never throws.
-PcRecordArray* PcCreateRecordArray(const PcFormatObject& format, WORD count);
+// when the format is not registered, count is above 65535 or the array cannot be allocated,
+// with the reason as the thread's latest failure; never throws. The count is taken whole, so a
+// caller's count is refused rather than cut to 16 bits.
+PcRecordArray* PcCreateRecordArray(const PcFormatObject& format, DWORD count);
 
 // Prepares the array for count elements from first (first + count in all); 0 on success.
-int PcSizeRecordArray(PcRecordArray* array, WORD first, WORD count);
+int PcSizeRecordArray(PcRecordArray* array, WORD first, DWORD count);
 
 // Positions the array on an element and returns it; null when array is null or has no such
 // element.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <stdexcept>
 #include <string>
 
 #include "client/programcall/BigEndian.h"
@@ -57,17 +58,20 @@ std::u16string TrimTrailingBlanks(std::u16string text) {
 
 PcRecordBase::PcRecordBase(std::shared_ptr<const programcall::FormatLayout> layout,
                            std::uint32_t elements)
-    : layout_(std::move(layout)), inputs_(elements) {}
+    : layout_(std::move(layout)), elementCount_(elements) {}
 
 PcRecordBase::~PcRecordBase() = default;
 
 void PcRecordBase::resizeElements(std::uint32_t elements) {
-  inputs_.resize(elements);
+  elementCount_ = elements;
+  if (inputs_.size() > elements) inputs_.resize(elements);
   if (selected_ >= elements) selected_ = 0;
 }
 
 programcall::RecordValues& PcRecordBase::valuesOf(std::uint32_t element) {
-  std::unique_ptr<programcall::RecordValues>& values = inputs_.at(element);
+  if (element >= elementCount_) throw std::out_of_range("no such element");
+  if (element >= inputs_.size()) inputs_.resize(std::size_t{element} + 1);
+  std::unique_ptr<programcall::RecordValues>& values = inputs_[element];
   if (!values) values = std::make_unique<programcall::RecordValues>(layout_->fieldCount());
   return *values;
 }
@@ -77,7 +81,7 @@ const programcall::RecordValues* PcRecordBase::findValues(std::uint32_t element)
 }
 
 int PcRecordBase::checkIndex(WORD index, PcErrorRecord** error) const {
-  if (index < layout_->fieldCount() && selected_ < inputs_.size()) return 0;
+  if (index < layout_->fieldCount() && selected_ < elementCount_) return 0;
   return Fail(error, FieldName(index) + " does not exist: the format has " +
                          std::to_string(layout_->fieldCount()) + " fields");
 }
@@ -224,7 +228,7 @@ PcRecordBase* PcRecordBase::receivedNested(WORD index, const FieldSlot& slot) {
   if (!field.sub) return nullptr;
   std::unique_ptr<PcRecordBase> nested;
   if (field.kind == PC_KIND_RECORD_ARRAY) {
-    nested = std::make_unique<PcRecordArray>(field.sub, static_cast<WORD>(slot.length));
+    nested = std::make_unique<PcRecordArray>(field.sub, slot.length);
   } else {
     nested = std::make_unique<PcParameterRecord>(field.sub);
   }

@@ -67,7 +67,7 @@ class PcRecordBase {
 
   // The element the field operations address, and the number of elements (1 for a record).
   std::uint32_t selected() const { return selected_; }
-  std::uint32_t elementCount() const { return static_cast<std::uint32_t>(inputs_.size()); }
+  std::uint32_t elementCount() const { return elementCount_; }
 
   const programcall::FormatLayout& layout() const { return *layout_; }
 
@@ -76,14 +76,15 @@ class PcRecordBase {
   std::uint32_t receivedCount() const { return receivedRun_.count; }
   PcRecordBase(std::shared_ptr<const programcall::FormatLayout> layout, std::uint32_t elements);
 
-  // Resizes the elements; received data stays readable for the elements it covers.
+  // Sets the number of elements, dropping the values of those beyond it; received data stays
+  // readable for the elements it covers. Takes no memory for the elements added.
   void resizeElements(std::uint32_t elements);
   void select(std::uint32_t element) { selected_ = element; }
 
  private:
   friend class programcall::RecordAccess;
 
-  // The values set on an element, made on first use.
+  // The values set on an element, made on first use (may throw std::bad_alloc).
   programcall::RecordValues& valuesOf(std::uint32_t element);
   const programcall::RecordValues* findValues(std::uint32_t element) const;
   // The received slot of a field of the selected element, or null when it has none.
@@ -98,6 +99,9 @@ class PcRecordBase {
   int storeValue(WORD index, programcall::FieldValue value, PcErrorRecord** error);
 
   std::shared_ptr<const programcall::FormatLayout> layout_;
+  std::uint32_t elementCount_;
+  // The values set, by element, up to the last element a value was set on: a receiver sized
+  // for thousands of entries holds none of them until the host has written them.
   std::vector<std::unique_ptr<programcall::RecordValues>> inputs_;
   std::uint32_t selected_ = 0;
 

@@ -52,8 +52,9 @@ Status ReceiverDecoder::DecodeEntries(const FormatLayout& layout,
   while (position < bytes.size()) {
     const std::size_t number = entries.size();
     if (number == capacity) {
-      return Status::Error("more entries than a receiver array can hold (" +
-                           std::to_string(capacity) + ")" + At(position));
+      return Status::Error(PC_FAILURE_LIST_TOO_LONG,
+                           "more entries than the " + std::to_string(capacity) +
+                               " a receiver array can hold came back" + At(position));
     }
     const std::uint32_t first = AddRecord(layout);
     Cursor cursor{position, position, bytes.size()};

@@ -11,7 +11,8 @@
 // entry displacement is read as records one after another.
 //
 // Any other shape of bytes (entry length 0, a displacement or count past the end, a short
-// buffer, more entries than the receiver holds) is malformed: the decoder stops and says where.
+// buffer) is malformed: the decoder stops and says where. More entries than the capacity is a
+// list too long (PC_FAILURE_LIST_TOO_LONG): well formed, but more than an array can count.
 #pragma once
 
 #include <cstddef>

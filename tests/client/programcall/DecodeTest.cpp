@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "client/programcall/PcLastFailure.h"
 #include "client/programcall/PcProgramCall.h"
 #include "client/programcall/PcRecord.h"
 #include "tests/client/programcall/HostTest.h"
@@ -251,6 +252,33 @@ TEST_F(ListCall, ReadsEveryEntryTheReceiverHeldBeyondTheElementsSizedFor) {
   EXPECT_EQ(Entry(0, 1), "ABC");
   EXPECT_EQ(Entry(1, 8), "/D/E");
   EXPECT_EQ(Entry(2, 1), "<no entry>");
+}
+
+TEST_F(ListCall, TakesAsManyEntriesAsAnArrayCountsAndCallsMoreAListTooLong) {
+  const Bytes golden = GoldenReceiver();
+  const Bytes entry(golden.begin() + kFirstEntryBytes, golden.end());
+  const auto Entries = [&entry](std::size_t count) {
+    Bytes receiver;
+    receiver.reserve(entry.size() * count);
+    for (std::size_t i = 0; i < count; ++i) receiver.insert(receiver.end(), entry.begin(), entry.end());
+    return receiver;
+  };
+  const LONG length = static_cast<LONG>(entry.size() * 65536);
+  OwnedError error;
+  ASSERT_EQ(parameters_->setData(1, &length, 4, PC_KIND_BINARY, error.slot()), 0);
+  ASSERT_EQ(Call(Entries(65535)), 0) << error_->text();
+  EXPECT_EQ(Entry(65534, 1), "DEFG");
+
+  PcClearLastFailure();
+  EXPECT_NE(Call(Entries(65536)), 0);
+  EXPECT_EQ(PcGetLastFailure().kind, PC_FAILURE_LIST_TOO_LONG);
+  const std::string text = error_->text();
+  EXPECT_NE(text.find("QSYS/QZLSOLST listed too much: parameter 0: more entries than the 65535 a "
+                      "receiver array can hold came back at offset " +
+                      std::to_string(65535 * entry.size())),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(Entry(65534, 1), "DEFG");  // the records keep what the earlier call received
 }
 
 TEST_F(ListCall, RefusesMoreBytesThanTheReceiverLength) {

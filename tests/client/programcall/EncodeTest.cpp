@@ -108,22 +108,18 @@ TEST_F(ChangeCall, LeavesOutParametersGatedAboveTheRelease) {
   }
 }
 
-TEST_F(ChangeCall, PadsTextWithTheBlankOfAUtf16Host) {
-  host().AddSystem("WIDE", "060100", 1200);
-  ASSERT_EQ(parameters_->setText(0, _T("AB"), error_.slot()), 0);
-  ASSERT_EQ(Call(_T("WIDE"), 7), 0) << error_.text();
-  const Bytes expected = {0x00, 0x41, 0x00, 0x42,                           // "AB"
-                          0x00, 0x20, 0x00, 0x20, 0x00, 0x20};              // U+0020 blanks
-  EXPECT_EQ(host().lastRequest().parameters[0].data, expected);
-}
-
 TEST_F(ChangeCall, RefusesTextThatOutgrowsTheFieldInTheHostCcsid) {
-  host().AddSystem("WIDE", "060100", 1200);
-  EXPECT_NE(Call(_T("WIDE"), 7), 0);
+  host().AddSystem("UTF8", "060100", 1208);
+  // Six characters fit the 10-character field, but take 12 bytes in UTF-8.
+  ASSERT_EQ(parameters_->setText(0, u"\u00C4\u00C4\u00C4\u00C4\u00C4\u00C4", error_.slot()), 0);
+  EXPECT_NE(Call(_T("UTF8"), 7), 0);
   ASSERT_TRUE(PcIsValidErrorRecord(error_.get()));
   EXPECT_EQ(error_.get()->kind(), 3);
   EXPECT_NE(error_.text().find("parameter 0"), std::string::npos) << error_.text();
-  EXPECT_NE(error_.text().find("holds 10 bytes"), std::string::npos) << error_.text();
+  EXPECT_NE(error_.text().find("holds 10 bytes, but the text needs 12 in CCSID 1208"),
+            std::string::npos)
+      << error_.text();
+  EXPECT_TRUE(host().requests().empty());
 }
 
 TEST_F(ChangeCall, RefusesALinkedCountAboveTheArray) {

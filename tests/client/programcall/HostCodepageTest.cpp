@@ -1,7 +1,9 @@
 // Host code pages: EBCDIC bytes pinned for the CCSIDs the sample hosts use, round trips for
-// every CCSID the client knows, and the blank each pads with.
+// every CCSID the client knows, the blank each pads with, and which of them requests can be
+// encoded in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "client/programcall/HostCodepage.h"
@@ -63,6 +65,20 @@ TEST(HostCodepage, PadsWithTheBlankOfItsCcsid) {
   EXPECT_EQ(HostCodepage::ForCcsid(37)->blank(), Bytes({0x40}));
   EXPECT_EQ(HostCodepage::ForCcsid(1200)->blank(), Bytes({0x00, 0x20}));
   EXPECT_EQ(HostCodepage::ForCcsid(819)->blank(), Bytes({0x20}));
+}
+
+TEST(HostCodepage, EncodesRequestsOnlyWhereABlankTakesOneByte) {
+  for (std::uint32_t ccsid : {37u, 273u, 500u, 1140u, 819u, 1208u, 930u}) {
+    EXPECT_TRUE(HostCodepage::EncodesRequests(ccsid)) << ccsid;
+  }
+  for (std::uint32_t ccsid : {1200u, 13488u, 1202u, 9999u, 0u}) {
+    EXPECT_FALSE(HostCodepage::EncodesRequests(ccsid)) << ccsid;
+  }
+  const std::vector<std::uint32_t> listed = HostCodepage::RequestCcsids();
+  EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
+  for (std::uint32_t ccsid : listed) EXPECT_TRUE(HostCodepage::EncodesRequests(ccsid)) << ccsid;
+  EXPECT_NE(std::find(listed.begin(), listed.end(), 37u), listed.end());
+  EXPECT_EQ(std::find(listed.begin(), listed.end(), 1200u), listed.end());
 }
 
 TEST(HostCodepage, RefusesWhatItCannotStoreAndUnknownCcsids) {

@@ -114,17 +114,46 @@ TEST_F(HostTest, RefusesAConnectToAnUnreachableSystem) {
   EXPECT_EQ(PcGetSystemHandle(call.get(), &system), 0);
 }
 
-TEST_F(HostTest, RefusesAHostCcsidTheClientCannotConvert) {
-  host().AddSystem("STRANGE", "060100", 9999);
-  OwnedError error;
-  EXPECT_EQ(CallRemove(_T("STRANGE"), error), -1);
-  EXPECT_EQ(error.text(), "The system STRANGE uses CCSID 9999, which the client does not support.");
+TEST_F(HostTest, RefusesAHostCcsidRequestsCannotBeEncodedInBeforeSending) {
+  const struct {
+    const char* system;
+    std::uint16_t ccsid;
+    const char* text;
+  } cases[] = {
+      {"STRANGE", 9999, "The system STRANGE uses CCSID 9999, which the client does not support."},
+      {"WIDE", 1200, "The system WIDE uses CCSID 1200, in which the client cannot encode requests."},
+      {"OLDWIDE", 13488,
+       "The system OLDWIDE uses CCSID 13488, in which the client cannot encode requests."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.system);
+    host().AddSystem(c.system, "060100", c.ccsid);
+    OwnedError error;
+    EXPECT_EQ(CallRemove(programcall::ToUtf16(c.system).c_str(), error), -1);
+    EXPECT_EQ(error.text(), c.text);
+    EXPECT_EQ(Release(programcall::ToUtf16(c.system).c_str()), "060100");  // it was reached
+  }
+  EXPECT_TRUE(host().requests().empty());
 }
 
-TEST_F(HostTest, RefusesToMakeACallWithoutSystemName) {
-  OwnedError error;
-  EXPECT_EQ(PcCreateProgramCall(_T("TOVIN"), _T(""), error.slot(), 1), nullptr);
-  EXPECT_EQ(error.text(), "No system name was given for the program call.");
+TEST_F(HostTest, RefusesANameThatIsNoSystemNameBeforeReachingAnyHost) {
+  const struct {
+    std::u16string name;
+    const char* reason;
+  } cases[] = {
+      {u"", "no system name was given"},
+      {u"a\\b", "holds a backslash"},
+      {u"..", "is a path step"},
+      {u"DEMO/x", "holds the character '/'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(programcall::ToUtf8(c.name));
+    OwnedError error;
+    EXPECT_EQ(PcCreateProgramCall(_T("TOVIN"), c.name.c_str(), error.slot(), 1), nullptr);
+    EXPECT_NE(error.text().find(c.reason), std::string::npos) << error.text();
+    EXPECT_EQ(Release(c.name.c_str()), "?");
+  }
+  EXPECT_TRUE(host().described().empty());
 }
 
 TEST(MessageLibraryDirectory, ComesFromTheEnvironmentOrTheBuild) {
