@@ -1,7 +1,7 @@
 // Filling the caller's error-record pointer when an operation fails: a new kind-3 record with
 // the reason, or, when the pointer already holds a record from an earlier unchecked step, the
-// reason added to it so nothing leaks; the marker when no record can be made. Every failure
-// stored here also becomes the thread's latest failure (PcLastFailure.h).
+// reason added to it so nothing leaks; the marker when no record can be made. A failure that
+// goes through Fail also becomes the thread's latest failure (PcLastFailure.h).
 #pragma once
 
 #include <string_view>

@@ -18,7 +18,7 @@ PcParameterRecord* StaticFormat::CreateRecord(PcErrorRecord** error) const {
   return PcCreateRecord(object_);
 }
 
-PcRecordArray* StaticFormat::CreateRecordArray(WORD count, PcErrorRecord** error) const {
+PcRecordArray* StaticFormat::CreateRecordArray(DWORD count, PcErrorRecord** error) const {
   if (!registered()) {
     StoreRefusal(error);
     return nullptr;
@@ -27,8 +27,9 @@ PcRecordArray* StaticFormat::CreateRecordArray(WORD count, PcErrorRecord** error
 }
 
 void StaticFormat::StoreRefusal(PcErrorRecord** error) const {
-  StoreError(error, "The format " + ToUtf8(WideView(name_)) +
-                        " was refused when it was registered: " + registration_.reason() + ".");
+  Fail(error, PC_FAILURE_REQUEST,
+       "The format " + ToUtf8(WideView(name_)) + " was refused when it was registered: " +
+           registration_.reason() + ".");
 }
 
 }  // namespace programcall

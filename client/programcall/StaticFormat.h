@@ -36,7 +36,9 @@ class StaticFormat {
   // unregistered format with an error record in *error (added to one already there); when
   // memory runs out *error is left as it is, for the caller's own out-of-memory record.
   PcParameterRecord* CreateRecord(PcErrorRecord** error) const;
-  PcRecordArray* CreateRecordArray(WORD count, PcErrorRecord** error) const;
+  // An array of more than 65535 elements is refused as PcCreateRecordArray refuses it, with
+  // *error left as it is and the count in the thread's latest failure.
+  PcRecordArray* CreateRecordArray(DWORD count, PcErrorRecord** error) const;
 
  private:
   void StoreRefusal(PcErrorRecord** error) const;

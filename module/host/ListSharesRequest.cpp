@@ -23,7 +23,7 @@ ListSharesRequest::ListSharesRequest(const programcall::StaticFormat& entryForma
                                      LPCWSTR qualifier)
     : entryFormat_(entryFormat), qualifier_(qualifier) {}
 
-ListSharesRequest::Outcome ListSharesRequest::Prepare(WORD count, DWORD receiverLength,
+ListSharesRequest::Outcome ListSharesRequest::Prepare(DWORD count, DWORD receiverLength,
                                                       PcErrorRecord** error) {
   parameters_.reset(hostformats::ListSharesParameters().CreateRecord(error));
   if (!parameters_) return NotMade(error);
@@ -44,7 +44,7 @@ ListSharesRequest::Outcome ListSharesRequest::Prepare(WORD count, DWORD receiver
   return *error == nullptr ? Outcome::Ok : Outcome::Failed;
 }
 
-ListSharesRequest::Outcome ListSharesRequest::Resize(WORD count, DWORD receiverLength,
+ListSharesRequest::Outcome ListSharesRequest::Resize(DWORD count, DWORD receiverLength,
                                                      PcErrorRecord** error) {
   receiver_.reset();
   if (Outcome bound = BindReceiver(count, receiverLength, error); bound != Outcome::Ok) return bound;
@@ -52,10 +52,14 @@ ListSharesRequest::Outcome ListSharesRequest::Resize(WORD count, DWORD receiverL
   return *error == nullptr ? Outcome::Ok : Outcome::Failed;
 }
 
-ListSharesRequest::Outcome ListSharesRequest::BindReceiver(WORD count, DWORD receiverLength,
+ListSharesRequest::Outcome ListSharesRequest::BindReceiver(DWORD count, DWORD receiverLength,
                                                            PcErrorRecord** error) {
   receiver_.reset(entryFormat_.CreateRecordArray(count, error));
-  if (!receiver_) return NotMade(error);
+  if (!receiver_) {
+    // A list longer than an array can count is no lack of memory: the component refused it
+    // and keeps the count as its latest failure.
+    return count > PcRecordArray::kMaximumElements ? Outcome::Failed : NotMade(error);
+  }
   if (PcSizeRecordArray(receiver_.get(), 0, count) != 0) return Outcome::OutOfMemory;
   LONG length = static_cast<LONG>(receiverLength != 0 ? receiverLength
                                                       : PcArrayBufferSize(receiver_.get()));

@@ -17,11 +17,12 @@ class ListSharesRequest {
 
   // Fills the parameters for a receiver of count entries of receiverLength bytes (0: the
   // receiver array's own buffer size). Stops at the first step that sets *error; a format that
-  // could not be registered fails with its reason in *error.
-  Outcome Prepare(WORD count, DWORD receiverLength, PcErrorRecord** error);
+  // could not be registered fails with its reason in *error. A count above what a record array
+  // can hold fails (Failed) before anything is asked of the host.
+  Outcome Prepare(DWORD count, DWORD receiverLength, PcErrorRecord** error);
 
   // Replaces the receiver by one of count entries, for a second call after the list grew.
-  Outcome Resize(WORD count, DWORD receiverLength, PcErrorRecord** error);
+  Outcome Resize(DWORD count, DWORD receiverLength, PcErrorRecord** error);
 
   // Calls the program on system through a new program call object; true on success.
   bool Call(LPCWSTR system, PcErrorRecord** error);
@@ -36,7 +37,7 @@ class ListSharesRequest {
   bool ReadText(WORD entry, WORD field, DWORD bufferBytes, CString& text) const;
 
  private:
-  Outcome BindReceiver(WORD count, DWORD receiverLength, PcErrorRecord** error);
+  Outcome BindReceiver(DWORD count, DWORD receiverLength, PcErrorRecord** error);
 
   const programcall::StaticFormat& entryFormat_;
   LPCWSTR qualifier_;

@@ -1,6 +1,7 @@
 #include "module/shares/ShareListSettings.h"
 
 #include "client/console/ConsoleRegistryKey.h"
+#include "client/programcall/PcSystemName.h"
 #include "platform/afx/CString.h"
 
 namespace {
@@ -11,6 +12,9 @@ constexpr REGSAM kSettingsAccess = KEY_READ | KEY_WRITE;
 class SystemSettingsKey {
  public:
   explicit SystemSettingsKey(LPCWSTR system) {
+    // The name becomes a step of the key path: one that is no host name ("..", "a\b") never
+    // opens a key, so reads give their defaults and writes go nowhere.
+    if (!PcCheckSystemName(system)) return;
     CString subkey(system);
     subkey.MakeUpper();
     subkey = CString(_T("Tarvik Sendrel\\")) + subkey + _T("\\");

@@ -1,6 +1,7 @@
 // The per-system settings of the share list loaders, kept in the console's registry key
 // "Tarvik Sendrel\<SYSTEM>\": "Records", the number of entries to ask the host for (learnt from
-// the last answer), and "Show shares", whether the basic loader loads at all.
+// the last answer), and "Show shares", whether the basic loader loads at all. A system name
+// that is no host name (PcSystemName.h) reaches no key: reads give the defaults, writes nothing.
 #pragma once
 
 #include "platform/win32/WinTypes.h"

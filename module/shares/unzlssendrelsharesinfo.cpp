@@ -47,9 +47,12 @@ DWORD ClampRecords(DWORD count) {
   return std::clamp(count, kMinimumRecords, kMaximumRecords);
 }
 
-// The count for the second call: the total plus a margin, at most what an array can count.
+// The count for the second call: the total plus a margin, at most what an array can count. A
+// total beyond that stays as it is: no receiver can take the list, so the request for one
+// fails before the host is asked again, naming the count.
 DWORD GrownRecords(DWORD total) {
-  return total >= kMaximumRecords - kRecordsMargin ? kMaximumRecords : total + kRecordsMargin;
+  if (total > kMaximumRecords) return total;
+  return std::min(total + kRecordsMargin, kMaximumRecords);
 }
 
 void RecordOutOfMemory(PcErrorRecord** error, int line) {
@@ -104,7 +107,7 @@ int LoadShareList(LPCWSTR system, const ShareListFormat& format,
   LocalErrorRecord error;
   DWORD count = ClampRecords(ReadRecordsSetting(system));
   ListSharesRequest request(format.entryFormat(), _T("*ALL"));
-  if (!Succeeded(request.Prepare(static_cast<WORD>(count), count * format.maxEntryLength,
+  if (!Succeeded(request.Prepare(count, count * format.maxEntryLength,
                                  error.slot()),
                  error.slot(), __LINE__) ||
       !request.Call(system, error.slot())) {
@@ -114,7 +117,7 @@ int LoadShareList(LPCWSTR system, const ShareListFormat& format,
   DWORD returned = request.ListInformationValue(Information::kEntriesReturned);
   if (total > returned) {
     count = GrownRecords(total);
-    if (!Succeeded(request.Resize(static_cast<WORD>(count), count * format.maxEntryLength,
+    if (!Succeeded(request.Resize(count, count * format.maxEntryLength,
                                   error.slot()),
                    error.slot(), __LINE__) ||
         !request.Call(system, error.slot())) {
