@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "console/HostQuestion.h"
 #include "platform/afx/CString.h"
 
 LoadedShares::LoadedShares(ConsoleSession& session, const std::string& system)
@@ -22,9 +23,10 @@ bool LoadedShares::Load(std::ostream& err) {
     return false;
   }
   int result = 0;
+  HostQuestion question;
   getAndAllocate(info_, CString::FromUtf8(system_), result);
   if (info_ == nullptr || result != 1) {
-    err << "sendrel-admin: cannot load the shares of system " << system_ << '\n';
+    question.Report(err, "cannot load the shares of system " + system_);
     return false;
   }
   return true;

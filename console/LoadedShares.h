@@ -15,7 +15,8 @@ class LoadedShares {
   LoadedShares(const LoadedShares&) = delete;
   LoadedShares& operator=(const LoadedShares&) = delete;
 
-  // True when the module loaded both lists; otherwise the reason went to err.
+  // True when the module loaded both lists; otherwise the reason, as the program-call
+  // component noted it, went to err.
   bool Load(std::ostream& err);
 
   int Count(int listKind) const;

@@ -54,6 +54,8 @@ bool HostTextCodec::IsKnownCcsid(int ccsid) {
   return std::find(kKnownCcsids.begin(), kKnownCcsids.end(), ccsid) != kKnownCcsids.end();
 }
 
+std::span<const int> HostTextCodec::KnownCcsids() { return kKnownCcsids; }
+
 std::unique_ptr<HostTextCodec> HostTextCodec::Open(int ccsid) {
   if (!IsKnownCcsid(ccsid)) return nullptr;
   UErrorCode error = U_ZERO_ERROR;

@@ -21,6 +21,8 @@ class HostTextCodec {
   static std::unique_ptr<HostTextCodec> Open(int ccsid);
   // True when Open(ccsid) would give a codec.
   static bool IsKnownCcsid(int ccsid);
+  // Every CCSID IsKnownCcsid accepts, ascending.
+  static std::span<const int> KnownCcsids();
 
   ~HostTextCodec();
   HostTextCodec(const HostTextCodec&) = delete;

@@ -1,14 +1,17 @@
 // "server-name SYSTEM": the name under which the PC reaches the server of a system.
 // "kerberos SYSTEM": 1 when the server uses network authentication, else 0.
+// Both print an answer only when the host gave one: a 0 or an empty name that comes of a
+// failure says why instead.
 #include <ostream>
 #include <string>
 
 #include "console/Command.h"
 #include "console/ConsoleSession.h"
+#include "console/HostQuestion.h"
 #include "console/ModuleEntryPoints.h"
+#include "console/SystemArgument.h"
 #include "platform/afx/CString.h"
 #include "platform/extras/TerminalText.h"
-#include "simhost/SimulatedHost.h"
 
 namespace {
 
@@ -17,12 +20,22 @@ extern const Command kKerberosCommand;
 
 int RunServerName(CommandContext& context) {
   if (context.args.size() != 1) return UsageError(context, kServerNameCommand);
+  const std::string& system = context.args[0];
+  if (auto problem = SystemArgumentProblem(system)) {
+    return UsageError(context, kServerNameCommand, *problem);
+  }
   auto serverName = context.session.Export(entrypoints::kGetSendrelServerName);
   if (serverName == nullptr) return kExitFailed;
   constexpr DWORD kNameCapacity = 255;
   WCHAR name[kNameCapacity + 1] = {};
-  if (serverName(CString::FromUtf8(context.args[0]), name, kNameCapacity) != 1) {
-    context.err << "sendrel-admin: cannot get the server name of system " << context.args[0] << '\n';
+  HostQuestion question;
+  const int answered = serverName(CString::FromUtf8(system), name, kNameCapacity);
+  if (answered != 1) {
+    return question.Report(context.err, "cannot get the server name of system " + system);
+  }
+  // The host answered, but with a blank name: it holds no server information for the system.
+  if (name[0] == 0) {
+    context.err << "sendrel-admin: the host gave no server name for system " << system << '\n';
     return kExitFailed;
   }
   context.out << win32::TerminalText(name) << '\n';
@@ -32,16 +45,19 @@ int RunServerName(CommandContext& context) {
 int RunKerberos(CommandContext& context) {
   if (context.args.size() != 1) return UsageError(context, kKerberosCommand);
   const std::string& system = context.args[0];
-  // The export answers 0 both for "no" and for "could not ask": a system the console's host
-  // does not know is a failure, not an answer.
-  simhost::SystemInfo known;
-  if (!context.session.Host().FindSystem(system, &known).ok()) {
-    context.err << "sendrel-admin: system " << system << " is not reachable\n";
-    return kExitFailed;
+  if (auto problem = SystemArgumentProblem(system)) {
+    return UsageError(context, kKerberosCommand, *problem);
   }
   auto kerberos = context.session.Export(entrypoints::kIsSendrelKerberosEnabled);
   if (kerberos == nullptr) return kExitFailed;
-  context.out << kerberos(CString::FromUtf8(system)) << '\n';
+  HostQuestion question;
+  const int enabled = kerberos(CString::FromUtf8(system));
+  // The export answers 0 both for "no" and for "could not ask".
+  if (enabled != 1 && question.Failure()) {
+    return question.Report(context.err,
+                           "cannot tell whether system " + system + " uses network authentication");
+  }
+  context.out << enabled << '\n';
   return kExitOk;
 }
 

@@ -6,7 +6,9 @@
 #include "client/programcall/PcErrorRecord.h"
 #include "console/Command.h"
 #include "console/ConsoleSession.h"
+#include "console/HostQuestion.h"
 #include "console/ModuleEntryPoints.h"
+#include "console/SystemArgument.h"
 #include "platform/afx/CString.h"
 #include "platform/extras/TerminalText.h"
 
@@ -18,17 +20,23 @@ int RunRemove(CommandContext& context) {
   if (context.args.size() != 3) return UsageError(context, kShareCommand);
   const std::string& system = context.args[1];
   const std::string& name = context.args[2];
+  if (auto problem = SystemArgumentProblem(system)) return UsageError(context, kShareCommand, *problem);
   auto removeShare = context.session.Export(entrypoints::kRemoveShare);
   if (removeShare == nullptr) return kExitFailed;
   PcErrorRecord* error = nullptr;
   const int boxesBefore = context.session.BoxesShown();
+  HostQuestion question;
   removeShare(CString::FromUtf8(name), CString::FromUtf8(system), &error);
   // A null pointer is success; a share that was not there has been reported as a warning.
   if (error == nullptr) return kExitOk;
   context.err << "sendrel-admin: share " << name << " of system " << system << " was not removed";
   // A request that failed before it reached the host shows nothing: say why here.
-  if (PcIsValidErrorRecord(error) && context.session.BoxesShown() == boxesBefore) {
-    context.err << ": " << win32::TerminalText(error->text());
+  if (context.session.BoxesShown() == boxesBefore) {
+    if (PcIsValidErrorRecord(error)) {
+      context.err << ": " << OneLine(error->text());
+    } else if (auto why = question.Failure()) {
+      context.err << ": " << *why;
+    }
   }
   context.err << '\n';
   if (PcIsValidErrorRecord(error)) PcDeleteErrorRecord(error);

@@ -7,6 +7,7 @@
 #include "console/ConsoleSession.h"
 #include "console/Json.h"
 #include "console/LoadedShares.h"
+#include "console/SystemArgument.h"
 #include "console/TextTable.h"
 #include "platform/afx/CString.h"
 #include "platform/extras/TerminalText.h"
@@ -89,6 +90,9 @@ int RunShares(CommandContext& context) {
     }
   }
   if (system.empty()) return UsageError(context, kSharesCommand, "a system name is needed");
+  if (auto problem = SystemArgumentProblem(system)) {
+    return UsageError(context, kSharesCommand, *problem);
+  }
   LoadedShares shares(context.session, system);
   if (!shares.Load(context.err)) return kExitFailed;
   if (json) {
@@ -102,6 +106,9 @@ int RunShares(CommandContext& context) {
 int RunPrintShare(CommandContext& context) {
   if (context.args.size() != 3) return UsageError(context, kPrintShareCommand);
   const std::string& system = context.args[0];
+  if (auto problem = SystemArgumentProblem(system)) {
+    return UsageError(context, kPrintShareCommand, *problem);
+  }
   LoadedShares shares(context.session, system);
   auto isPrintShare = context.session.Export(entrypoints::kIsSendrelPrintShare);
   if (isPrintShare == nullptr || !shares.Load(context.err)) return kExitFailed;

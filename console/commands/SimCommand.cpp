@@ -18,9 +18,11 @@
 #include <string_view>
 #include <vector>
 
+#include "client/programcall/PcRequestCcsids.h"
 #include "console/Command.h"
 #include "console/ConsoleSession.h"
 #include "platform/extras/TerminalText.h"
+#include "simhost/HostTextCodec.h"
 #include "simhost/SimulatedHost.h"
 
 namespace {
@@ -88,6 +90,17 @@ int Reset(CommandContext& context, const SimArguments& arguments) {
   return Report(context, context.session.Host().Reset());
 }
 
+// The host's text CCSIDs that the program-call component can encode requests in, as a list
+// to name in a message: "37, 273, 500".
+std::string UsableCcsids() {
+  std::string named;
+  for (int ccsid : simhost::HostTextCodec::KnownCcsids()) {
+    if (!PcEncodesRequests(static_cast<DWORD>(ccsid))) continue;
+    named += (named.empty() ? "" : ", ") + std::to_string(ccsid);
+  }
+  return named;
+}
+
 int AddSystem(CommandContext& context, const SimArguments& arguments) {
   std::optional<std::string> release = arguments.Option("--release");
   std::optional<std::string> ccsidText = arguments.Option("--ccsid");
@@ -95,7 +108,16 @@ int AddSystem(CommandContext& context, const SimArguments& arguments) {
   if (arguments.positional().size() != 1 || !release || !ccsid) {
     return UsageError(context, kSimCommand, "add-system needs NAME, --release RRRRRR and a numeric --ccsid");
   }
-  return Report(context, context.session.Host().AddSystem(arguments.positional()[0], *release, *ccsid));
+  const std::string& name = arguments.positional()[0];
+  // The host knows more CCSIDs than requests can be encoded in: a system in one of those
+  // could never be asked anything.
+  if (!PcEncodesRequests(static_cast<DWORD>(*ccsid))) {
+    context.err << "sendrel-admin sim: system " << win32::TerminalText(name) << ": CCSID " << *ccsid
+                << " is not one the program-call component can encode requests in; use one of "
+                << UsableCcsids() << '\n';
+    return kExitFailed;
+  }
+  return Report(context, context.session.Host().AddSystem(name, *release, *ccsid));
 }
 
 int Populate(CommandContext& context, const SimArguments& arguments) {
