@@ -49,6 +49,21 @@ TEST_F(SimCommandTest, AddedAndPopulatedSystemsAreThereForTheNextProcess) {
   EXPECT_EQ(shares.size(), 1020u);
 }
 
+// The host knows the UTF-16 CCSIDs, but no request could be encoded for such a system.
+TEST_F(SimCommandTest, AddSystemRefusesACcsidRequestsCannotBeEncodedInNamingThoseItTakes) {
+  for (const char* ccsid : {"1200", "13488"}) {
+    SCOPED_TRACE(ccsid);
+    ConsoleRun run = Sim({"add-system", "WIDE", "--release", "060100", "--ccsid", ccsid});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, std::string("sendrel-admin sim: system WIDE: CCSID ") + ccsid +
+                           " is not one the program-call component can encode requests in; use one "
+                           "of 37, 273, 277, 278, 280, 284, 285, 297, 500, 871, 1047, 1140, 1141, "
+                           "1142, 1143, 1144, 1145, 1146, 1147, 1148, 1149\n");
+  }
+  EXPECT_EQ(Sim({"systems"}).out, "DEMO 060100\nMIDDLE 050100\nLEGACY 040300\n");
+  EXPECT_EQ(Sim({"add-system", "EBCDIC", "--release", "060100", "--ccsid", "1148"}).exitCode, 0);
+}
+
 TEST_F(SimCommandTest, ResetBringsBackTheSeededState) {
   ASSERT_EQ(Sim({"add-system", "LAB", "--release", "050300"}).exitCode, 0);
   EXPECT_EQ(Sim({"reset"}).exitCode, 0);

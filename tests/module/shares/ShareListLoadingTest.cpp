@@ -1,12 +1,16 @@
 // Loading the share lists through the module's exports: the "Show shares" and "Records"
 // settings, the second call when the host has more shares than were asked for, which list an
 // entry goes to and in which order, what the basic and the extended loader fill in, doubled
-// backslashes in listed paths, and loads that fail or meet a malformed reply.
+// backslashes in listed paths, loads that fail or meet a malformed reply, lists longer than a
+// record array counts, and system names that are no host names.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "client/programcall/PcLastFailure.h"
+#include "platform/afx/CString.h"
 #include "tests/module/shares/ShareModuleTest.h"
 
 namespace sharestest {
@@ -265,6 +269,66 @@ TEST_F(ShareListLoading, DoubledBackslashesOfAListedPathAreCollapsed) {
     EXPECT_EQ(files[0].location, "/a\\b\\\\c\\\\d\\e");
     EXPECT_EQ(files[1].location, "/one\\two");
   }
+}
+
+// More shares than a record array counts can never be listed: the load fails after the first
+// call, names the count and the limit, and never asks for the receiver it could not use.
+TEST_F(ShareListLoading, ListLongerThanAnArrayCountsFailsAfterOneCallNamingTheCount) {
+  AddSystem("HUGE", "060100");
+  simhost::Status populated = module_.host().Populate("HUGE", 0, 65536);
+  ASSERT_TRUE(populated.ok()) << populated.message();
+  const struct {
+    const char* loader;
+    std::function<int()> load;
+    std::uint32_t receiver;
+  } loaders[] = {
+      {"basic", [this] { ConstructedShareSet set(exports_, "HUGE"); return exports_.loadShares(set.get(), 1); },
+       50 * kBasicEntry},
+      {"extended", [this] { AllocatedShareSet set(exports_, "HUGE"); return set.result(); },
+       50 * kExtendedEntry},
+  };
+  for (const auto& loader : loaders) {
+    SCOPED_TRACE(loader.loader);
+    module_.ClearLog();
+    PcClearLastFailure();
+    EXPECT_EQ(loader.load(), 0);
+    EXPECT_EQ(ReceiverSizes(ListRequests()), std::vector<std::uint32_t>{loader.receiver});
+    const PcFailure failure = PcGetLastFailure();
+    EXPECT_EQ(failure.kind, PC_FAILURE_LIST_TOO_LONG);
+    EXPECT_EQ(CString(failure.text.c_str()).ToUtf8(),
+              "A list of 65536 entries does not fit a record array, which holds at most 65535.");
+    EXPECT_FALSE(ReadSetting("HUGE", kRecords).has_value()) << "a count no array holds was kept";
+  }
+}
+
+TEST_F(ShareListLoading, ListOfAsManySharesAsAnArrayCountsStillLoads) {
+  AddSystem("FULL", "060100");
+  simhost::Status populated = module_.host().Populate("FULL", 0, 65535);
+  ASSERT_TRUE(populated.ok()) << populated.message();
+  AllocatedShareSet set(exports_, "FULL");
+  EXPECT_EQ(set.result(), 1);
+  EXPECT_EQ(ReceiverSizes(ListRequests()),
+            (std::vector<std::uint32_t>{50 * kExtendedEntry, 65535 * kExtendedEntry}));
+  EXPECT_EQ(exports_.getShareCount(set.get(), kPrintShares), 65535);
+  EXPECT_EQ(ReadSetting("FULL", kRecords), 65535u);
+}
+
+// The shell may call the exports with any text: a name that would step through the settings
+// key path, or that no host name holds, reaches neither the registry nor a host.
+TEST_F(ShareListLoading, NameThatIsNoHostNameReachesNeitherRegistryNorHost) {
+  for (const char* name : {"a\\b", "..", ".", "..\\..\\Run", "two words"}) {
+    SCOPED_TRACE(name);
+    AllocatedShareSet allocated(exports_, name);
+    EXPECT_EQ(allocated.result(), 0);
+    ConstructedShareSet constructed(exports_, name);
+    EXPECT_EQ(exports_.loadShares(constructed.get(), 1), 0);
+    EXPECT_EQ(exports_.kerberos(CString::FromUtf8(name)), 0);
+    WCHAR buffer[64] = {};
+    EXPECT_EQ(exports_.serverName(CString::FromUtf8(name), buffer, 63), 0);
+  }
+  EXPECT_EQ(SettingsKeyCount(), 0u);
+  EXPECT_TRUE(module_.log().requests.empty());
+  EXPECT_EQ(module_.log().describes, 0);
 }
 
 TEST_F(ShareListLoading, UnknownSystemFailsWithEmptyLists) {

@@ -16,10 +16,12 @@ std::int32_t BigEndian32(const transport::Bytes& bytes) {
                                    std::uint32_t{bytes[2]} << 8 | std::uint32_t{bytes[3]});
 }
 
+constexpr LPCWSTR kSettingsRoot = _T("Software\\Orvane\\Quillon Express\\Console\\Tarvik Sendrel");
+
 CString SettingsKeyPath(const std::string& system) {
   CString upper = CString::FromUtf8(system);
   upper.MakeUpper();
-  return CString(_T("Software\\Orvane\\Quillon Express\\Console\\Tarvik Sendrel\\")) + upper;
+  return CString(kSettingsRoot) + _T("\\") + upper;
 }
 
 std::string Utf8(const CString& text) { return text.ToUtf8(); }
@@ -189,6 +191,17 @@ std::optional<DWORD> ShareModuleTest::ReadSetting(const std::string& system, LPC
     return std::nullopt;
   }
   return data;
+}
+
+DWORD ShareModuleTest::SettingsKeyCount() {
+  HKEY raw = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsRoot, 0, KEY_READ, &raw) != ERROR_SUCCESS) return 0;
+  OpenKey key(raw);
+  DWORD subkeys = 0;
+  EXPECT_EQ(RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr,
+                             nullptr, nullptr, nullptr, nullptr, nullptr),
+            ERROR_SUCCESS);
+  return subkeys;
 }
 
 std::vector<ListRequest> ShareModuleTest::ListRequests() {

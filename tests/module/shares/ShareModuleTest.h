@@ -125,6 +125,8 @@ class ShareModuleTest : public testing::Test {
   void WriteSetting(const std::string& system, LPCWSTR value, DWORD data);
   void DeleteSetting(const std::string& system, LPCWSTR value);
   std::optional<DWORD> ReadSetting(const std::string& system, LPCWSTR value);
+  // How many keys the settings key "Tarvik Sendrel" holds: one per system a load kept settings for.
+  DWORD SettingsKeyCount();
 
   // The list requests since the start or the last ClearLog; both receiver lengths of each
   // must agree (checked here).
