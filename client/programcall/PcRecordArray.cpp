@@ -8,13 +8,17 @@
 
 namespace {
 
-// Notes a count no array can hold; true when the count fits.
+// Notes a count no array can hold; true when the count fits. Never throws.
 bool Countable(std::uint64_t count) {
   if (count <= PcRecordArray::kMaximumElements) return true;
-  programcall::NoteFailure(PC_FAILURE_LIST_TOO_LONG,
-                           "A list of " + std::to_string(count) +
-                               " entries does not fit a record array, which holds at most " +
-                               std::to_string(PcRecordArray::kMaximumElements) + ".");
+  try {
+    programcall::NoteFailure(PC_FAILURE_LIST_TOO_LONG,
+                             "A list of " + std::to_string(count) +
+                                 " entries does not fit a record array, which holds at most " +
+                                 std::to_string(PcRecordArray::kMaximumElements) + ".");
+  } catch (const std::bad_alloc&) {
+    programcall::NoteFailure(PC_FAILURE_LIST_TOO_LONG, {});
+  }
   return false;
 }
 
