@@ -203,13 +203,24 @@ TEST_F(ConsoleTraceTest, CommandWordsAreTracedAsUtf8AndQuotedWhenTheyHoldBlanks)
 // Each traced value stays on its line and cannot drive the terminal the trace is read on.
 TEST_F(ConsoleTraceTest, ControlCharactersOfTracedWordsAreEscapedC1Included) {
   SetTraceKey(1);
-  const auto run = Run({"server-name", "D\x1b[2J\xc2\x85\x7f"});
-  EXPECT_EQ(run.exitCode, 1);
-  const std::vector<TraceLine> lines = ConsoleLines();
-  ASSERT_EQ(lines.size(), 4u);
+  // As a system name the word is refused before any export is called ...
+  const auto refused = Run({"server-name", "D\x1b[2J\xc2\x85\x7f"});
+  EXPECT_EQ(refused.exitCode, 2);
+  std::vector<TraceLine> lines = ConsoleLines();
+  ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1].text, "command: server-name \"D\\x1b[2J\\u0085\\x7f\"");
-  EXPECT_TRUE(lines[2].text.starts_with("GetSendrelServerName(\"D\\x1b[2J\\u0085\\x7f\", "))
-      << lines[2].text;
+  EXPECT_EQ(lines[2].text, "exit status 2");
+
+  // ... as an output queue it reaches an export, whose traced arguments escape it the same way.
+  const auto run = Run({"print-share", "DEMO", "Q\x1b[2J\xc2\x85\x7f", "QGPL"});
+  EXPECT_EQ(run.exitCode, 1);
+  lines = ConsoleLines();
+  const auto call = std::find_if(lines.begin(), lines.end(), [](const TraceLine& line) {
+    return line.text.starts_with("IsSendrelPrintShare(");
+  });
+  ASSERT_NE(call, lines.end());
+  EXPECT_NE(call->text.find(", \"Q\\x1b[2J\\u0085\\x7f\", \"QGPL\", "), std::string::npos)
+      << call->text;
 }
 
 TEST_F(ConsoleTraceTest, AConsoleMissingFromTheModuleListWritesNothingOfItsOwn) {
