@@ -1,5 +1,6 @@
 #include "platform/extras/ErrorText.h"
 
+#include "platform/win32/Files.h"
 #include "platform/win32/Registry.h"
 
 namespace win32 {
@@ -15,6 +16,7 @@ std::string DescribeError(DWORD errorCode) {
     case ERROR_NOT_ENOUGH_MEMORY: return "not enough memory";
     case ERROR_WRITE_PROTECT: return "the medium is write-protected";
     case ERROR_SHARING_VIOLATION: return "another open of the file does not allow it";
+    case ERROR_BAD_NETPATH: return "the network path is not found";
     case ERROR_FILE_EXISTS: return "the file exists";
     case ERROR_INVALID_PARAMETER: return "a parameter is not valid";
     case ERROR_DISK_FULL: return "the disk is full";

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <filesystem>
 #include <limits>
 #include <memory>
 
@@ -35,24 +34,15 @@ BOOL Fail(DWORD error) {
   return FALSE;
 }
 
-// ENOENT means a missing file, unless the folder it should be in is missing too.
-DWORD MissingError(const std::filesystem::path& path) {
-  std::error_code ignored;
-  std::filesystem::path parent = path.parent_path();
-  if (!parent.empty() && !std::filesystem::is_directory(parent, ignored)) {
-    return ERROR_PATH_NOT_FOUND;
-  }
-  return ERROR_FILE_NOT_FOUND;
+// The error of a failed call on the last name of a path; the folders on the way were there.
+DWORD ErrorAtLastName(int posixError) {
+  return posixError == ENOENT ? ERROR_FILE_NOT_FOUND : ErrorFromErrno(posixError);
 }
 
-DWORD ErrorForPath(int posixError, const std::filesystem::path& path) {
-  return posixError == ENOENT ? MissingError(path) : ErrorFromErrno(posixError);
-}
-
-int OpenNoFollow(const std::filesystem::path& path, int flags) {
+int OpenNoFollow(const PathLocation& at, int flags) {
   int fd;
   do {
-    fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    fd = ::openat(at.folder(), at.name(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
   } while (fd < 0 && errno == EINTR);
   return fd;
 }
@@ -76,11 +66,15 @@ bool Truncates(DWORD disposition) {
   return disposition == CREATE_ALWAYS || disposition == TRUNCATE_EXISTING;
 }
 
+bool Writes(const OpenRequest& request) {
+  return request.access.write || Truncates(request.disposition);
+}
+
 // Opens or creates the file without truncating it: truncation waits until the share modes of
 // other opens have agreed to it. Creation and "it was there" are told apart with O_EXCL, so a
 // file that appears or vanishes meanwhile is retried rather than misjudged.
-OpenedPath OpenPath(const std::filesystem::path& path, const OpenRequest& request) {
-  const bool writable = request.access.write || Truncates(request.disposition);
+OpenedPath OpenPath(const PathLocation& path, const OpenRequest& request) {
+  const bool writable = Writes(request);
   int flags = request.access.read && writable ? O_RDWR : writable ? O_WRONLY : O_RDONLY;
   if (request.writeThrough) flags |= O_DSYNC;
 
@@ -104,11 +98,18 @@ OpenedPath OpenPath(const std::filesystem::path& path, const OpenRequest& reques
   return opened;
 }
 
-// Only regular files are opened: a folder, a device or a pipe is refused, never blocked on.
-DWORD RequireRegularFile(int fd) {
+// A name of a file with more than one: its other names may lie outside the drive folders.
+bool HasOtherNames(const struct stat& status) {
+  return !S_ISLNK(status.st_mode) && status.st_nlink > 1;
+}
+
+// Only regular files are opened: a folder, a device or a pipe is refused, never blocked on;
+// and a file that has other names is not written.
+DWORD CheckOpenedFile(int fd, bool writes) {
   struct stat status {};
   if (::fstat(fd, &status) != 0) return ErrorFromErrno(errno);
   if (!S_ISREG(status.st_mode)) return ERROR_ACCESS_DENIED;
+  if (writes && HasOtherNames(status)) return ERROR_ACCESS_DENIED;
   int flags = ::fcntl(fd, F_GETFL);
   if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return ErrorFromErrno(errno);
   return ERROR_SUCCESS;
@@ -158,7 +159,7 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 
 // Opens the file to be deleted, for taking part in the share-mode protocol; -1 when it is a
 // symbolic link or cannot be opened (errno tells which).
-int OpenForDeletion(const std::filesystem::path& path) {
+int OpenForDeletion(const PathLocation& path) {
   int fd = OpenNoFollow(path, O_RDONLY);
   if (fd < 0 && errno == EACCES) fd = OpenNoFollow(path, O_WRONLY);
   return fd;
@@ -167,28 +168,43 @@ int OpenForDeletion(const std::filesystem::path& path) {
 // Internal result of one deletion attempt: the path was given another file meanwhile.
 constexpr DWORD kReplacedMeanwhile = 0xFFFFFFFFu;
 
+// Folders are not deleted here, nor a name of a file that has other names.
+DWORD CheckDeletable(const struct stat& status) {
+  return S_ISDIR(status.st_mode) || HasOtherNames(status) ? ERROR_ACCESS_DENIED : ERROR_SUCCESS;
+}
+
+DWORD Unlink(const PathLocation& path) {
+  return ::unlinkat(path.folder(), path.name(), 0) == 0 ? ERROR_SUCCESS : ErrorAtLastName(errno);
+}
+
 // Unlinks the opened file under the share gate, after checking that no open refuses deletion
 // and that the path still names the file whose share modes were checked.
-DWORD DeleteOpenedFile(const std::filesystem::path& path, int fd) {
+DWORD DeleteOpenedFile(const PathLocation& path, int fd) {
   struct stat opened {};
   if (::fstat(fd, &opened) != 0) return ErrorFromErrno(errno);
-  if (S_ISDIR(opened.st_mode)) return ERROR_ACCESS_DENIED;
+  if (DWORD error = CheckDeletable(opened); error != ERROR_SUCCESS) return error;
   ShareGate gate(fd);
   if (!gate.held()) return ErrorFromErrno(errno);
   if (DWORD error = CheckDeletionShared(fd); error != ERROR_SUCCESS) return error;
   struct stat named {};
-  if (::lstat(path.c_str(), &named) != 0) return ErrorForPath(errno, path);
+  if (::fstatat(path.folder(), path.name(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+    return ErrorAtLastName(errno);
+  }
   if (!SameFile(opened, named)) return kReplacedMeanwhile;
-  if (::unlink(path.c_str()) != 0) return ErrorForPath(errno, path);
-  return ERROR_SUCCESS;
+  return Unlink(path);
 }
 
-DWORD DeleteOnce(const std::filesystem::path& path) {
+DWORD DeleteOnce(const PathLocation& path) {
   UniqueFd fd(OpenForDeletion(path));
   if (fd.valid()) return DeleteOpenedFile(path, fd.get());
   // A symbolic link is deleted itself; a file that cannot be opened has no open to share with.
-  if (errno != ELOOP && errno != EACCES && errno != EPERM) return ErrorForPath(errno, path);
-  return ::unlink(path.c_str()) == 0 ? ERROR_SUCCESS : ErrorForPath(errno, path);
+  if (errno != ELOOP && errno != EACCES && errno != EPERM) return ErrorAtLastName(errno);
+  struct stat named {};
+  if (::fstatat(path.folder(), path.name(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+    return ErrorAtLastName(errno);
+  }
+  if (DWORD error = CheckDeletable(named); error != ERROR_SUCCESS) return error;
+  return Unlink(path);
 }
 
 }  // namespace
@@ -203,12 +219,14 @@ HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode,
   const OpenRequest request{AccessFrom(desiredAccess), shareMode, creationDisposition,
                             (flagsAndAttributes & FILE_FLAG_WRITE_THROUGH) != 0};
   if (!ValidRequest(request)) return FailOpen(ERROR_INVALID_PARAMETER);
-  const std::filesystem::path path = MapToHostPath(fileName);
-  if (path.empty()) return FailOpen(ERROR_PATH_NOT_FOUND);
+  PathLocation path;
+  if (DWORD error = LocateWindowsPath(fileName, path); error != ERROR_SUCCESS) {
+    return FailOpen(error);
+  }
 
   OpenedPath opened = OpenPath(path, request);
-  if (!opened.fd.valid()) return FailOpen(ErrorForPath(opened.error, path));
-  if (DWORD error = RequireRegularFile(opened.fd.get()); error != ERROR_SUCCESS) {
+  if (!opened.fd.valid()) return FailOpen(ErrorAtLastName(opened.error));
+  if (DWORD error = CheckOpenedFile(opened.fd.get(), Writes(request)); error != ERROR_SUCCESS) {
     return FailOpen(error);
   }
 
@@ -335,8 +353,8 @@ BOOL CloseHandle(HANDLE object) {
 
 BOOL DeleteFileW(LPCWSTR fileName) {
   if (fileName == nullptr) return Fail(ERROR_INVALID_PARAMETER);
-  const std::filesystem::path path = MapToHostPath(fileName);
-  if (path.empty()) return Fail(ERROR_PATH_NOT_FOUND);
+  PathLocation path;
+  if (DWORD error = LocateWindowsPath(fileName, path); error != ERROR_SUCCESS) return Fail(error);
   DWORD error = kReplacedMeanwhile;
   for (int attempt = 0; attempt < 4 && error == kReplacedMeanwhile; ++attempt) {
     error = DeleteOnce(path);
@@ -347,10 +365,15 @@ BOOL DeleteFileW(LPCWSTR fileName) {
 }
 
 DWORD GetFileAttributesW(LPCWSTR fileName) {
-  const std::filesystem::path path = MapToHostPath(fileName);
+  PathLocation path;
+  DWORD error = LocateWindowsPath(fileName, path);
   struct stat status {};
-  if (path.empty() || ::lstat(path.c_str(), &status) != 0) {
-    SetLastError(path.empty() ? ERROR_PATH_NOT_FOUND : ErrorForPath(errno, path));
+  if (error == ERROR_SUCCESS &&
+      ::fstatat(path.folder(), path.name(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    error = ErrorAtLastName(errno);
+  }
+  if (error != ERROR_SUCCESS) {
+    SetLastError(error);
     return INVALID_FILE_ATTRIBUTES;
   }
   if (S_ISLNK(status.st_mode)) return FILE_ATTRIBUTE_REPARSE_POINT;
@@ -360,9 +383,9 @@ DWORD GetFileAttributesW(LPCWSTR fileName) {
 }
 
 BOOL CreateDirectoryW(LPCWSTR pathName, LPSECURITY_ATTRIBUTES security) {
-  const std::filesystem::path path = MapToHostPath(pathName);
-  if (path.empty()) return Fail(ERROR_PATH_NOT_FOUND);
-  if (::mkdir(path.c_str(), 0700) != 0) {
+  PathLocation path;
+  if (DWORD error = LocateWindowsPath(pathName, path); error != ERROR_SUCCESS) return Fail(error);
+  if (::mkdirat(path.folder(), path.name(), 0700) != 0) {
     return Fail(errno == EEXIST ? ERROR_ALREADY_EXISTS
                 : errno == ENOENT ? ERROR_PATH_NOT_FOUND
                                   : ErrorFromErrno(errno));

@@ -1,9 +1,13 @@
 #include "platform/linux/ModuleSearch.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <vector>
 
 #include "platform/linux/ModuleImage.h"
+#include "platform/extras/ErrorText.h"
 #include "platform/extras/TextEdges.h"
 #include "platform/linux/WindowsPaths.h"
 
@@ -36,6 +40,31 @@ std::vector<std::filesystem::path> SearchFolders() {
   return folders;
 }
 
+// Why `location` names no module file: missing, a link, or something else than a file.
+DWORD ModuleFileRefusal(const PathLocation& location) {
+  struct stat status {};
+  if (::fstatat(location.folder(), location.name(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    return ERROR_FILE_NOT_FOUND;
+  }
+  if (S_ISLNK(status.st_mode)) return ERROR_ACCESS_DENIED;
+  return S_ISREG(status.st_mode) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+}
+
+// A module on a drive, found only through real folders, as every file of a drive is.
+std::filesystem::path FindOnDrive(std::u16string_view name, std::string* error) {
+  const std::u16string terminated(name);
+  PathLocation location;
+  DWORD refusal = LocateWindowsPath(terminated.c_str(), location);
+  if (refusal == ERROR_SUCCESS) refusal = ModuleFileRefusal(location);
+  if (refusal != ERROR_SUCCESS) {
+    *error = Utf16ToUtf8(name) + ": no module file there: " + DescribeError(refusal);
+    return {};
+  }
+  std::filesystem::path mapped = MapToHostPath(terminated.c_str());
+  if (mapped.empty()) *error = Utf16ToUtf8(name) + ": the path cannot be mapped to a file";
+  return mapped;
+}
+
 std::filesystem::path SearchBareName(const std::string& fileName, std::string* error) {
   std::string searched;
   for (const auto& folder : SearchFolders()) {
@@ -51,12 +80,7 @@ std::filesystem::path SearchBareName(const std::string& fileName, std::string* e
 }  // namespace
 
 std::filesystem::path FindModuleFile(std::u16string_view name, std::string* error) {
-  if (BeginsWithDrive(name) && HasSeparator(name)) {
-    std::u16string terminated(name);
-    auto mapped = MapToHostPath(terminated.c_str());
-    if (mapped.empty()) *error = Utf16ToUtf8(name) + ": the path cannot be mapped to a file";
-    return mapped;
-  }
+  if (BeginsWithDrive(name) && HasSeparator(name)) return FindOnDrive(name, error);
   std::string utf8 = Utf16ToUtf8(name);
   if (HasSeparator(name)) return utf8;
   return SearchBareName(utf8, error);

@@ -1,84 +1,116 @@
 #include "platform/linux/WindowsPaths.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
+#include <exception>
 
 #include "platform/linux/StateDirectories.h"
-#include "platform/extras/TextEdges.h"
+#include "platform/linux/SystemErrors.h"
+#include "platform/linux/WindowsPathSyntax.h"
 
 namespace win32 {
 namespace {
 
-bool IsSeparator(char c) {
-  return c == '\\' || c == '/';
+constexpr char kAlwaysPresentDrive = 'c';
+constexpr const char* kDrivesFolder = "drives";
+
+bool IsSymbolicLink(int folder, const char* name) {
+  struct stat status {};
+  return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
 }
 
-bool IsAsciiLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool HasDrive(std::string_view path) {
-  return path.size() >= 2 && IsAsciiLetter(path[0]) && path[1] == ':';
-}
-
-// The components below the drive root, with "." dropped and ".." applied; nothing when ".."
-// would climb above the root.
-std::optional<std::vector<std::string>> ResolveBelowRoot(std::string_view rest) {
-  std::vector<std::string> components;
-  std::size_t start = 0;
-  while (start <= rest.size()) {
-    std::size_t end = start;
-    while (end < rest.size() && !IsSeparator(rest[end])) ++end;
-    std::string_view component = rest.substr(start, end - start);
-    if (component == "..") {
-      if (components.empty()) return std::nullopt;
-      components.pop_back();
-    } else if (!component.empty() && component != ".") {
-      components.emplace_back(component);
-    }
-    start = end + 1;
+// Opens the folder `name` in `parent` for the *at() calls, never through a symbolic link; when
+// `makeWhenMissing`, a missing folder is made first, owner-only.
+DWORD OpenFolderIn(int parent, const char* name, bool makeWhenMissing, UniqueFd& folder) {
+  if (makeWhenMissing && ::mkdirat(parent, name, 0700) != 0 && errno != EEXIST) {
+    return errno == ENOENT ? ERROR_PATH_NOT_FOUND : ErrorFromErrno(errno);
   }
-  return components;
+  int fd;
+  do {
+    fd = ::openat(parent, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd >= 0) {
+    folder = UniqueFd(fd);
+    return ERROR_SUCCESS;
+  }
+  const int error = errno;
+  if (error == ENOENT) return ERROR_PATH_NOT_FOUND;
+  if (error == ENOTDIR || error == ELOOP) {
+    return IsSymbolicLink(parent, name) ? ERROR_ACCESS_DENIED : ERROR_PATH_NOT_FOUND;
+  }
+  return ErrorFromErrno(error);
 }
 
-// Makes the folder when missing, readable by the owner only; true when it exists afterwards.
-bool EnsureOwnerOnlyFolder(const std::filesystem::path& folder) {
-  if (::mkdir(folder.c_str(), 0700) == 0) return true;
-  std::error_code error;
-  return errno == EEXIST && std::filesystem::is_directory(folder, error);
-}
-
-std::filesystem::path DriveFolder(char letter) {
-  std::filesystem::path drives;
+// The user's data folder is the user's own choice: it is the one folder opened by its path.
+DWORD OpenDataFolder(UniqueFd& folder) {
+  std::filesystem::path data;
   try {
-    drives = SendrelDataDirectory() / "drives";
+    data = SendrelDataDirectory();
   } catch (const std::exception&) {
-    return {};
+    return ERROR_PATH_NOT_FOUND;
   }
-  char folder[2] = {static_cast<char>(letter | 0x20), '\0'};  // ASCII lower case
-  std::filesystem::path drive = drives / folder;
-  if (!EnsureOwnerOnlyFolder(drives) || !EnsureOwnerOnlyFolder(drive)) return {};
-  return drive;
+  int fd;
+  do {
+    fd = ::open(data.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return ERROR_PATH_NOT_FOUND;
+  folder = UniqueFd(fd);
+  return ERROR_SUCCESS;
+}
+
+DWORD OpenDriveFolder(char drive, UniqueFd& folder) {
+  UniqueFd data;
+  if (DWORD error = OpenDataFolder(data); error != ERROR_SUCCESS) return error;
+  const bool alwaysPresent = drive == kAlwaysPresentDrive;
+  UniqueFd drives;
+  if (DWORD error = OpenFolderIn(data.get(), kDrivesFolder, alwaysPresent, drives);
+      error != ERROR_SUCCESS) {
+    return error;
+  }
+  const char letter[2] = {drive, '\0'};
+  return OpenFolderIn(drives.get(), letter, alwaysPresent, folder);
 }
 
 }  // namespace
 
-std::filesystem::path MapToHostPath(LPCWSTR windowsPath) {
-  if (windowsPath == nullptr) return {};
-  std::optional<std::string> path = Utf16ToUtf8Strict(windowsPath);
-  if (!path || path->empty()) return {};
-  if (!HasDrive(*path)) return std::filesystem::path(*path);
+DWORD LocateWindowsPath(LPCWSTR windowsPath, PathLocation& location) {
+  DrivePath parsed;
+  if (DWORD error = ParseWindowsPath(windowsPath, parsed); error != ERROR_SUCCESS) return error;
+  UniqueFd folder;
+  if (DWORD error = OpenDriveFolder(parsed.drive, folder); error != ERROR_SUCCESS) return error;
+  if (parsed.names.empty()) {
+    location = PathLocation(std::move(folder), ".");
+    return ERROR_SUCCESS;
+  }
+  for (std::size_t at = 0; at + 1 < parsed.names.size(); ++at) {
+    UniqueFd next;
+    if (DWORD error = OpenFolderIn(folder.get(), parsed.names[at].c_str(), false, next);
+        error != ERROR_SUCCESS) {
+      return error;
+    }
+    folder = std::move(next);
+  }
+  location = PathLocation(std::move(folder), parsed.names.back());
+  return ERROR_SUCCESS;
+}
 
-  auto components = ResolveBelowRoot(std::string_view(*path).substr(2));
-  if (!components) return {};
-  std::filesystem::path mapped = DriveFolder((*path)[0]);
-  if (mapped.empty()) return {};
-  for (const std::string& component : *components) mapped /= component;
+std::filesystem::path MapToHostPath(LPCWSTR windowsPath) {
+  DrivePath parsed;
+  if (ParseWindowsPath(windowsPath, parsed) != ERROR_SUCCESS) return {};
+  std::filesystem::path mapped;
+  try {
+    mapped = SendrelDataDirectory() / kDrivesFolder / std::string(1, parsed.drive);
+  } catch (const std::exception&) {
+    return {};
+  }
+  std::error_code ignored;
+  if (parsed.drive != kAlwaysPresentDrive &&
+      !std::filesystem::is_directory(std::filesystem::symlink_status(mapped, ignored))) {
+    return {};
+  }
+  for (const std::string& name : parsed.names) mapped /= name;
   return mapped;
 }
 

@@ -1,8 +1,11 @@
 // Files with Windows semantics: CreateFileW with access rights, share modes and creation
-// dispositions, and the handle operations on an open file. Paths are Windows or POSIX paths,
-// mapped by win32::MapToHostPath. Share modes hold across threads and processes (see
-// ShareModeLocks.h). A file is never opened through a symbolic link in its last component, only
-// regular files are opened, and a created file or folder is readable by its owner only.
+// dispositions, and the handle operations on an open file. Paths are Windows paths, read as
+// Windows reads them ("/" separates too, a path without a drive counts from the root of c:) and
+// kept inside the folders of this machine's drives; a network path, an unknown drive and a
+// symbolic link anywhere on the way are refused. Share modes hold across threads and processes
+// (see ShareModeLocks.h). Only regular files are opened, a file that has more than one name
+// (hard links) is neither written nor deleted, and a created file or folder is readable by its
+// owner only.
 // Every function reports failure through the thread's last error (LastError.h). Handles are
 // process-wide; any thread may use them, and each handle has its own file position.
 #pragma once
@@ -16,6 +19,9 @@
 using PLONG = LONG*;
 using LONGLONG = std::int64_t;
 using ULONGLONG = std::uint64_t;
+
+// A network path ("\\server\share\...") names nothing this machine can reach.
+#define ERROR_BAD_NETPATH 53L
 
 // Overlapped input and output is not offered; the parameter exists for the Windows form and
 // must be null.
@@ -57,9 +63,10 @@ using LPOVERLAPPED = OVERLAPPED*;
 // returns; other attribute bits are accepted and ignored, as are `security` and `templateFile`.
 // Returns the handle (last error ERROR_ALREADY_EXISTS when CREATE_ALWAYS or OPEN_ALWAYS found
 // the file, else 0), or INVALID_HANDLE_VALUE with last error ERROR_FILE_NOT_FOUND,
-// ERROR_PATH_NOT_FOUND (missing folder or unmappable path), ERROR_FILE_EXISTS,
-// ERROR_SHARING_VIOLATION, ERROR_ACCESS_DENIED (permissions, a folder, a symbolic link or a
-// special file), or ERROR_INVALID_PARAMETER.
+// ERROR_PATH_NOT_FOUND (a missing folder or an unknown drive), ERROR_BAD_NETPATH,
+// ERROR_INVALID_NAME, ERROR_FILE_EXISTS, ERROR_SHARING_VIOLATION, ERROR_ACCESS_DENIED
+// (permissions, a folder, a symbolic link on the way, a special file, or a file with other
+// names opened for writing or emptying), or ERROR_INVALID_PARAMETER.
 HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode,
                    LPSECURITY_ATTRIBUTES security, DWORD creationDisposition,
                    DWORD flagsAndAttributes, HANDLE templateFile);
@@ -99,16 +106,16 @@ BOOL FlushFileBuffers(HANDLE file);
 BOOL CloseHandle(HANDLE object);
 
 // Deletes the file (a symbolic link itself, never its target). FALSE with ERROR_FILE_NOT_FOUND,
-// ERROR_PATH_NOT_FOUND, ERROR_ACCESS_DENIED (a folder, or no permission) or
-// ERROR_SHARING_VIOLATION when an open of the file does not share deletion.
+// the path errors of CreateFileW, ERROR_ACCESS_DENIED (a folder, a file with other names, or
+// no permission) or ERROR_SHARING_VIOLATION when an open of the file does not share deletion.
 BOOL DeleteFileW(LPCWSTR fileName);
 
 // The attributes of the file or folder (of a symbolic link itself): FILE_ATTRIBUTE_DIRECTORY,
 // FILE_ATTRIBUTE_REPARSE_POINT for a link, FILE_ATTRIBUTE_READONLY when the owner may not
 // write, FILE_ATTRIBUTE_NORMAL otherwise. INVALID_FILE_ATTRIBUTES with ERROR_FILE_NOT_FOUND or
-// ERROR_PATH_NOT_FOUND when there is none.
+// the path errors of CreateFileW when there is none.
 DWORD GetFileAttributesW(LPCWSTR fileName);
 
 // Creates one folder (owner-only); its parent must exist. FALSE with ERROR_ALREADY_EXISTS or
-// ERROR_PATH_NOT_FOUND. `security` is ignored.
+// the path errors of CreateFileW. `security` is ignored.
 BOOL CreateDirectoryW(LPCWSTR pathName, LPSECURITY_ATTRIBUTES security);

@@ -10,23 +10,23 @@
 
 #include "platform/afx/CDumpContext.h"
 #include "platform/afx/CFile.h"
-#include "platform/extras/TextEdges.h"
 #include "tests/support/TempHome.h"
 
 namespace {
 
 class CDumpContextTest : public testing::Test {
  protected:
-  CDumpContextTest() : name_(win32::Utf8ToUtf16((home_.path() / "trace.txt").string())) {}
+  // The file c:\trace.txt, in the folder of drive c: below the home.
+  std::filesystem::path File() const { return home_.path() / "drives" / "c" / "trace.txt"; }
 
   // What another reader of the file sees right now.
   std::string Content() const {
-    std::ifstream in(home_.path() / "trace.txt", std::ios::binary);
+    std::ifstream in(File(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
   testsupport::TempHome home_;
-  std::u16string name_;
+  const std::u16string name_ = u"c:\\trace.txt";
 };
 
 TEST_F(CDumpContextTest, WritesUtf8TextAndNumbersToItsFile) {

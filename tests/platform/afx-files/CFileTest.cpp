@@ -8,7 +8,6 @@
 #include <string>
 
 #include "platform/afx/CFile.h"
-#include "platform/extras/TextEdges.h"
 #include "tests/support/TempHome.h"
 
 namespace {
@@ -17,17 +16,21 @@ namespace fs = std::filesystem;
 
 class CFileTest : public testing::Test {
  protected:
-  CFileTest() : name_(win32::Utf8ToUtf16((home_.path() / "trace.txt").string())) {}
+  // The file c:\trace.txt, in the folder of drive c: below the home.
+  std::filesystem::path File() const { return home_.path() / "drives" / "c" / "trace.txt"; }
 
-  void Plant(const std::string& content) const { std::ofstream(home_.path() / "trace.txt") << content; }
+  void Plant(const std::string& content) const {
+    fs::create_directories(File().parent_path());
+    std::ofstream(File()) << content;
+  }
 
   std::string Content() const {
-    std::ifstream in(home_.path() / "trace.txt", std::ios::binary);
+    std::ifstream in(File(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
   testsupport::TempHome home_;
-  std::u16string name_;
+  const std::u16string name_ = u"c:\\trace.txt";
 };
 
 TEST_F(CFileTest, CreateEmptiesAndNoTruncateKeeps) {
@@ -51,7 +54,7 @@ TEST_F(CFileTest, OpeningWithoutCreateNeedsTheFile) {
   EXPECT_FALSE(file.Open(name_.c_str(), CFile::modeRead));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
   EXPECT_EQ(file.m_hFile, CFile::hFileNull);
-  EXPECT_FALSE(fs::exists(home_.path() / "trace.txt"));
+  EXPECT_FALSE(fs::exists(File()));
 }
 
 TEST_F(CFileTest, ShareFlagsDecideWhatOtherOpensMay) {
@@ -145,7 +148,7 @@ TEST_F(CFileTest, CloseAndDestructionReleaseTheFile) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
 
   EXPECT_TRUE(CFile::Remove(name_.c_str()));
-  EXPECT_FALSE(fs::exists(home_.path() / "trace.txt"));
+  EXPECT_FALSE(fs::exists(File()));
   EXPECT_FALSE(CFile::Remove(name_.c_str()));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/extras/ModuleLoading.h"
 #include "platform/extras/TextEdges.h"
 #include "platform/linux/WindowsPaths.h"
+#include "tests/support/TempHome.h"
 #include "tests/platform/modules/ProbeFixture.h"
 
 namespace {
@@ -173,6 +174,21 @@ TEST_F(ModuleLoadingTest, DrivePathsGoThroughTheDriveMapping) {
   ASSERT_NE(module, nullptr);
   EXPECT_EQ(FileNameOf(module), mapped.lexically_normal().string());
   EXPECT_EQ(GetModuleHandleW(u"c:\\modules\\probe_on_c.dll"), module);
+}
+
+TEST_F(ModuleLoadingTest, ADriveModuleIsNeverReachedThroughASymbolicLink) {
+  testsupport::TempHome home;
+  const std::filesystem::path driveC = home.path() / "drives" / "c";
+  std::filesystem::create_directories(driveC);
+  CopyProbe("probe_linked.dll");
+  std::filesystem::create_directory_symlink(scratch_, driveC / "linked");
+  std::filesystem::create_symlink(scratch_ / "probe_linked.dll", driveC / "probe_linked.dll");
+  for (const char16_t* path : {u"c:\\linked\\probe_linked.dll", u"c:\\probe_linked.dll"}) {
+    EXPECT_EQ(LoadLibraryW(path), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
+    EXPECT_NE(win32::LastModuleErrorText().find("access is denied"), std::string::npos)
+        << win32::LastModuleErrorText();
+  }
 }
 
 TEST_F(ModuleLoadingTest, ModuleHandlesAreFoundByFileNameIgnoringCase) {

@@ -1,6 +1,7 @@
 // Files with Windows semantics: creation dispositions, reading, writing and moving the
-// position, attributes and folders, and the refusals (symbolic links, special files, bad
-// handles, access not granted).
+// position, attributes and folders, and the refusals (hostile paths, symbolic links, files
+// with other names, special files, bad handles, access not granted). Files are named on
+// drive c:, whose folder lies in the test's home.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,11 +14,17 @@
 
 #include "platform/win32/Files.h"
 #include "platform/extras/TextEdges.h"
+#include "tests/support/HostilePaths.h"
 #include "tests/support/TempHome.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+fs::path MadeFolder(const fs::path& folder) {
+  fs::create_directories(folder);
+  return folder;
+}
 
 class FilesTest : public testing::Test {
  protected:
@@ -25,8 +32,9 @@ class FilesTest : public testing::Test {
     for (HANDLE handle : handles_) CloseHandle(handle);
   }
 
-  std::u16string Name(const std::string& leaf) const {
-    return win32::Utf8ToUtf16((home_.path() / leaf).string());
+  // The Windows path of `leaf` on drive c:, whose folder is drive_.
+  static std::u16string Name(const std::string& leaf) {
+    return u"c:\\" + win32::Utf8ToUtf16(leaf);
   }
 
   // CreateFileW on the file `leaf` of the home; the handle is closed after the test.
@@ -38,11 +46,11 @@ class FilesTest : public testing::Test {
   }
 
   void Plant(const std::string& leaf, const std::string& content) const {
-    std::ofstream(home_.path() / leaf, std::ios::binary) << content;
+    std::ofstream(drive_ / leaf, std::ios::binary) << content;
   }
 
   std::string Content(const std::string& leaf) const {
-    std::ifstream in(home_.path() / leaf, std::ios::binary);
+    std::ifstream in(drive_ / leaf, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
@@ -55,6 +63,7 @@ class FilesTest : public testing::Test {
   }
 
   testsupport::TempHome home_;
+  const fs::path drive_ = MadeFolder(home_.path() / "drives" / "c");
   std::vector<HANDLE> handles_;
 };
 
@@ -88,7 +97,7 @@ TEST_F(FilesTest, CreationDispositions) {
     HANDLE file = Open(leaf, GENERIC_READ | GENERIC_WRITE, 0, c.disposition);
     EXPECT_EQ(file != INVALID_HANDLE_VALUE, c.opens);
     EXPECT_EQ(GetLastError(), c.error);
-    EXPECT_EQ(fs::exists(home_.path() / leaf), c.after != nullptr);
+    EXPECT_EQ(fs::exists(drive_ / leaf), c.after != nullptr);
     if (c.after != nullptr) {
       EXPECT_EQ(Content(leaf), c.after);
     }
@@ -186,7 +195,7 @@ TEST_F(FilesTest, ClosedAndForgedHandlesAreInvalid) {
 
 TEST_F(FilesTest, ASymbolicLinkInTheLastComponentIsNeverFollowed) {
   Plant("target", "precious");
-  fs::create_symlink(home_.path() / "target", home_.path() / "planted");
+  fs::create_symlink(drive_ / "target", drive_ / "planted");
   for (DWORD disposition : {OPEN_EXISTING, OPEN_ALWAYS, CREATE_ALWAYS, TRUNCATE_EXISTING, CREATE_NEW}) {
     SCOPED_TRACE(disposition);
     EXPECT_EQ(Open("planted", GENERIC_READ | GENERIC_WRITE, 0, disposition), INVALID_HANDLE_VALUE);
@@ -197,13 +206,13 @@ TEST_F(FilesTest, ASymbolicLinkInTheLastComponentIsNeverFollowed) {
   EXPECT_EQ(GetFileAttributesW(Name("planted").c_str()), FILE_ATTRIBUTE_REPARSE_POINT);
   // Deleting the link deletes the link alone.
   EXPECT_TRUE(DeleteFileW(Name("planted").c_str()));
-  EXPECT_FALSE(fs::is_symlink(home_.path() / "planted"));
+  EXPECT_FALSE(fs::is_symlink(drive_ / "planted"));
   EXPECT_EQ(Content("target"), "precious");
 }
 
 TEST_F(FilesTest, OnlyRegularFilesOpen) {
-  ASSERT_EQ(mkfifo((home_.path() / "pipe").c_str(), 0600), 0);
-  fs::create_directory(home_.path() / "folder");
+  ASSERT_EQ(mkfifo((drive_ / "pipe").c_str(), 0600), 0);
+  fs::create_directory(drive_ / "folder");
   // A pipe with no writer would block an ordinary open for reading forever.
   EXPECT_EQ(Open("pipe", GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING), INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
@@ -211,14 +220,14 @@ TEST_F(FilesTest, OnlyRegularFilesOpen) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
   EXPECT_FALSE(DeleteFileW(Name("folder").c_str()));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
-  EXPECT_TRUE(fs::is_directory(home_.path() / "folder"));
+  EXPECT_TRUE(fs::is_directory(drive_ / "folder"));
 }
 
 TEST_F(FilesTest, CreatedFilesAndFoldersAreOwnerOnly) {
   ASSERT_NE(Open("private", GENERIC_WRITE, 0, CREATE_NEW), INVALID_HANDLE_VALUE);
   ASSERT_TRUE(CreateDirectoryW(Name("private folder").c_str(), nullptr));
-  EXPECT_EQ(fs::status(home_.path() / "private").permissions(), fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(fs::status(home_.path() / "private folder").permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(drive_ / "private").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(drive_ / "private folder").permissions(), fs::perms::owner_all);
 }
 
 TEST_F(FilesTest, WriteThroughReachesTheOperatingSystem) {
@@ -233,7 +242,7 @@ TEST_F(FilesTest, WriteThroughReachesTheOperatingSystem) {
   bool found = false;
   for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
     std::error_code error;
-    if (fs::read_symlink(entry.path(), error) != home_.path() / "durable") continue;
+    if (fs::read_symlink(entry.path(), error) != drive_ / "durable") continue;
     std::ifstream info("/proc/self/fdinfo/" + entry.path().filename().string());
     std::string field;
     unsigned long flags = 0;
@@ -248,10 +257,10 @@ TEST_F(FilesTest, WriteThroughReachesTheOperatingSystem) {
 
 TEST_F(FilesTest, AttributesAndFolders) {
   Plant("plain", "x");
-  fs::create_directory(home_.path() / "dir");
+  fs::create_directory(drive_ / "dir");
   EXPECT_EQ(GetFileAttributesW(Name("plain").c_str()), FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(GetFileAttributesW(Name("dir").c_str()), FILE_ATTRIBUTE_DIRECTORY);
-  fs::permissions(home_.path() / "plain", fs::perms::owner_read);
+  fs::permissions(drive_ / "plain", fs::perms::owner_read);
   EXPECT_EQ(GetFileAttributesW(Name("plain").c_str()), FILE_ATTRIBUTE_READONLY);
 
   EXPECT_EQ(GetFileAttributesW(Name("missing").c_str()), INVALID_FILE_ATTRIBUTES);
@@ -267,19 +276,79 @@ TEST_F(FilesTest, AttributesAndFolders) {
   EXPECT_FALSE(DeleteFileW(Name("missing").c_str()));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
   EXPECT_TRUE(DeleteFileW(Name("plain").c_str()));
-  EXPECT_FALSE(fs::exists(home_.path() / "plain"));
+  EXPECT_FALSE(fs::exists(drive_ / "plain"));
 }
 
-TEST_F(FilesTest, DrivePathsLandInTheDrivesFolder) {
-  HANDLE log = CreateFileW(u"c:\\HKRUNNAV.LOG", GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
-  ASSERT_NE(log, INVALID_HANDLE_VALUE);
-  handles_.push_back(log);
-  EXPECT_TRUE(fs::is_regular_file(home_.path() / "drives" / "c" / "HKRUNNAV.LOG"));
-  EXPECT_EQ(CreateFileW(u"c:\\..\\escape", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr),
-            INVALID_HANDLE_VALUE);
-  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
-  EXPECT_FALSE(fs::exists(home_.path() / "drives" / "escape"));
+TEST_F(FilesTest, AFileWithOtherNamesIsReadButNeverWrittenNorDeleted) {
+  Plant("first name", "shared content");
+  fs::create_hard_link(drive_ / "first name", drive_ / "second name");
+  HANDLE reader = Open("second name", GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(ReadAll(reader), "shared content");
+  const struct {
+    DWORD access;
+    DWORD disposition;
+  } writers[] = {{GENERIC_WRITE, OPEN_EXISTING}, {GENERIC_WRITE, OPEN_ALWAYS},
+                 {GENERIC_READ, CREATE_ALWAYS}, {GENERIC_READ | GENERIC_WRITE, TRUNCATE_EXISTING}};
+  for (const auto& writer : writers) {
+    SCOPED_TRACE(writer.disposition);
+    EXPECT_EQ(Open("second name", writer.access, FILE_SHARE_READ, writer.disposition),
+              INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  }
+  EXPECT_FALSE(DeleteFileW(Name("second name").c_str()));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  EXPECT_EQ(Content("first name"), "shared content");
+  EXPECT_EQ(fs::hard_link_count(drive_ / "first name"), 2u);
+}
+
+TEST_F(FilesTest, FoldersAreMadeAndAskedAboutOnlyThroughRealFolders) {
+  const fs::path outside = home_.path() / "outside";
+  fs::create_directories(outside / "inside");
+  fs::create_directory_symlink(outside, drive_ / "logs");
+  EXPECT_FALSE(CreateDirectoryW(u"c:\\logs\\made", nullptr));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  EXPECT_FALSE(fs::exists(outside / "made"));
+  EXPECT_EQ(GetFileAttributesW(u"c:\\logs\\inside"), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  // The link itself is a name in a real folder, and is seen as what it is.
+  EXPECT_EQ(GetFileAttributesW(u"c:\\logs"), FILE_ATTRIBUTE_REPARSE_POINT);
+  EXPECT_EQ(GetFileAttributesW(u"c:\\"), FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Each hostile path against where CreateFileW puts the file it creates, or why it refuses, and
+// then what DeleteFileW does with the same path; no file outside the drives is ever touched.
+TEST(HostilePathsTest, CreatedFilesLandInsideTheDrivesOrAreRefused) {
+  for (const testsupport::HostilePathCase& c : testsupport::HostilePathCases()) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempHome home;
+    testsupport::HostileHome hostile(home, c.trap, testsupport::kHostileLeaf);
+    const std::u16string path = hostile.Expand(c.path);
+    const std::vector<fs::path> before = hostile.FilesInDrives();
+
+    SetLastError(12345);
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (c.landsAt == nullptr) {
+      EXPECT_EQ(file, INVALID_HANDLE_VALUE);
+      EXPECT_EQ(GetLastError(), c.refusal);
+      EXPECT_EQ(hostile.FilesInDrives(), before);
+    } else {
+      ASSERT_NE(file, INVALID_HANDLE_VALUE) << "last error " << GetLastError();
+      DWORD written = 0;
+      EXPECT_TRUE(WriteFile(file, "written", 7, &written, nullptr));
+      EXPECT_TRUE(CloseHandle(file));
+      std::ifstream landed(hostile.Drives() / c.landsAt, std::ios::binary);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(landed), {}), "written");
+    }
+    hostile.ExpectNothingEscaped();
+
+    EXPECT_EQ(DeleteFileW(path.c_str()) ? static_cast<DWORD>(ERROR_SUCCESS) : GetLastError(),
+              c.deleteError);
+    if (c.landsAt != nullptr) {
+      EXPECT_FALSE(fs::exists(hostile.Drives() / c.landsAt));
+    }
+    hostile.ExpectNothingEscaped();
+  }
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "platform/win32/Files.h"
-#include "platform/extras/TextEdges.h"
 #include "tests/platform/win32-os/ChildProcess.h"
 #include "tests/support/TempHome.h"
 
@@ -25,16 +24,19 @@ constexpr DWORD kShareRW = FILE_SHARE_READ | FILE_SHARE_WRITE;
 
 class ShareModeTest : public testing::Test {
  protected:
-  ShareModeTest() : name_(win32::Utf8ToUtf16((home_.path() / "shared.log").string())) {
-    std::ofstream(home_.path() / "shared.log") << "existing content";
+  ShareModeTest() {
+    std::filesystem::create_directories(home_.path() / "drives" / "c");
+    std::ofstream(File()) << "existing content";
   }
+
+  std::filesystem::path File() const { return home_.path() / "drives" / "c" / "shared.log"; }
 
   HANDLE Open(DWORD access, DWORD share, DWORD disposition = OPEN_EXISTING) const {
     return CreateFileW(name_.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
   }
 
   testsupport::TempHome home_;
-  std::u16string name_;
+  const std::u16string name_ = u"c:\\shared.log";
 };
 
 struct Pair {
@@ -101,7 +103,7 @@ TEST_F(ShareModeTest, AnOpenThatWouldEmptyTheFileCountsAsAWriter) {
   EXPECT_EQ(Open(R, kShareRW, CREATE_ALWAYS), INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
   CloseHandle(reader);
-  EXPECT_EQ(std::filesystem::file_size(home_.path() / "shared.log"), 16u);
+  EXPECT_EQ(std::filesystem::file_size(File()), 16u);
 }
 
 TEST_F(ShareModeTest, TheDenialEndsWithTheProcessThatHeldIt) {
@@ -149,7 +151,7 @@ TEST_F(ShareModeTest, DeletionNeedsEveryOpenToShareIt) {
   HANDLE sharing = Open(R, kShareRW | FILE_SHARE_DELETE);
   ASSERT_NE(sharing, INVALID_HANDLE_VALUE);
   EXPECT_TRUE(DeleteFileW(name_.c_str()));
-  EXPECT_FALSE(std::filesystem::exists(home_.path() / "shared.log"));
+  EXPECT_FALSE(std::filesystem::exists(File()));
   CloseHandle(sharing);
 }
 
