@@ -58,7 +58,7 @@ void ConsoleSession::StartTrace() {
   const auto& entry = entrypoints::kTesselGlobalInitTrace;
   trace_.Start(reinterpret_cast<entrypoints::TesselGlobalInitTraceFn>(
                    AddressOf(state_->module, entry.ordinal, entry.name, entry.byName)),
-               kTraceName);
+               kTraceName, err_);
 }
 
 simhost::SimulatedHost& ConsoleSession::Host() {

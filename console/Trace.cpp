@@ -1,17 +1,28 @@
 #include "console/Trace.h"
 
+#include <ostream>
 #include <string>
 
 #include "console/TraceText.h"
 #include "platform/afx/CDumpContext.h"
+#include "platform/extras/ErrorText.h"
+#include "platform/win32/LastError.h"
 #include "platform/win32/Time.h"
 
-void Trace::Start(entrypoints::TesselGlobalInitTraceFn initTrace, LPCWSTR moduleName) {
+void Trace::Start(entrypoints::TesselGlobalInitTraceFn initTrace, LPCWSTR moduleName,
+                  std::ostream& err) {
   if (initTrace == nullptr) return;
   DWORD startTick = 0;
   DWORD flags = 0;  // the console has no use for the flag word
   CDumpContext* sink = nullptr;
-  if (initTrace(moduleName, &startTick, &flags, &sink) != 1 || sink == nullptr) return;
+  SetLastError(ERROR_SUCCESS);
+  const int answer = initTrace(moduleName, &startTick, &flags, &sink);
+  const DWORD openError = GetLastError();
+  if (answer != 1 || sink == nullptr) return;
+  if (sink->m_pFile == nullptr && openError != ERROR_SUCCESS) {
+    err << "sendrel-admin: no trace is written: its file cannot be opened: "
+        << win32::DescribeError(openError) << '\n';
+  }
   sink_ = sink;
   startTick_ = startTick;
   Line(std::string(entrypoints::kTesselGlobalInitTrace.name) + "(" + TraceText(moduleName) +

@@ -9,6 +9,7 @@
 #include "platform/afx/CFile.h"
 #include "platform/afx/CString.h"
 #include "platform/afx/CStringArray.h"
+#include "platform/win32/LastError.h"
 #include "platform/win32/Registry.h"
 #include "platform/win32/Time.h"
 
@@ -103,12 +104,19 @@ void ReadConfiguration(TraceState& state) {
   state.allModules = (options & kListedModulesOnly) == 0;
 
   CFile* file = nullptr;
-  if (!output.empty() && output[0] != 0 &&
-      state.file.Open(output.data(), CFile::modeCreate | CFile::modeWrite | CFile::shareDenyWrite)) {
-    file = &state.file;
+  DWORD openError = ERROR_SUCCESS;
+  if (!output.empty() && output[0] != 0) {
+    constexpr UINT kTraceFileMode = CFile::modeCreate | CFile::modeWrite | CFile::shareDenyWrite;
+    if (state.file.Open(output.data(), kTraceFileMode)) {
+      file = &state.file;
+    } else {
+      openError = GetLastError();
+    }
   }
   state.sink = std::make_unique<CDumpContext>(file);
   *state.sink << _T("Trace started at: ") << static_cast<LPCWSTR>(LocalTimeText("%c")) << _T("\n");
+  // Left as the last error, so that the first caller can tell why its sink has no file.
+  if (openError != ERROR_SUCCESS) SetLastError(openError);
 }
 
 }  // namespace

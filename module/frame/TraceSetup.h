@@ -12,6 +12,7 @@ class CDumpContext;
 
 // Returns 1 when the module named moduleName should trace, and then writes the start tick, the
 // trace flag word and the shared sink to the three outputs; returns 0 and leaves the outputs
-// untouched otherwise.
+// untouched otherwise. When the trace file named there cannot be opened, the sink has no file
+// and the first call leaves the reason as the thread's last error.
 extern "C" SENDREL_EXPORT int TesselGlobalInitTrace(LPCWSTR moduleName, DWORD* startTickOut,
                                                       DWORD* flagsOut, CDumpContext** sinkOut);

@@ -7,11 +7,11 @@
 #include "platform/afx/CFile.h"
 #include "platform/extras/TextEdges.h"
 
-CDumpContext::CDumpContext(CFile* file) : file_(file) {}
+CDumpContext::CDumpContext(CFile* file) : m_pFile(file) {}
 
 void CDumpContext::Write(std::string_view utf8) {
-  if (file_ == nullptr || utf8.empty()) return;
-  file_->Write(utf8.data(), static_cast<UINT>(utf8.size()));
+  if (m_pFile == nullptr || utf8.empty()) return;
+  m_pFile->Write(utf8.data(), static_cast<UINT>(utf8.size()));
 }
 
 CDumpContext& CDumpContext::operator<<(LPCWSTR text) {
@@ -67,5 +67,5 @@ CDumpContext& CDumpContext::operator<<(const void* pointer) {
 }
 
 void CDumpContext::Flush() {
-  if (file_ != nullptr) file_->Flush();
+  if (m_pFile != nullptr) m_pFile->Flush();
 }

@@ -37,9 +37,12 @@ class AFX_API CDumpContext {
   int GetDepth() const { return depth_; }
   void SetDepth(int depth) { depth_ = depth; }
 
+  // The file written to, or null; public, as the class library has it, so that a user of a
+  // shared sink can tell whether its output goes anywhere.
+  CFile* m_pFile;
+
  private:
   void Write(std::string_view utf8);
 
-  CFile* file_;
   int depth_ = 0;
 };

@@ -17,6 +17,7 @@
 #include "platform/win32/Registry.h"
 #include "platform/win32/Time.h"
 #include "tests/support/ConsoleRun.h"
+#include "tests/support/HostilePaths.h"
 #include "tests/support/TempHome.h"
 
 namespace {
@@ -41,14 +42,14 @@ struct TraceLine {
 
 class ConsoleTraceTest : public testing::Test {
  protected:
-  void SetTraceKey(DWORD options, const std::vector<std::u16string>& modules = {}) {
+  void SetTraceKey(DWORD options, const std::vector<std::u16string>& modules = {},
+                   const std::u16string& output = u"c:\\sendrel-admin.trc") {
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kTraceKey, 0, nullptr, 0, KEY_WRITE, nullptr,
                               &key, nullptr),
               ERROR_SUCCESS);
     RegSetValueExW(key, u"Options", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&options),
                    sizeof(options));
-    const std::u16string output = u"c:\\sendrel-admin.trc";
     RegSetValueExW(key, u"Output", 0, REG_SZ, reinterpret_cast<const BYTE*>(output.c_str()),
                    static_cast<DWORD>((output.size() + 1) * sizeof(char16_t)));
     if (!modules.empty()) {
@@ -123,6 +124,7 @@ TEST_F(ConsoleTraceTest, SharesLeavesTheCommandTheExportsAndTheirResults) {
   SetTraceKey(1);
   const auto run = Run({"shares", "DEMO"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
   const int fileShares = CountOf(run.out, "File shares");
   const int printShares = CountOf(run.out, "Print shares");
   ASSERT_GT(fileShares, 0) << run.out;
@@ -245,6 +247,46 @@ TEST_F(ConsoleTraceTest, WithoutTheKeyNoTraceIsWrittenAnywhereInTheHome) {
     EXPECT_EQ(content.find("GetAndAllocateSendrelSharesInfo"), std::string::npos) << entry.path();
   }
 }
+
+// A trace file that cannot be opened: the console says why on standard error, once however
+// much it would have traced, and runs its command as it would without a trace.
+struct UnopenedTraceCase {
+  const char* what;
+  testsupport::Trap trap;
+  std::u16string output;
+  std::string reason;
+};
+
+class UnopenedTraceFileTest : public ConsoleTraceTest,
+                              public testing::WithParamInterface<UnopenedTraceCase> {};
+
+TEST_P(UnopenedTraceFileTest, TheConsoleSaysWhyOnceAndRunsTheCommand) {
+  const UnopenedTraceCase& testCase = GetParam();
+  testsupport::HostileHome hostile(home_, testCase.trap, "sendrel-admin.trc");
+  SetTraceKey(1, {}, testCase.output);
+  const auto run = Run({"shares", "DEMO"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_GT(CountOf(run.out, "File shares"), 0) << run.out;
+  EXPECT_EQ(run.err, "sendrel-admin: no trace is written: its file cannot be opened: " +
+                         testCase.reason + "\n");
+  hostile.ExpectNothingEscaped();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, UnopenedTraceFileTest,
+    testing::Values(
+        UnopenedTraceCase{"NetworkPath", testsupport::Trap::kNothing,
+                          u"\\\\server\\share\\sendrel-admin.trc",
+                          "the network path is not found"},
+        UnopenedTraceCase{"MissingFolder", testsupport::Trap::kNothing,
+                          u"/var/log/sendrel-admin.trc", "the path does not exist"},
+        UnopenedTraceCase{"LinkedDriveFolder", testsupport::Trap::kLinkedDriveFolder,
+                          u"c:\\sendrel-admin.trc", "access is denied"},
+        UnopenedTraceCase{"HardLink", testsupport::Trap::kHardLinkedFile,
+                          u"c:\\sendrel-admin.trc", "access is denied"}),
+    [](const testing::TestParamInfo<UnopenedTraceCase>& info) {
+      return std::string(info.param.what);
+    });
 
 // The console copied to a folder without the module, and no library path to find it by.
 TEST_F(ConsoleTraceTest, AModuleThatCannotBeLoadedAtStartOnlyFailsTheCommandsThatNeedIt) {

@@ -10,6 +10,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "module/frame/CMessageLogginHandler.h"
@@ -24,6 +25,7 @@
 #include "platform/win32/Modules.h"
 #include "platform/extras/PresenterScope.h"
 #include "platform/extras/TextEdges.h"
+#include "tests/support/HostilePaths.h"
 #include "tests/support/TempHome.h"
 
 namespace {
@@ -316,5 +318,33 @@ INSTANTIATE_TEST_SUITE_P(Targets, PlantedLinkTest, testing::Values(true, false),
                          [](const testing::TestParamInfo<bool>& info) {
                            return std::string(info.param ? "ExistingTarget" : "MissingTarget");
                          });
+
+// Traps around the log, each leading to a victim outside the drives, one small enough to be
+// appended to and one large enough to be deleted and started afresh: the report is dropped,
+// the box still shown, and no victim is touched.
+class LogTrapTest
+    : public MessageLogTest,
+      public testing::WithParamInterface<std::tuple<testsupport::Trap, std::uintmax_t>> {};
+
+TEST_P(LogTrapTest, TheReportIsDroppedAndNothingOutsideTheDrivesIsTouched) {
+  const auto [trap, victimSize] = GetParam();
+  testsupport::HostileHome hostile(home_, trap, "HKRUNNAV.LOG", victimSize);
+  EXPECT_EQ(handler_.ShowMessage(u"through a trap?", MB_OK, 0), IDOK);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, u"through a trap?");
+  hostile.ExpectNothingEscaped();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Traps, LogTrapTest,
+    testing::Combine(testing::Values(testsupport::Trap::kLinkedDriveFolder,
+                                     testsupport::Trap::kLinkedDrivesFolder,
+                                     testsupport::Trap::kLinkedFile,
+                                     testsupport::Trap::kHardLinkedFile),
+                     testing::Values(std::uintmax_t{8}, kSizeLimit + 1)),
+    [](const testing::TestParamInfo<LogTrapTest::ParamType>& info) {
+      const bool oversized = std::get<1>(info.param) > kSizeLimit;
+      return testsupport::TrapName(std::get<0>(info.param)) + (oversized ? "Oversized" : "Small");
+    });
 
 }  // namespace

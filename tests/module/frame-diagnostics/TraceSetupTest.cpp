@@ -22,6 +22,7 @@
 #include "platform/win32/Modules.h"
 #include "platform/win32/Registry.h"
 #include "platform/win32/Time.h"
+#include "tests/support/HostilePaths.h"
 #include "tests/support/TempHome.h"
 
 namespace {
@@ -399,6 +400,53 @@ TEST_F(TraceSetupTest, TheTraceFileIsOpenForOthersToReadButNotToWrite) {
   EXPECT_TRUE(ReadFile(reader, start, sizeof(start), &read, nullptr));
   EXPECT_EQ(std::string(start, read), "Trace started at: ");
   CloseHandle(reader);
+}
+
+// Each hostile "Output": the trace lands inside the drives where Windows would put it, or the
+// sink has no file and the first call leaves the refusal as the last error.
+class HostileOutputTest : public TraceSetupTest,
+                          public testing::WithParamInterface<testsupport::HostilePathCase> {};
+
+TEST_P(HostileOutputTest, TheTraceLandsInsideTheDrivesOrNowhere) {
+  const testsupport::HostilePathCase& testCase = GetParam();
+  testsupport::HostileHome hostile(home_, testCase.trap, testsupport::kHostileLeaf);
+  SetOptions(1);
+  SetOutput(hostile.Expand(testCase.path));
+  const std::vector<fs::path> before = hostile.FilesInDrives();
+
+  SetLastError(ERROR_SUCCESS);
+  const Answer answer = module_->InitTrace(u"sendrel-admin");
+  const DWORD lastError = GetLastError();
+  ASSERT_EQ(answer.result, 1);
+  ASSERT_NE(answer.sink, nullptr);
+  *answer.sink << u"a traced line\n";
+  if (testCase.landsAt == nullptr) {
+    EXPECT_EQ(answer.sink->m_pFile, nullptr);
+    EXPECT_EQ(lastError, testCase.refusal);
+    EXPECT_EQ(hostile.FilesInDrives(), before);
+  } else {
+    EXPECT_NE(answer.sink->m_pFile, nullptr);
+    const std::string text = ReadWhole(hostile.Drives() / testCase.landsAt);
+    EXPECT_TRUE(text.starts_with("Trace started at: ")) << text;
+    EXPECT_TRUE(text.ends_with("\na traced line\n")) << text;
+  }
+  hostile.ExpectNothingEscaped();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, HostileOutputTest,
+                         testing::ValuesIn(testsupport::HostilePathCases()),
+                         [](const testing::TestParamInfo<testsupport::HostilePathCase>& info) {
+                           return testsupport::CaseName(info.param);
+                         });
+
+TEST_F(TraceSetupTest, ANumberAsOutputNamesAFileInTheRootOfDriveC) {
+  testsupport::HostileHome hostile(home_, testsupport::Trap::kNothing, "5");
+  SetOptions(1);
+  SetValue(u"Output", {REG_DWORD, DwordBytes(5)});
+  const Answer answer = module_->InitTrace(u"sendrel-admin");
+  ASSERT_EQ(answer.result, 1);
+  EXPECT_TRUE(ReadWhole(hostile.Drives() / "c" / "5").starts_with("Trace started at: "));
+  hostile.ExpectNothingEscaped();
 }
 
 }  // namespace
