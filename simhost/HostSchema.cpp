@@ -1,10 +1,10 @@
 #include "simhost/HostSchema.h"
 
+#include <sqlite3.h>
+
 #include <string>
 
-#include "simhost/Database.h"
-#include "simhost/Statement.h"
-#include "simhost/StoreError.h"
+#include "platform/linux/SqliteDatabase.h"
 
 namespace simhost {
 namespace {
@@ -101,31 +101,26 @@ DROP TABLE IF EXISTS server_information;
 DROP TABLE IF EXISTS systems;
 )sql";
 
-int SchemaVersion(Database& database) {
-  Statement query = database.Prepare("PRAGMA user_version");
-  return query.Step() ? static_cast<int>(query.Int(0)) : 0;
-}
-
-void CreateTables(Database& database) {
+void CreateTables(win32::SqliteDatabase& database) {
   database.Execute(kCreateTables);
   database.Execute("PRAGMA user_version = " + std::to_string(kHostSchemaVersion));
 }
 
 }  // namespace
 
-bool PrepareHostSchema(Database& database) {
-  int version = SchemaVersion(database);
+bool PrepareHostSchema(win32::SqliteDatabase& database) {
+  const int version = database.UserVersion();
   if (version == kHostSchemaVersion) return false;
   if (version != 0) {
-    throw StoreError("simulated host database " + database.file().string() +
-                     " has schema version " + std::to_string(version) + ", but this program knows only version " +
-                     std::to_string(kHostSchemaVersion));
+    database.Refuse(SQLITE_NOTADB, "has schema version " + std::to_string(version) +
+                                       ", but this program knows only version " +
+                                       std::to_string(kHostSchemaVersion));
   }
   CreateTables(database);
   return true;
 }
 
-void RecreateHostSchema(Database& database) {
+void RecreateHostSchema(win32::SqliteDatabase& database) {
   database.Execute(kDropTables);
   CreateTables(database);
 }

@@ -3,19 +3,21 @@
 // than misread.
 #pragma once
 
-namespace simhost {
+namespace win32 {
+class SqliteDatabase;
+}
 
-class Database;
+namespace simhost {
 
 // The schema version this program writes and reads.
 inline constexpr int kHostSchemaVersion = 1;
 
 // Inside a write transaction: creates the tables of a new database and answers true (the
 // caller then seeds it), or checks the version of an existing one and answers false.
-// Throws StoreError for a database of an unknown version.
-bool PrepareHostSchema(Database& database);
+// Throws win32::SqliteError for a database of an unknown version.
+bool PrepareHostSchema(win32::SqliteDatabase& database);
 
 // Drops and recreates every table, inside the caller's transaction.
-void RecreateHostSchema(Database& database);
+void RecreateHostSchema(win32::SqliteDatabase& database);
 
 }  // namespace simhost

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "simhost/Database.h"
-
 namespace simhost {
+
+using win32::SqliteDatabase;
+using win32::SqliteStatement;
+
 namespace {
 
 // A job log keeps the latest entries of a system; enough for any one console session or test.
@@ -17,7 +19,7 @@ constexpr const char* kShareColumns =
     "text_conversion, text_conversion_ccsid, output_queue, output_queue_library, print_type, "
     "printer_text, printer_file, printer_file_library, published";
 
-ShareRecord ShareFromRow(const Statement& row) {
+ShareRecord ShareFromRow(const SqliteStatement& row) {
   ShareRecord share;
   share.name = row.Text(1);
   share.type = row.Int(2) == 0 ? DeviceType::File : DeviceType::Print;
@@ -38,8 +40,8 @@ ShareRecord ShareFromRow(const Statement& row) {
   return share;
 }
 
-std::vector<std::string> ExtensionsOf(Database& database, std::int64_t shareId) {
-  Statement query = database.Prepare(
+std::vector<std::string> ExtensionsOf(SqliteDatabase& database, std::int64_t shareId) {
+  SqliteStatement query = database.Prepare(
       "SELECT extension FROM share_extensions WHERE share_id = ? ORDER BY position");
   query.Bind(1, shareId);
   std::vector<std::string> extensions;
@@ -48,7 +50,7 @@ std::vector<std::string> ExtensionsOf(Database& database, std::int64_t shareId) 
 }
 
 // Runs the compiled insert into share_extensions once per extension, in order.
-void InsertExtensions(Statement& insert, std::int64_t shareId,
+void InsertExtensions(SqliteStatement& insert, std::int64_t shareId,
                       const std::vector<std::string>& extensions) {
   for (std::size_t position = 0; position < extensions.size(); ++position) {
     insert.Reset();
@@ -61,9 +63,9 @@ void InsertExtensions(Statement& insert, std::int64_t shareId,
 
 }  // namespace
 
-HostStore::HostStore(Database& database) : database_(database) {}
+HostStore::HostStore(SqliteDatabase& database) : database_(database) {}
 
-HostStore::ShareInserter::ShareInserter(Database& database)
+HostStore::ShareInserter::ShareInserter(SqliteDatabase& database)
     : database_(database),
       share_(database.Prepare(
           "INSERT INTO shares (system_id, name, device_type, description, permission, "
@@ -99,7 +101,7 @@ bool HostStore::ShareInserter::Insert(std::int64_t systemId, const ShareRecord& 
 }
 
 std::optional<StoredSystem> HostStore::FindSystem(std::string_view name) {
-  Statement query =
+  SqliteStatement query =
       database_.Prepare("SELECT id, name, release, ccsid FROM systems WHERE name = ?");
   query.Bind(1, name);
   if (!query.Step()) return std::nullopt;
@@ -112,7 +114,7 @@ std::optional<StoredSystem> HostStore::FindSystem(std::string_view name) {
 }
 
 std::vector<SystemInfo> HostStore::ListSystems() {
-  Statement query = database_.Prepare("SELECT name, release, ccsid FROM systems ORDER BY id");
+  SqliteStatement query = database_.Prepare("SELECT name, release, ccsid FROM systems ORDER BY id");
   std::vector<SystemInfo> systems;
   while (query.Step()) {
     SystemInfo system;
@@ -125,7 +127,8 @@ std::vector<SystemInfo> HostStore::ListSystems() {
 }
 
 std::optional<std::int64_t> HostStore::InsertSystem(const SystemInfo& system) {
-  Statement insert = database_.Prepare("INSERT INTO systems (name, release, ccsid) VALUES (?, ?, ?)");
+  SqliteStatement insert =
+      database_.Prepare("INSERT INTO systems (name, release, ccsid) VALUES (?, ?, ?)");
   insert.Bind(1, system.name).Bind(2, system.release.Text()).Bind(3, system.ccsid);
   if (!insert.RunUnlessDuplicate()) return std::nullopt;
   return database_.LastInsertId();
@@ -134,7 +137,7 @@ std::optional<std::int64_t> HostStore::InsertSystem(const SystemInfo& system) {
 void HostStore::DeleteEverything() { database_.Execute("DELETE FROM systems"); }
 
 ServerInformation HostStore::ReadServerInformation(std::int64_t systemId) {
-  Statement query = database_.Prepare(
+  SqliteStatement query = database_.Prepare(
       "SELECT server_name, domain_name, description, reached_by_system_name, "
       "network_authentication, file_server_running, idle_timeout "
       "FROM server_information WHERE system_id = ?");
@@ -153,7 +156,7 @@ ServerInformation HostStore::ReadServerInformation(std::int64_t systemId) {
 
 void HostStore::WriteServerInformation(std::int64_t systemId,
                                        const ServerInformation& information) {
-  Statement write = database_.Prepare(
+  SqliteStatement write = database_.Prepare(
       "INSERT OR REPLACE INTO server_information (system_id, server_name, domain_name, "
       "description, reached_by_system_name, network_authentication, file_server_running, "
       "idle_timeout) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
@@ -169,8 +172,9 @@ void HostStore::WriteServerInformation(std::int64_t systemId,
 }
 
 std::vector<ShareRecord> HostStore::ReadShares(std::int64_t systemId) {
-  Statement query = database_.Prepare(std::string("SELECT ") + kShareColumns +
-                                      " FROM shares WHERE system_id = ? ORDER BY device_type, name");
+  SqliteStatement query = database_.Prepare(
+      std::string("SELECT ") + kShareColumns +
+      " FROM shares WHERE system_id = ? ORDER BY device_type, name");
   query.Bind(1, systemId);
   std::vector<ShareRecord> shares;
   std::unordered_map<std::int64_t, std::size_t> indexById;
@@ -179,7 +183,7 @@ std::vector<ShareRecord> HostStore::ReadShares(std::int64_t systemId) {
     shares.push_back(ShareFromRow(query));
   }
   // All extensions of the system in one pass, rather than one query per share.
-  Statement extensions = database_.Prepare(
+  SqliteStatement extensions = database_.Prepare(
       "SELECT e.share_id, e.extension FROM share_extensions e JOIN shares s ON s.id = e.share_id "
       "WHERE s.system_id = ? ORDER BY e.share_id, e.position");
   extensions.Bind(1, systemId);
@@ -191,7 +195,7 @@ std::vector<ShareRecord> HostStore::ReadShares(std::int64_t systemId) {
 }
 
 std::optional<ShareRecord> HostStore::FindShare(std::int64_t systemId, std::string_view name) {
-  Statement query = database_.Prepare(std::string("SELECT ") + kShareColumns +
+  SqliteStatement query = database_.Prepare(std::string("SELECT ") + kShareColumns +
                                       " FROM shares WHERE system_id = ? AND name = ?");
   query.Bind(1, systemId).Bind(2, name);
   if (!query.Step()) return std::nullopt;
@@ -201,11 +205,12 @@ std::optional<ShareRecord> HostStore::FindShare(std::int64_t systemId, std::stri
 }
 
 void HostStore::UpdateShare(std::int64_t systemId, const ShareRecord& share) {
-  Statement find = database_.Prepare("SELECT id FROM shares WHERE system_id = ? AND name = ?");
+  SqliteStatement find =
+      database_.Prepare("SELECT id FROM shares WHERE system_id = ? AND name = ?");
   find.Bind(1, systemId).Bind(2, share.name);
   if (!find.Step()) return;
   std::int64_t shareId = find.Int(0);
-  Statement update = database_.Prepare(
+  SqliteStatement update = database_.Prepare(
       "UPDATE shares SET description = ?, permission = ?, maximum_users = ?, current_users = ?, "
       "path = ?, text_conversion = ?, text_conversion_ccsid = ?, output_queue = ?, "
       "output_queue_library = ?, print_type = ?, printer_text = ?, printer_file = ?, "
@@ -226,30 +231,30 @@ void HostStore::UpdateShare(std::int64_t systemId, const ShareRecord& share) {
       .Bind(14, share.published ? 1 : 0)
       .Bind(15, shareId);
   update.Run();
-  Statement clear = database_.Prepare("DELETE FROM share_extensions WHERE share_id = ?");
+  SqliteStatement clear = database_.Prepare("DELETE FROM share_extensions WHERE share_id = ?");
   clear.Bind(1, shareId);
   clear.Run();
-  Statement insert = database_.Prepare(
+  SqliteStatement insert = database_.Prepare(
       "INSERT INTO share_extensions (share_id, position, extension) VALUES (?, ?, ?)");
   InsertExtensions(insert, shareId, share.extensions);
 }
 
 bool HostStore::DeleteShare(std::int64_t systemId, std::string_view name) {
   // The share's extensions go with it: share_extensions cascades.
-  Statement remove = database_.Prepare("DELETE FROM shares WHERE system_id = ? AND name = ?");
+  SqliteStatement remove = database_.Prepare("DELETE FROM shares WHERE system_id = ? AND name = ?");
   remove.Bind(1, systemId).Bind(2, name);
   remove.Run();
   return database_.ChangedRows() > 0;
 }
 
 std::int64_t HostStore::CountShares(std::int64_t systemId) {
-  Statement query = database_.Prepare("SELECT COUNT(*) FROM shares WHERE system_id = ?");
+  SqliteStatement query = database_.Prepare("SELECT COUNT(*) FROM shares WHERE system_id = ?");
   query.Bind(1, systemId);
   return query.Step() ? query.Int(0) : 0;
 }
 
 void HostStore::InsertDirectory(std::int64_t systemId, std::string_view path) {
-  Statement insert =
+  SqliteStatement insert =
       database_.Prepare("INSERT OR IGNORE INTO directories (system_id, path) VALUES (?, ?)");
   // "/data/reports" brings "/data" along; the root itself is always there.
   for (std::size_t end = path.find('/', 1); ; end = path.find('/', end + 1)) {
@@ -264,7 +269,7 @@ void HostStore::InsertDirectory(std::int64_t systemId, std::string_view path) {
 }
 
 std::vector<std::string> HostStore::ReadDirectories(std::int64_t systemId) {
-  Statement query =
+  SqliteStatement query =
       database_.Prepare("SELECT path FROM directories WHERE system_id = ? ORDER BY path");
   query.Bind(1, systemId);
   std::vector<std::string> paths;
@@ -274,27 +279,28 @@ std::vector<std::string> HostStore::ReadDirectories(std::int64_t systemId) {
 
 bool HostStore::HasDirectory(std::int64_t systemId, std::string_view path) {
   if (path == "/") return true;
-  Statement query = database_.Prepare("SELECT 1 FROM directories WHERE system_id = ? AND path = ?");
+  SqliteStatement query =
+      database_.Prepare("SELECT 1 FROM directories WHERE system_id = ? AND path = ?");
   query.Bind(1, systemId).Bind(2, path);
   return query.Step();
 }
 
 bool HostStore::InsertOutputQueue(std::int64_t systemId, const OutputQueue& queue) {
-  Statement insert = database_.Prepare(
+  SqliteStatement insert = database_.Prepare(
       "INSERT INTO output_queues (system_id, library, name, description) VALUES (?, ?, ?, ?)");
   insert.Bind(1, systemId).Bind(2, queue.library).Bind(3, queue.name).Bind(4, queue.description);
   return insert.RunUnlessDuplicate();
 }
 
 bool HostStore::InsertPrinterFile(std::int64_t systemId, const PrinterFile& file) {
-  Statement insert = database_.Prepare(
+  SqliteStatement insert = database_.Prepare(
       "INSERT INTO printer_files (system_id, library, name, description) VALUES (?, ?, ?, ?)");
   insert.Bind(1, systemId).Bind(2, file.library).Bind(3, file.name).Bind(4, file.description);
   return insert.RunUnlessDuplicate();
 }
 
 bool HostStore::InsertSession(std::int64_t systemId, const Session& session) {
-  Statement insert = database_.Prepare(
+  SqliteStatement insert = database_.Prepare(
       "INSERT INTO sessions (system_id, session_id, user_name, workstation_name, "
       "workstation_address) VALUES (?, ?, ?, ?, ?)");
   insert.Bind(1, systemId)
@@ -306,7 +312,7 @@ bool HostStore::InsertSession(std::int64_t systemId, const Session& session) {
 }
 
 std::vector<OutputQueue> HostStore::ReadOutputQueues(std::int64_t systemId) {
-  Statement query = database_.Prepare(
+  SqliteStatement query = database_.Prepare(
       "SELECT library, name, description FROM output_queues WHERE system_id = ? "
       "ORDER BY library, name");
   query.Bind(1, systemId);
@@ -316,7 +322,7 @@ std::vector<OutputQueue> HostStore::ReadOutputQueues(std::int64_t systemId) {
 }
 
 std::vector<PrinterFile> HostStore::ReadPrinterFiles(std::int64_t systemId) {
-  Statement query = database_.Prepare(
+  SqliteStatement query = database_.Prepare(
       "SELECT library, name, description FROM printer_files WHERE system_id = ? "
       "ORDER BY library, name");
   query.Bind(1, systemId);
@@ -326,7 +332,7 @@ std::vector<PrinterFile> HostStore::ReadPrinterFiles(std::int64_t systemId) {
 }
 
 std::vector<Session> HostStore::ReadSessions(std::int64_t systemId) {
-  Statement query = database_.Prepare(
+  SqliteStatement query = database_.Prepare(
       "SELECT session_id, user_name, workstation_name, workstation_address FROM sessions "
       "WHERE system_id = ? ORDER BY rowid");
   query.Bind(1, systemId);
@@ -345,7 +351,7 @@ std::vector<Session> HostStore::ReadSessions(std::int64_t systemId) {
 
 bool HostStore::HasOutputQueue(std::int64_t systemId, std::string_view library,
                                std::string_view name) {
-  Statement query = database_.Prepare(
+  SqliteStatement query = database_.Prepare(
       "SELECT 1 FROM output_queues WHERE system_id = ? AND library = ? AND name = ?");
   query.Bind(1, systemId).Bind(2, library).Bind(3, name);
   return query.Step();
@@ -353,14 +359,14 @@ bool HostStore::HasOutputQueue(std::int64_t systemId, std::string_view library,
 
 bool HostStore::HasPrinterFile(std::int64_t systemId, std::string_view library,
                                std::string_view name) {
-  Statement query = database_.Prepare(
+  SqliteStatement query = database_.Prepare(
       "SELECT 1 FROM printer_files WHERE system_id = ? AND library = ? AND name = ?");
   query.Bind(1, systemId).Bind(2, library).Bind(3, name);
   return query.Step();
 }
 
 bool HostStore::DeleteSession(std::int64_t systemId, std::span<const std::uint8_t> sessionId) {
-  Statement remove =
+  SqliteStatement remove =
       database_.Prepare("DELETE FROM sessions WHERE system_id = ? AND session_id = ?");
   remove.Bind(1, systemId).BindBlob(2, sessionId);
   remove.Run();
@@ -369,7 +375,7 @@ bool HostStore::DeleteSession(std::int64_t systemId, std::span<const std::uint8_
 
 std::int64_t HostStore::DeleteWorkstationSessions(std::int64_t systemId,
                                                   std::string_view workstation) {
-  Statement remove = database_.Prepare(
+  SqliteStatement remove = database_.Prepare(
       "DELETE FROM sessions WHERE system_id = ?1 AND (workstation_name = ?2 COLLATE NOCASE OR "
       "workstation_address = ?2 COLLATE NOCASE)");
   remove.Bind(1, systemId).Bind(2, workstation);
@@ -378,13 +384,13 @@ std::int64_t HostStore::DeleteWorkstationSessions(std::int64_t systemId,
 }
 
 void HostStore::AppendJobLog(std::int64_t systemId, const JobLogEntry& entry) {
-  Statement insert =
+  SqliteStatement insert =
       database_.Prepare("INSERT INTO job_log (system_id, program, details) VALUES (?, ?, ?)");
   insert.Bind(1, systemId).Bind(2, entry.program).Bind(3, entry.EncodeDetails());
   insert.Run();
   // Trimming walks the capacity's worth of index entries, so it is done now and then only.
   if (database_.LastInsertId() % kJobLogTrimInterval != 0) return;
-  Statement trim = database_.Prepare(
+  SqliteStatement trim = database_.Prepare(
       "DELETE FROM job_log WHERE system_id = ?1 AND id < (SELECT id FROM job_log "
       "WHERE system_id = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)");
   trim.Bind(1, systemId).Bind(2, kJobLogCapacity - 1);
@@ -392,7 +398,7 @@ void HostStore::AppendJobLog(std::int64_t systemId, const JobLogEntry& entry) {
 }
 
 std::vector<JobLogEntry> HostStore::ReadJobLog(std::int64_t systemId) {
-  Statement query =
+  SqliteStatement query =
       database_.Prepare("SELECT program, details FROM job_log WHERE system_id = ? ORDER BY id");
   query.Bind(1, systemId);
   std::vector<JobLogEntry> entries;

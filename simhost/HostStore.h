@@ -1,7 +1,7 @@
 // The SQL of the host's state: systems, their server information, shares with their file
 // extensions, directory tree, output queues, printer files, sessions and job log. It runs
 // statements with bound parameters only and takes no transactions itself: SimulatedHost wraps
-// each request in one. Every failure throws StoreError. Used from one thread at a time.
+// each request in one. Every failure throws win32::SqliteError. Used from one thread at a time.
 #pragma once
 
 #include <cstdint>
@@ -12,17 +12,15 @@
 #include <vector>
 
 #include "simhost/JobLogEntry.h"
+#include "platform/linux/SqliteDatabase.h"
 #include "simhost/OutputQueue.h"
 #include "simhost/PrinterFile.h"
 #include "simhost/ServerInformation.h"
 #include "simhost/Session.h"
 #include "simhost/ShareRecord.h"
-#include "simhost/Statement.h"
 #include "simhost/SystemInfo.h"
 
 namespace simhost {
-
-class Database;
 
 // A system with the row id its other objects refer to.
 struct StoredSystem {
@@ -32,20 +30,20 @@ struct StoredSystem {
 
 class HostStore {
  public:
-  explicit HostStore(Database& database);
+  explicit HostStore(win32::SqliteDatabase& database);
 
   // Inserts many shares of one system through one compiled statement pair; for bulk loads.
   class ShareInserter {
    public:
-    explicit ShareInserter(Database& database);
+    explicit ShareInserter(win32::SqliteDatabase& database);
     // Inserts the share and its extensions; false (and nothing inserted) when the system has
     // a share of that name already.
     bool Insert(std::int64_t systemId, const ShareRecord& share);
 
    private:
-    Database& database_;
-    Statement share_;
-    Statement extension_;
+    win32::SqliteDatabase& database_;
+    win32::SqliteStatement share_;
+    win32::SqliteStatement extension_;
   };
 
   std::optional<StoredSystem> FindSystem(std::string_view name);
@@ -97,7 +95,7 @@ class HostStore {
   std::vector<JobLogEntry> ReadJobLog(std::int64_t systemId);
 
  private:
-  Database& database_;
+  win32::SqliteDatabase& database_;
 };
 
 }  // namespace simhost

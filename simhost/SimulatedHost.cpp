@@ -1,7 +1,11 @@
 #include "simhost/SimulatedHost.h"
 
+#include <sqlite3.h>
+
+#include "platform/linux/SqliteError.h"
+#include "platform/linux/SqliteTransaction.h"
 #include "platform/linux/StateDirectories.h"
-#include "simhost/Database.h"
+#include "simhost/HostDatabase.h"
 #include "simhost/HostFieldSizes.h"
 #include "simhost/HostRules.h"
 #include "simhost/HostSchema.h"
@@ -10,8 +14,6 @@
 #include "simhost/SampleSystems.h"
 #include "simhost/ShareGenerator.h"
 #include "simhost/ShareRequestRules.h"
-#include "simhost/StoreError.h"
-#include "simhost/Transaction.h"
 
 namespace simhost {
 namespace {
@@ -25,8 +27,11 @@ Status NoSuchSystem(std::string_view name) {
 
 std::unique_ptr<HostTextCodec> CodecFor(const SystemInfo& system) {
   auto codec = HostTextCodec::Open(system.ccsid);
-  if (!codec) throw StoreError("system " + system.name + " has CCSID " +
-                               std::to_string(system.ccsid) + ", which the host does not know");
+  if (!codec) {
+    throw win32::SqliteError(SQLITE_CORRUPT, "system " + system.name + " has CCSID " +
+                                                 std::to_string(system.ccsid) +
+                                                 ", which the host does not know");
+  }
   return codec;
 }
 
@@ -52,11 +57,11 @@ SimulatedHost::SimulatedHost() : SimulatedHost(win32::SendrelDataDirectory() / "
 
 SimulatedHost::SimulatedHost(const std::filesystem::path& databaseFile)
     : databaseFile_(databaseFile),
-      database_(std::make_unique<Database>(databaseFile)),
+      database_(OpenHostDatabase(databaseFile)),
       store_(std::make_unique<HostStore>(*database_)) {
   // The schema check and the seeding share one immediate transaction, so of two processes
   // opening a new file at once exactly one seeds it.
-  Transaction transaction(*database_);
+  win32::SqliteTransaction transaction(*database_);
   if (PrepareHostSchema(*database_)) SeedSampleSystems(*store_);
   transaction.Commit();
 }
@@ -65,11 +70,11 @@ SimulatedHost::~SimulatedHost() = default;
 
 Status SimulatedHost::Transact(const std::function<Status(HostStore& store)>& work) {
   try {
-    Transaction transaction(*database_);
+    win32::SqliteTransaction transaction(*database_);
     Status status = work(*store_);
     if (status.ok()) transaction.Commit();
     return status;
-  } catch (const StoreError& error) {
+  } catch (const win32::SqliteError& error) {
     return Status::StoreFailure(error.what());
   }
 }
@@ -87,7 +92,7 @@ Status SimulatedHost::Read(std::string_view system, const SystemWork& work) {
     std::optional<StoredSystem> found = store_->FindSystem(system);
     if (!found) return NoSuchSystem(system);
     return work(*store_, *found);
-  } catch (const StoreError& error) {
+  } catch (const win32::SqliteError& error) {
     return Status::StoreFailure(error.what());
   }
 }
@@ -96,7 +101,7 @@ Status SimulatedHost::ListSystems(std::vector<SystemInfo>* systems) {
   try {
     *systems = store_->ListSystems();
     return Status::Ok();
-  } catch (const StoreError& error) {
+  } catch (const win32::SqliteError& error) {
     return Status::StoreFailure(error.what());
   }
 }

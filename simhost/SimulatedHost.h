@@ -30,16 +30,20 @@
 #include "simhost/Status.h"
 #include "simhost/SystemInfo.h"
 
+namespace win32 {
+class SqliteDatabase;
+}
+
 namespace simhost {
 
-class Database;
 class HostStore;
 struct StoredSystem;
 
 class SimulatedHost {
  public:
   // Opens the per-user database, creating and seeding it on first use.
-  // Throws StoreError when it cannot be opened or has an unknown schema version.
+  // Throws win32::SqliteError (a std::runtime_error) when it cannot be opened or has an unknown
+  // schema version.
   SimulatedHost();
   // The same over a database file of the caller's choice.
   explicit SimulatedHost(const std::filesystem::path& databaseFile);
@@ -133,7 +137,7 @@ class SimulatedHost {
   Status ServeShareRequest(std::string_view system, ShareRefusal* refusal, const ShareWork& work);
 
   std::filesystem::path databaseFile_;
-  std::unique_ptr<Database> database_;
+  std::unique_ptr<win32::SqliteDatabase> database_;
   std::unique_ptr<HostStore> store_;
 };
 

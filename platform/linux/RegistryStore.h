@@ -2,12 +2,14 @@
 // SendrelConfigDirectory()/registry.db, created owner-only on first use, with a versioned
 // schema of keys (a tree below the root HKEY_CURRENT_USER) and their values. One connection per
 // process, opened on first use and reopened when the store's place changes (SENDREL_HOME) or in
-// a child process after fork; every operation is one transaction, under a process-wide lock
-// and a busy timeout so that several processes can share the store. Every name and value
-// reaches the SQL as a bound parameter. Operations answer Windows registry error codes.
+// a child process after fork; a store that may not be written is opened read-only afresh for
+// every operation (RegistryStoreFile.h), so one made writable again is written at the next.
+// Every operation is one transaction, under a process-wide lock and a busy timeout so that
+// several processes can share the store. Every name and value reaches the SQL as a bound
+// parameter. Operations answer Windows registry error codes; when the store fails, the reason
+// in words is LastRegistryErrorText() of the calling thread.
 #pragma once
 
-#include <sqlite3.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -20,6 +22,8 @@
 #include <vector>
 
 #include "platform/linux/RegistryNames.h"
+#include "platform/linux/RegistrySchema.h"
+#include "platform/linux/SqliteDatabase.h"
 #include "platform/win32/WinTypes.h"
 
 namespace win32 {
@@ -56,7 +60,7 @@ struct StoredKeyInfo {
 
 class RegistryStore {
  public:
-  static constexpr std::int64_t kRootId = 1;
+  static constexpr std::int64_t kRootId = kRegistryRootId;
   static constexpr StoredKeyRef kRoot{0, kRootId};
 
   // The one store of the process.
@@ -99,23 +103,23 @@ class RegistryStore {
   LONG Info(StoredKeyRef key, StoredKeyInfo& info);
 
  private:
-  struct ConnectionCloser {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-  };
-  using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
-  using Work = std::function<LONG(sqlite3*)>;
+  // The work of one operation: a registry answer, or SqliteError thrown when the store fails.
+  using Work = std::function<LONG(SqliteDatabase&)>;
 
   RegistryStore() = default;
 
-  // Runs `work` in one transaction on the key's store, after checking the key is still there.
+  // Runs `work` in one transaction on the key's store, after checking the key is still there,
+  // and keeps the reason of a store failure for LastRegistryErrorText().
   LONG Run(StoredKeyRef key, bool writes, const Work& work);
-  LONG EnsureOpen();
+  // As Run, with the store's failures thrown.
+  LONG RunInTransaction(StoredKeyRef key, bool writes, const Work& work);
+  // The connection to the current store, opened when there is none. Throws SqliteError.
+  SqliteDatabase& EnsureOpen();
   // Closes the connection at process exit, so the store's journal is folded back into it.
   void CloseAtExit();
-  LONG StoreForKey(StoredKeyRef key);
 
   std::mutex mutex_;
-  Connection db_;
+  std::unique_ptr<SqliteDatabase> db_;
   std::filesystem::path path_;
   std::uint64_t generation_ = 0;
   pid_t pid_ = 0;

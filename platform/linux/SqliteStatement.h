@@ -1,10 +1,9 @@
-// One prepared SQLite statement, finalised when it goes. Every value reaches the SQL through a
-// bound parameter, never through the text of the statement. A failed prepare or bind is kept
-// and returned by the next Step, so a chain of binds needs one check. Not thread-safe: used
-// under the lock of the connection's owner.
+// One compiled SQLite statement of an SqliteDatabase, finalised when it goes; it must not
+// outlive its database. Every value reaches the SQL through a parameter bound by its 1-based
+// position, never through the text of the statement; text is bound and read as UTF-8. Every
+// failure throws SqliteError. Reset() readies the statement to run again with new bindings,
+// which is how bulk inserts reuse one compiled statement.
 #pragma once
-
-#include <sqlite3.h>
 
 #include <cstdint>
 #include <span>
@@ -12,40 +11,54 @@
 #include <string_view>
 #include <vector>
 
+struct sqlite3_stmt;
+
 namespace win32 {
+
+class SqliteDatabase;
 
 class SqliteStatement {
  public:
-  SqliteStatement(sqlite3* db, const char* sql);
   ~SqliteStatement();
+  SqliteStatement(SqliteStatement&& other) noexcept;
+  SqliteStatement& operator=(SqliteStatement&&) = delete;
   SqliteStatement(const SqliteStatement&) = delete;
   SqliteStatement& operator=(const SqliteStatement&) = delete;
 
-  // Binds parameter `index` (1-based) to an integer, a UTF-8 text or a blob.
-  SqliteStatement& Bind(int index, std::int64_t value);
-  SqliteStatement& Bind(int index, std::string_view text);
-  SqliteStatement& BindBlob(int index, std::span<const unsigned char> bytes);
+  SqliteStatement& Bind(int position, std::int64_t value);
+  SqliteStatement& Bind(int position, std::string_view text);
+  SqliteStatement& Bind(int position, const char* text) {
+    return Bind(position, std::string_view(text));
+  }
+  // A blob, an empty one included (it stays a blob, not NULL).
+  SqliteStatement& BindBlob(int position, std::span<const std::uint8_t> bytes);
+  SqliteStatement& BindNull(int position);
 
-  // Runs the statement one step: SQLITE_ROW, SQLITE_DONE, or an SQLite error code (the first
-  // prepare or bind error, when there was one).
-  int Step();
-
-  // Runs a statement that returns no rows: SQLITE_OK or an SQLite error code.
-  int Run();
+  // Runs the statement to its next row: true when a row is ready, false when it is done.
+  bool Step();
+  // Runs a statement to its end, whatever rows it yields.
+  void Run();
+  // Like Run, but answers false instead of throwing when a UNIQUE or PRIMARY KEY constraint
+  // refused the row.
+  bool RunUnlessDuplicate();
+  // Readies the statement to run again, its bindings cleared.
+  void Reset();
 
   // Columns of the current row; a NULL column reads as 0, "" or no bytes.
-  std::int64_t ColumnInt(int column) const;
-  std::string ColumnText(int column) const;
-  std::vector<unsigned char> ColumnBlob(int column) const;
+  std::int64_t Int(int column) const;
+  std::string Text(int column) const;
+  std::vector<std::uint8_t> Blob(int column) const;
+  bool IsNull(int column) const;
 
  private:
-  void Remember(int result);
+  friend class SqliteDatabase;
+  SqliteStatement(const SqliteDatabase& database, sqlite3_stmt* statement);
 
-  sqlite3_stmt* statement_ = nullptr;
-  int error_ = SQLITE_OK;
+  // Throws for a bind that SQLite refused.
+  SqliteStatement& Bound(int result);
+
+  const SqliteDatabase* database_;
+  sqlite3_stmt* statement_;
 };
-
-// Runs a statement without parameters or rows: SQLITE_OK or an SQLite error code.
-int ExecuteSql(sqlite3* db, const char* sql);
 
 }  // namespace win32

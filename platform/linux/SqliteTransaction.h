@@ -1,39 +1,31 @@
-// A transaction on an SQLite connection: begun on construction (IMMEDIATE for one that writes,
-// so the write lock is taken up front and waits under the busy timeout instead of failing
-// half-way), rolled back on every exit unless committed.
+// A transaction on an SqliteDatabase: begun on construction, rolled back on every exit unless
+// committed, so a refused or failed piece of work leaves the database as it was. One that writes
+// begins IMMEDIATE: the write lock is taken up front and waited for under the busy timeout, so
+// two processes never both read and then collide on the write.
 #pragma once
-
-#include <sqlite3.h>
-
-#include "platform/linux/SqliteStatement.h"
 
 namespace win32 {
 
+class SqliteDatabase;
+
 class SqliteTransaction {
  public:
-  SqliteTransaction(sqlite3* db, bool writes)
-      : db_(db), status_(ExecuteSql(db, writes ? "BEGIN IMMEDIATE" : "BEGIN")) {}
-  ~SqliteTransaction() { RollBackIfOpen(); }
+  enum class Kind { kRead, kWrite };
+
+  // Begins the transaction. Throws SqliteError.
+  explicit SqliteTransaction(SqliteDatabase& database, Kind kind = Kind::kWrite);
+  // Rolls back unless committed.
+  ~SqliteTransaction();
   SqliteTransaction(const SqliteTransaction&) = delete;
   SqliteTransaction& operator=(const SqliteTransaction&) = delete;
 
-  // SQLITE_OK when the transaction began.
-  int status() const { return status_; }
-
-  // Commits; on failure the transaction is rolled back. SQLITE_OK or an SQLite error code.
-  int Commit() {
-    int result = ExecuteSql(db_, "COMMIT");
-    if (result != SQLITE_OK) RollBackIfOpen();
-    return result;
-  }
+  // Makes every change of the transaction durable. Throws SqliteError; the transaction is
+  // rolled back when it goes.
+  void Commit();
 
  private:
-  void RollBackIfOpen() {
-    if (status_ == SQLITE_OK && sqlite3_get_autocommit(db_) == 0) ExecuteSql(db_, "ROLLBACK");
-  }
-
-  sqlite3* db_;
-  int status_;
+  SqliteDatabase& database_;
+  bool committed_ = false;
 };
 
 }  // namespace win32

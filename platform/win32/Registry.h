@@ -12,7 +12,11 @@
 // for, and an operation its access does not cover answers ERROR_ACCESS_DENIED. Handles are
 // process-wide and may be used from any thread; two processes may use the store at once. When
 // the store cannot be read or written, calls answer ERROR_REGISTRY_CORRUPT (not a store this
-// code can read) or ERROR_REGISTRY_IO_FAILED, never crash. A handle whose key was deleted
+// code can read) or ERROR_REGISTRY_IO_FAILED, never crash; LastRegistryErrorText()
+// (platform/extras/RegistryErrors.h) says which file failed and why. A store whose file or
+// folder has no write permission is read, and a write to it answers ERROR_REGISTRY_IO_FAILED.
+// Key and value names are refused with ERROR_INVALID_PARAMETER when they hold an unpaired
+// surrogate, rather than folded into another name. A handle whose key was deleted
 // answers ERROR_KEY_DELETED. When SENDREL_HOME changes, the registry follows it to the new
 // store and handles opened on the old one answer ERROR_INVALID_HANDLE.
 #pragma once

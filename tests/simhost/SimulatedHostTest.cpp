@@ -9,7 +9,7 @@
 #include <fstream>
 #include <set>
 
-#include "simhost/StoreError.h"
+#include "platform/linux/SqliteError.h"
 #include "tests/simhost/HostFixture.h"
 #include "tests/simhost/SqliteWork.h"
 
@@ -320,7 +320,7 @@ TEST_F(SimulatedHostTest, ADatabaseOfANewerSchemaIsRefused) {
   try {
     simhost::SimulatedHost opened(file);
     FAIL() << "a newer schema was opened";
-  } catch (const simhost::StoreError& error) {
+  } catch (const win32::SqliteError& error) {
     EXPECT_NE(std::string(error.what()).find("schema version 99"), std::string::npos) << error.what();
   }
 }
@@ -328,7 +328,7 @@ TEST_F(SimulatedHostTest, ADatabaseOfANewerSchemaIsRefused) {
 TEST_F(SimulatedHostTest, AFileThatIsNoDatabaseGivesAnErrorNotACrash) {
   std::filesystem::path file = home_.path() / "garbage.db";
   std::ofstream(file) << std::string(8192, 'x');
-  EXPECT_THROW(simhost::SimulatedHost opened(file), simhost::StoreError);
+  EXPECT_THROW(simhost::SimulatedHost opened(file), win32::SqliteError);
 }
 
 TEST_F(SimulatedHostTest, TheDefaultDatabaseLivesInTheDataDirectory) {

@@ -1,18 +1,27 @@
-// The registry store shared and damaged: a second process sees what the first one wrote (and
-// the other way round), two processes writing at once lose nothing, and a store that is not
-// what it should be answers error codes instead of crashing.
+// The registry store shared, read-only and damaged: a second process sees what the first one
+// wrote (and the other way round), two processes writing at once lose nothing, a store made
+// read-only is read without a single side file and written again once it is writable, and a
+// store that is not what it should be answers error codes, with a reason naming the file and
+// the cause, instead of crashing.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <string>
 
+#include "platform/extras/RegistryErrors.h"
 #include "platform/win32/Registry.h"
 #include "tests/platform/win32-os/ChildProcess.h"
 #include "tests/support/TempHome.h"
 
 namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
 
 constexpr const char16_t* kKey = u"Software\\Orvane\\Quillon Express\\Console\\Tarvik Sendrel\\SYS1";
 
@@ -155,6 +164,150 @@ TEST_F(RegistryStoreTest, ARepairedStoreWorksAgain) {
   EXPECT_EQ(WriteDword(u"Records", 5), ERROR_SUCCESS);
   EXPECT_EQ(ReadDword(u"Records", value), ERROR_SUCCESS);
   EXPECT_EQ(value, 5u);
+}
+
+// The store made read-only and writable again, from each state a store can be left in.
+class ReadOnlyStoreTest : public RegistryStoreTest {
+ protected:
+  std::filesystem::path Side(const char* suffix) const {
+    return std::filesystem::path(StorePath().string() + suffix);
+  }
+
+  // The names of the files beside the store in its folder.
+  std::set<std::string> SideFiles() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(home_.path())) {
+      if (entry.path() != StorePath()) names.insert(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  void SetMode(const std::filesystem::path& path, std::filesystem::perms mode) {
+    std::filesystem::permissions(path, mode, std::filesystem::perm_options::replace);
+  }
+
+  static constexpr auto kReadOnly = std::filesystem::perms::owner_read |
+                                    std::filesystem::perms::group_read |
+                                    std::filesystem::perms::others_read;
+  static constexpr auto kOwnerReadWrite =
+      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+
+  // Reads "Records", expecting `expected`, with no side file made or taken away, and expects a
+  // write to be refused with a reason that names the store.
+  void ExpectReadOnlyStore(DWORD expected) {
+    const std::set<std::string> before = SideFiles();
+    DWORD value = 0;
+    EXPECT_EQ(ReadDword(u"Records", value), ERROR_SUCCESS) << win32::LastRegistryErrorText();
+    EXPECT_EQ(value, expected);
+    EXPECT_EQ(SideFiles(), before);
+    EXPECT_EQ(WriteDword(u"Records", 99), ERROR_REGISTRY_IO_FAILED);
+    EXPECT_THAT(win32::LastRegistryErrorText(),
+                AllOf(HasSubstr(StorePath().string()), HasSubstr("read-only")));
+    EXPECT_EQ(SideFiles(), before);
+  }
+
+  // Writes 1, then leaves 2 in the write-ahead log, as a writer that stopped without closing
+  // the store does.
+  void LeaveAChangeInTheLog() {
+    ASSERT_EQ(WriteDword(u"Records", 1), ERROR_SUCCESS);
+    CloseStoreOfThisHome();
+    auto writeAndStop = [] { return WriteDword(u"Records", 2) == ERROR_SUCCESS ? 0 : 1; };
+    ASSERT_EQ(testsupport::RunInChild(writeAndStop), 0);
+    ASSERT_GT(std::filesystem::file_size(Side("-wal")), 0u);
+  }
+
+  // Writes and reads back, and expects every side file left to be one its owner may write.
+  void ExpectWritableStore(DWORD value) {
+    ASSERT_EQ(WriteDword(u"Records", value), ERROR_SUCCESS) << win32::LastRegistryErrorText();
+    DWORD read = 0;
+    ASSERT_EQ(ReadDword(u"Records", read), ERROR_SUCCESS);
+    EXPECT_EQ(read, value);
+    for (const std::string& name : SideFiles()) {
+      auto mode = std::filesystem::status(home_.path() / name).permissions();
+      EXPECT_NE(mode & std::filesystem::perms::owner_write, std::filesystem::perms::none) << name;
+    }
+  }
+};
+
+TEST_F(ReadOnlyStoreTest, AStoreClosedCleanlyIsReadWithoutSideFilesAndWrittenOnceWritable) {
+  ASSERT_EQ(WriteDword(u"Records", 130), ERROR_SUCCESS);
+  CloseStoreOfThisHome();
+  ASSERT_EQ(SideFiles(), std::set<std::string>());
+  SetMode(StorePath(), kReadOnly);
+  ExpectReadOnlyStore(130);
+  EXPECT_EQ(SideFiles(), std::set<std::string>());
+  SetMode(StorePath(), kOwnerReadWrite);
+  ExpectWritableStore(131);
+}
+
+TEST_F(ReadOnlyStoreTest, AStoreWhoseWriterStoppedIsReadWithTheChangesInItsLog) {
+  LeaveAChangeInTheLog();
+  SetMode(StorePath(), kReadOnly);
+  ExpectReadOnlyStore(2);
+  SetMode(StorePath(), kOwnerReadWrite);
+  ExpectWritableStore(3);
+}
+
+TEST_F(ReadOnlyStoreTest, SideFilesWithoutWritePermissionGetItBack) {
+  LeaveAChangeInTheLog();
+  SetMode(Side("-wal"), kReadOnly);
+  SetMode(Side("-shm"), kReadOnly);
+  ExpectWritableStore(3);
+}
+
+TEST_F(ReadOnlyStoreTest, AStoreInAReadOnlyFolderIsReadWithoutSideFiles) {
+  ASSERT_EQ(WriteDword(u"Records", 7), ERROR_SUCCESS);
+  CloseStoreOfThisHome();
+  SetMode(home_.path(), kReadOnly | std::filesystem::perms::owner_exec);
+  ExpectReadOnlyStore(7);
+  SetMode(home_.path(), std::filesystem::perms::owner_all);
+  ExpectWritableStore(8);
+}
+
+TEST_F(ReadOnlyStoreTest, ALogThatCannotBeReadWithoutMakingItsIndexIsRefusedWithTheReason) {
+  LeaveAChangeInTheLog();
+  std::filesystem::remove(Side("-shm"));
+  SetMode(StorePath(), kReadOnly);
+  DWORD value = 0;
+  EXPECT_EQ(ReadDword(u"Records", value), ERROR_REGISTRY_IO_FAILED);
+  EXPECT_THAT(win32::LastRegistryErrorText(), HasSubstr("write-ahead log"));
+  EXPECT_EQ(SideFiles(), std::set<std::string>{"registry.db-wal"});
+  SetMode(StorePath(), kOwnerReadWrite);
+  ExpectWritableStore(3);
+}
+
+TEST_F(RegistryStoreTest, AStoreFailureSaysWhichFileAndWhy) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> damage;
+    LONG expected;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"a folder in its place", [](const auto& store) { std::filesystem::create_directory(store); },
+       ERROR_REGISTRY_IO_FAILED, "Is a directory"},
+      {"no database", [](const auto& store) { std::ofstream(store) << std::string(8192, 'x'); },
+       ERROR_REGISTRY_CORRUPT, "not a database"},
+      {"another schema version",
+       [](const auto& store) {
+         ASSERT_EQ(WriteDword(u"Records", 1), ERROR_SUCCESS);
+         CloseStoreOfThisHome();
+         Overwrite(store, 60, std::string("\0\0\0\x07", 4));
+       },
+       ERROR_REGISTRY_CORRUPT, "schema version 7"},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempHome home;
+    const std::filesystem::path store = home.path() / "registry.db";
+    c.damage(store);
+    DWORD value = 0;
+    EXPECT_EQ(ReadDword(u"Records", value), c.expected) << c.what;
+    EXPECT_THAT(win32::LastRegistryErrorText(),
+                AllOf(HasSubstr(store.string()), HasSubstr(c.cause)))
+        << c.what;
+  }
+  ASSERT_EQ(WriteDword(u"Records", 1), ERROR_SUCCESS);
+  EXPECT_EQ(win32::LastRegistryErrorText(), "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win32/Files.h"
@@ -295,6 +296,48 @@ TEST_F(RegistryTest, MalformedPathsAreRefused) {
     if (key != nullptr) opened_.push_back(key);
   }
   EXPECT_NE(Open(u"Software\\Trailing", KEY_READ), nullptr);
+}
+
+// An unpaired surrogate is not a character: a name holding one is refused by every call, so it
+// can never be folded into another name (as U+FFFD, say) and reach that name's key or value.
+TEST_F(RegistryTest, NamesWithAnUnpairedSurrogateAreRefusedByEveryCall) {
+  const std::u16string unpaired[] = {u"x\xD800", u"x\xDBFFy", u"\xDC00", u"x\xDC00\xD800"};
+  HKEY key = Create(u"Software\\Names");
+  for (const std::u16string& name : unpaired) {
+    const std::u16string path = u"Software\\Names\\" + name;
+    HKEY opened = nullptr;
+    EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                              nullptr, &opened, nullptr),
+              ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &opened),
+              ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(opened, nullptr);
+    EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, path.c_str()), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegDeleteTreeW(HKEY_CURRENT_USER, path.c_str()), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(SetDword(key, name.c_str(), 1), ERROR_INVALID_PARAMETER);
+    DWORD type = 0;
+    Bytes data;
+    EXPECT_EQ(Get(key, name.c_str(), type, data), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegDeleteValueW(key, name.c_str()), ERROR_INVALID_PARAMETER);
+  }
+  DWORD subKeys = 1, values = 1;
+  ASSERT_EQ(RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, &values,
+                             nullptr, nullptr, nullptr, nullptr),
+            ERROR_SUCCESS);
+  EXPECT_EQ(subKeys, 0u);
+  EXPECT_EQ(values, 0u);
+
+  // What the refused names would have become is a name of its own, and a paired surrogate
+  // is a character like any other.
+  const std::pair<const char16_t*, BYTE> distinct[] = {
+      {u"x\uFFFD", 1}, {u"x\xD83D\xDE00", 2}, {u"x\xD83D\xDE01", 3}};
+  for (const auto& [name, number] : distinct) ASSERT_EQ(SetDword(key, name, number), ERROR_SUCCESS);
+  for (const auto& [name, number] : distinct) {
+    DWORD type = 0;
+    Bytes data;
+    ASSERT_EQ(Get(key, name, type, data), ERROR_SUCCESS);
+    EXPECT_EQ(data, (Bytes{number, 0, 0, 0}));
+  }
 }
 
 TEST_F(RegistryTest, CreationReportsItsDispositionAndMakesTheWholePath) {
