@@ -1,7 +1,9 @@
 // "registry": reads and changes the current user's registry, for scripts and for people who set
 // up the trace or the share-list settings by hand. KEY is "HKCU\..." or
 // "HKEY_CURRENT_USER\..." (any case); NAME "" is the key's default value. Names and values
-// are printed as terminal text: any program may have written them.
+// are printed as terminal text: any program may have written them. Names and texts given must
+// be valid UTF-8: the registry would fold every ill-formed byte into one replacement
+// character, and so two different names into one.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include "console/Command.h"
 #include "platform/win32/Registry.h"
 #include "platform/extras/ErrorText.h"
+#include "platform/extras/RegistryErrors.h"
 #include "platform/extras/TerminalText.h"
 #include "platform/extras/TextEdges.h"
 
@@ -41,6 +44,12 @@ struct KeyArgument {
   std::string shown;
 };
 
+// A value named on the command line: its name and the text as given.
+struct NameArgument {
+  std::u16string name;
+  std::string shown;
+};
+
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i) {
@@ -51,19 +60,28 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
-std::optional<KeyArgument> ParseKey(const std::string& text) {
+// The key below HKEY_CURRENT_USER that the text names; a reason in `problem` when it names none.
+std::optional<KeyArgument> ParseKey(const std::string& text, std::string& problem) {
+  std::optional<std::u16string> path = win32::Utf8ToUtf16Strict(text);
+  if (!path) {
+    problem = "the key is not valid UTF-8";
+    return std::nullopt;
+  }
   for (std::string_view root : {"HKEY_CURRENT_USER", "HKCU"}) {
     if (!StartsWithIgnoringCase(text, root)) continue;
-    std::string_view rest = std::string_view(text).substr(root.size());
-    if (!rest.empty() && rest.front() != '\\') continue;
-    if (!rest.empty()) rest.remove_prefix(1);
-    return KeyArgument{win32::Utf8ToUtf16(rest), text};
+    if (text.size() > root.size() && text[root.size()] != '\\') continue;
+    path->erase(0, std::min(root.size() + 1, text.size()));  // the root is ASCII: one unit a byte
+    return KeyArgument{std::move(*path), text};
   }
+  problem = "'" + text + "' is not a key of HKCU\\ or HKEY_CURRENT_USER\\";
   return std::nullopt;
 }
 
-std::string ShownName(std::string_view name) {
-  return name.empty() ? std::string("(default)") : "\"" + std::string(name) + "\"";
+std::optional<NameArgument> ParseName(const std::string& text) {
+  std::optional<std::u16string> name = win32::Utf8ToUtf16Strict(text);
+  if (!name) return std::nullopt;
+  std::string shown = text.empty() ? std::string("(default)") : "\"" + text + "\"";
+  return NameArgument{std::move(*name), std::move(shown)};
 }
 
 // The open key, closed on every exit.
@@ -89,9 +107,16 @@ class OpenedKey {
   HKEY key_ = nullptr;
 };
 
+// Why a registry call failed: the store's own reason (its file and the cause) when the store
+// failed it, else the error in words.
+std::string Reason(LONG error) {
+  const bool storeFailed = error == ERROR_REGISTRY_CORRUPT || error == ERROR_REGISTRY_IO_FAILED;
+  std::string reason = storeFailed ? win32::LastRegistryErrorText() : std::string();
+  return reason.empty() ? win32::DescribeError(static_cast<DWORD>(error)) : reason;
+}
+
 int Failed(CommandContext& context, const std::string& what, LONG error) {
-  context.err << "sendrel-admin registry: cannot " << what << ": "
-              << win32::DescribeError(static_cast<DWORD>(error)) << '\n';
+  context.err << "sendrel-admin registry: cannot " << what << ": " << Reason(error) << '\n';
   return kExitFailed;
 }
 
@@ -186,10 +211,16 @@ void AppendLittleEndian(std::vector<BYTE>& data, std::uint64_t value, int bytes)
   for (int i = 0; i < bytes; ++i) data.push_back(static_cast<BYTE>(value >> (8 * i)));
 }
 
-void AppendText(std::vector<BYTE>& data, const std::string& utf8) {
-  for (char16_t unit : win32::Utf8ToUtf16(utf8)) AppendLittleEndian(data, unit, 2);
+// Appends the text as terminated UTF-16; false when it is not valid UTF-8.
+bool AppendText(std::vector<BYTE>& data, const std::string& utf8) {
+  std::optional<std::u16string> text = win32::Utf8ToUtf16Strict(utf8);
+  if (!text) return false;
+  for (char16_t unit : *text) AppendLittleEndian(data, unit, 2);
   AppendLittleEndian(data, 0, 2);
+  return true;
 }
+
+constexpr const char* kNotUtf8 = "a text of the value is not valid UTF-8";
 
 // A number in decimal, or in hex after "0x"; nothing when it is not one or exceeds `limit`.
 std::optional<std::uint64_t> ParseNumber(std::string_view text, std::uint64_t limit) {
@@ -242,7 +273,10 @@ std::optional<NewValue> ParseNewValue(std::span<const std::string> options, std:
         problem = "a multi-string cannot hold an empty string";
         return std::nullopt;
       }
-      AppendText(value.data, text);
+      if (!AppendText(value.data, text)) {
+        problem = kNotUtf8;
+        return std::nullopt;
+      }
     }
     AppendLittleEndian(value.data, 0, 2);
     return value;
@@ -265,7 +299,10 @@ std::optional<NewValue> ParseNewValue(std::span<const std::string> options, std:
   }
   if (kind == "--string" || kind == "--expand") {
     value.type = kind == "--string" ? REG_SZ : REG_EXPAND_SZ;
-    AppendText(value.data, argument);
+    if (!AppendText(value.data, argument)) {
+      problem = kNotUtf8;
+      return std::nullopt;
+    }
     return value;
   }
   if (kind == "--binary") {
@@ -299,16 +336,15 @@ LONG QueryValue(HKEY key, const std::u16string& name, DWORD& type, std::vector<B
   return status;
 }
 
-int Get(CommandContext& context, const KeyArgument& key, const std::string& name, bool showType) {
+int Get(CommandContext& context, const KeyArgument& key, const NameArgument& name, bool showType) {
   OpenedKey opened;
   if (LONG error = opened.Open(key, KEY_QUERY_VALUE); error != ERROR_SUCCESS) {
     return Failed(context, "open key " + key.shown, error);
   }
   DWORD type = 0;
   std::vector<BYTE> data;
-  if (LONG error = QueryValue(opened.get(), win32::Utf8ToUtf16(name), type, data);
-      error != ERROR_SUCCESS) {
-    return Failed(context, "read value " + ShownName(name) + " of " + key.shown, error);
+  if (LONG error = QueryValue(opened.get(), name.name, type, data); error != ERROR_SUCCESS) {
+    return Failed(context, "read value " + name.shown + " of " + key.shown, error);
   }
   if (showType) context.out << TypeName(type) << '\n';
   for (const std::string& line : ValueLines(type, data)) {
@@ -317,7 +353,7 @@ int Get(CommandContext& context, const KeyArgument& key, const std::string& name
   return kExitOk;
 }
 
-int Set(CommandContext& context, const KeyArgument& key, const std::string& name,
+int Set(CommandContext& context, const KeyArgument& key, const NameArgument& name,
         std::span<const std::string> options) {
   std::string problem;
   std::optional<NewValue> value = ParseNewValue(options, problem);
@@ -326,22 +362,21 @@ int Set(CommandContext& context, const KeyArgument& key, const std::string& name
   if (LONG error = opened.Create(key, KEY_SET_VALUE); error != ERROR_SUCCESS) {
     return Failed(context, "create key " + key.shown, error);
   }
-  LONG error = RegSetValueExW(opened.get(), win32::Utf8ToUtf16(name).c_str(), 0, value->type,
+  LONG error = RegSetValueExW(opened.get(), name.name.c_str(), 0, value->type,
                               value->data.data(), static_cast<DWORD>(value->data.size()));
   if (error != ERROR_SUCCESS) {
-    return Failed(context, "set value " + ShownName(name) + " of " + key.shown, error);
+    return Failed(context, "set value " + name.shown + " of " + key.shown, error);
   }
   return kExitOk;
 }
 
-int DeleteValue(CommandContext& context, const KeyArgument& key, const std::string& name) {
+int DeleteValue(CommandContext& context, const KeyArgument& key, const NameArgument& name) {
   OpenedKey opened;
   if (LONG error = opened.Open(key, KEY_SET_VALUE); error != ERROR_SUCCESS) {
     return Failed(context, "open key " + key.shown, error);
   }
-  if (LONG error = RegDeleteValueW(opened.get(), win32::Utf8ToUtf16(name).c_str());
-      error != ERROR_SUCCESS) {
-    return Failed(context, "delete value " + ShownName(name) + " of " + key.shown, error);
+  if (LONG error = RegDeleteValueW(opened.get(), name.name.c_str()); error != ERROR_SUCCESS) {
+    return Failed(context, "delete value " + name.shown + " of " + key.shown, error);
   }
   return kExitOk;
 }
@@ -419,16 +454,19 @@ int RunRegistry(CommandContext& context) {
   std::span<const std::string> args = context.args;
   if (args.size() < 2) return UsageError(context, kRegistryCommand);
   const std::string& operation = args[0];
-  std::optional<KeyArgument> key = ParseKey(args[1]);
-  if (!key) {
-    return UsageError(context, kRegistryCommand,
-                      "'" + args[1] + "' is not a key of HKCU\\ or HKEY_CURRENT_USER\\");
+  std::string problem;
+  std::optional<KeyArgument> key = ParseKey(args[1], problem);
+  if (!key) return UsageError(context, kRegistryCommand, problem);
+  std::optional<NameArgument> name;
+  if (args.size() >= 3) {
+    name = ParseName(args[2]);
+    if (!name) return UsageError(context, kRegistryCommand, "the value name is not valid UTF-8");
   }
   if (operation == "get" && (args.size() == 3 || (args.size() == 4 && args[3] == "--type"))) {
-    return Get(context, *key, args[2], args.size() == 4);
+    return Get(context, *key, *name, args.size() == 4);
   }
-  if (operation == "set" && args.size() >= 3) return Set(context, *key, args[2], args.subspan(3));
-  if (operation == "delete" && args.size() == 3) return DeleteValue(context, *key, args[2]);
+  if (operation == "set" && args.size() >= 3) return Set(context, *key, *name, args.subspan(3));
+  if (operation == "delete" && args.size() == 3) return DeleteValue(context, *key, *name);
   if (operation == "delete" && args.size() == 2) return DeleteKey(context, *key);
   if (operation == "list" && args.size() == 2) return List(context, *key);
   return UsageError(context, kRegistryCommand);

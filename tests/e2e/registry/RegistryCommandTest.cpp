@@ -1,9 +1,12 @@
 // "sendrel-admin registry ...": the real console binary run as a child process in a temporary
 // home, checked by its output and exit status, and by what the registry holds afterwards as
 // this process reads it through the registry functions.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -182,6 +185,77 @@ TEST_F(RegistryCommandTest, UsageErrorsExitWithTwo) {
     EXPECT_NE(run.err.find("usage: sendrel-admin registry"), std::string::npos) << run.err;
   }
   EXPECT_EQ(Ok({"list", "HKCU"}), "");  // no usage error wrote anything
+}
+
+// Every ill-formed sequence would become U+FFFD, so "\xFF" and "\xFE" would name one key.
+TEST_F(RegistryCommandTest, NamesAndTextsThatAreNotUtf8AreUsageErrors) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"set", "HKCU\\Software\\\xFF", "x", "--dword", "1"},
+      {"set", "HKCU\\Software\\\xFE", "x", "--dword", "1"},
+      {"get", "HKCU\\Software\\caf\xC3", "x"},           // a sequence cut short
+      {"list", "HKCU\\Software\\\xC0\xAF"},               // an overlong "/"
+      {"delete", "HKCU\\Software\\\xED\xA0\x80"},         // an encoded surrogate
+      {"set", "HKCU\\Software", "\xFF", "--dword", "1"},  // value names
+      {"set", "HKCU\\Software", "\xFE", "--dword", "1"},
+      {"get", "HKCU\\Software", "caf\xC3"},
+      {"delete", "HKCU\\Software", "\xF8\x88\x80\x80\x80"},
+      {"set", "HKCU\\Software", "x", "--string", "\xFF"},  // texts of a value
+      {"set", "HKCU\\Software", "x", "--expand", "a\x80"},
+      {"set", "HKCU\\Software", "x", "--multi", "fine", "\xFE"},
+  };
+  for (const auto& args : cases) {
+    ConsoleRun run = Registry(args);
+    EXPECT_EQ(run.exitCode, 2) << args[0] << " " << args.size();
+    EXPECT_THAT(run.err, testing::HasSubstr("is not valid UTF-8"));
+    EXPECT_THAT(run.err, testing::HasSubstr("usage: sendrel-admin registry"));
+  }
+  EXPECT_EQ(Ok({"list", "HKCU"}), "");  // nothing was made
+}
+
+TEST_F(RegistryCommandTest, AStoreFailureNamesTheFileAndTheCause) {
+  struct Case {
+    const char* what;
+    void (*damage)(const std::filesystem::path& store);
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"a folder in its place", [](const auto& store) { std::filesystem::create_directory(store); },
+       "Is a directory"},
+      {"no database", [](const auto& store) { std::ofstream(store) << std::string(8192, 'x'); },
+       "not a database"},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempHome home;
+    const std::filesystem::path store = home.path() / "registry.db";
+    c.damage(store);
+    ConsoleRun run = Registry({"get", "HKCU\\Software", "x"});
+    EXPECT_EQ(run.exitCode, 1) << c.what;
+    EXPECT_THAT(run.err, testing::AllOf(testing::HasSubstr("cannot open key HKCU\\Software: "),
+                                        testing::HasSubstr(store.string()),
+                                        testing::HasSubstr(c.cause)))
+        << c.what;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+}
+
+TEST_F(RegistryCommandTest, AReadOnlyStoreIsReadAndIsWrittenAgainOnceWritable) {
+  namespace fs = std::filesystem;
+  const fs::path store = home_.path() / "registry.db";
+  Ok({"set", "HKCU\\Software\\Kept", "Records", "--dword", "130"});
+  fs::permissions(store, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                  fs::perm_options::replace);
+
+  EXPECT_EQ(Ok({"get", "HKCU\\Software\\Kept", "Records"}), "130\n");
+  ConsoleRun refused = Registry({"set", "HKCU\\Software\\Kept", "Records", "--dword", "131"});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_THAT(refused.err, testing::AllOf(testing::HasSubstr(store.string()),
+                                          testing::HasSubstr("read-only")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(home_.path()), fs::directory_iterator()), 1)
+      << "a side file was left beside the read-only store";
+
+  fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+  Ok({"set", "HKCU\\Software\\Kept", "Records", "--dword", "132"});
+  EXPECT_EQ(Ok({"get", "HKCU\\Software\\Kept", "Records"}), "132\n");
 }
 
 }  // namespace
