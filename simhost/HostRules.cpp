@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "simhost/HostTextCodec.h"
+#include "simhost/layouts/HostTextCodec.h"
 
 namespace simhost {
 namespace {

@@ -6,11 +6,11 @@
 
 #include <string_view>
 
-#include "simhost/HostFieldSizes.h"
-#include "simhost/ServerInformation.h"
-#include "simhost/ShareRecord.h"
 #include "simhost/Status.h"
-#include "simhost/SystemInfo.h"
+#include "simhost/layouts/HostFieldSizes.h"
+#include "simhost/store/ServerInformation.h"
+#include "simhost/store/ShareRecord.h"
+#include "simhost/store/SystemInfo.h"
 
 namespace simhost {
 

@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "simhost/HostTextCodec.h"
-#include "simhost/JobLogEntry.h"
 #include "simhost/SimulatedHost.h"
+#include "simhost/layouts/HostTextCodec.h"
+#include "simhost/store/JobLogEntry.h"
 
 namespace simhost {
 namespace {

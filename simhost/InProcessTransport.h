@@ -4,7 +4,7 @@
 // have is rejected. Used from one thread at a time, like the host it borrows.
 #pragma once
 
-#include "simhost/HostProgramTable.h"
+#include "simhost/programs/HostProgramTable.h"
 #include "transport/HostTransport.h"
 
 namespace simhost {

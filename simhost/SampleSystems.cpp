@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "simhost/HostStore.h"
+#include "simhost/store/HostStore.h"
 
 namespace simhost {
 namespace {

@@ -3,9 +3,9 @@
 // with their settings varied by number within what the system's release knows.
 #pragma once
 
-#include "simhost/OutputQueue.h"
-#include "simhost/ShareRecord.h"
-#include "simhost/SystemInfo.h"
+#include "simhost/store/OutputQueue.h"
+#include "simhost/store/ShareRecord.h"
+#include "simhost/store/SystemInfo.h"
 
 namespace simhost {
 

@@ -1,6 +1,6 @@
 #include "simhost/ShareRequestRules.h"
 
-#include "simhost/HostStore.h"
+#include "simhost/store/HostStore.h"
 
 namespace simhost {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "simhost/ShareRecord.h"
 #include "simhost/ShareRefusal.h"
+#include "simhost/store/ShareRecord.h"
 
 namespace simhost {
 

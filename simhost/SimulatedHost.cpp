@@ -5,15 +5,15 @@
 #include "platform/linux/SqliteError.h"
 #include "platform/linux/SqliteTransaction.h"
 #include "platform/linux/StateDirectories.h"
-#include "simhost/HostDatabase.h"
-#include "simhost/HostFieldSizes.h"
 #include "simhost/HostRules.h"
-#include "simhost/HostSchema.h"
-#include "simhost/HostStore.h"
-#include "simhost/HostTextCodec.h"
 #include "simhost/SampleSystems.h"
 #include "simhost/ShareGenerator.h"
 #include "simhost/ShareRequestRules.h"
+#include "simhost/layouts/HostFieldSizes.h"
+#include "simhost/layouts/HostTextCodec.h"
+#include "simhost/store/HostDatabase.h"
+#include "simhost/store/HostSchema.h"
+#include "simhost/store/HostStore.h"
 
 namespace simhost {
 namespace {

@@ -20,15 +20,15 @@
 #include <string_view>
 #include <vector>
 
-#include "simhost/JobLogEntry.h"
-#include "simhost/OutputQueue.h"
-#include "simhost/PrinterFile.h"
-#include "simhost/ServerInformation.h"
-#include "simhost/Session.h"
-#include "simhost/ShareRecord.h"
 #include "simhost/ShareRefusal.h"
 #include "simhost/Status.h"
-#include "simhost/SystemInfo.h"
+#include "simhost/store/JobLogEntry.h"
+#include "simhost/store/OutputQueue.h"
+#include "simhost/store/PrinterFile.h"
+#include "simhost/store/ServerInformation.h"
+#include "simhost/store/Session.h"
+#include "simhost/store/ShareRecord.h"
+#include "simhost/store/SystemInfo.h"
 
 namespace win32 {
 class SqliteDatabase;

@@ -3,7 +3,7 @@
 
 #include "platform/afx/CString.h"
 #include "platform/win32/Registry.h"
-#include "simhost/JobLogEntry.h"
+#include "simhost/store/JobLogEntry.h"
 
 namespace sharestest {
 namespace {

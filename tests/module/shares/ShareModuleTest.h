@@ -15,7 +15,7 @@
 
 #include "console/ModuleEntryPoints.h"
 #include "module/shares/CSendrelSharesInfo.h"
-#include "simhost/ShareRecord.h"
+#include "simhost/store/ShareRecord.h"
 #include "tests/support/HostedModule.h"
 
 namespace sharestest {

@@ -1,0 +1,128 @@
+#include "simhost/store/HostSchema.h"
+
+#include <sqlite3.h>
+
+#include <string>
+
+#include "platform/linux/SqliteDatabase.h"
+
+namespace simhost {
+namespace {
+
+constexpr const char* kCreateTables = R"sql(
+CREATE TABLE systems (
+  id INTEGER PRIMARY KEY,
+  name TEXT NOT NULL UNIQUE COLLATE NOCASE,
+  release TEXT NOT NULL,
+  ccsid INTEGER NOT NULL
+);
+CREATE TABLE server_information (
+  system_id INTEGER PRIMARY KEY REFERENCES systems(id) ON DELETE CASCADE,
+  server_name TEXT NOT NULL,
+  domain_name TEXT NOT NULL,
+  description TEXT NOT NULL,
+  reached_by_system_name INTEGER NOT NULL,
+  network_authentication TEXT NOT NULL,
+  file_server_running INTEGER NOT NULL,
+  idle_timeout INTEGER NOT NULL
+);
+CREATE TABLE shares (
+  id INTEGER PRIMARY KEY,
+  system_id INTEGER NOT NULL REFERENCES systems(id) ON DELETE CASCADE,
+  name TEXT NOT NULL COLLATE NOCASE,
+  device_type INTEGER NOT NULL,
+  description TEXT NOT NULL,
+  permission INTEGER NOT NULL,
+  maximum_users INTEGER NOT NULL,
+  current_users INTEGER NOT NULL,
+  path TEXT NOT NULL,
+  text_conversion TEXT NOT NULL,
+  text_conversion_ccsid INTEGER NOT NULL,
+  output_queue TEXT NOT NULL,
+  output_queue_library TEXT NOT NULL,
+  print_type INTEGER NOT NULL,
+  printer_text TEXT NOT NULL,
+  printer_file TEXT NOT NULL,
+  printer_file_library TEXT NOT NULL,
+  published INTEGER NOT NULL,
+  UNIQUE (system_id, name)
+);
+CREATE TABLE share_extensions (
+  share_id INTEGER NOT NULL REFERENCES shares(id) ON DELETE CASCADE,
+  position INTEGER NOT NULL,
+  extension TEXT NOT NULL,
+  PRIMARY KEY (share_id, position)
+);
+CREATE TABLE directories (
+  system_id INTEGER NOT NULL REFERENCES systems(id) ON DELETE CASCADE,
+  path TEXT NOT NULL,
+  PRIMARY KEY (system_id, path)
+);
+CREATE TABLE output_queues (
+  system_id INTEGER NOT NULL REFERENCES systems(id) ON DELETE CASCADE,
+  library TEXT NOT NULL,
+  name TEXT NOT NULL,
+  description TEXT NOT NULL,
+  PRIMARY KEY (system_id, library, name)
+);
+CREATE TABLE printer_files (
+  system_id INTEGER NOT NULL REFERENCES systems(id) ON DELETE CASCADE,
+  library TEXT NOT NULL,
+  name TEXT NOT NULL,
+  description TEXT NOT NULL,
+  PRIMARY KEY (system_id, library, name)
+);
+CREATE TABLE sessions (
+  system_id INTEGER NOT NULL REFERENCES systems(id) ON DELETE CASCADE,
+  session_id BLOB NOT NULL,
+  user_name TEXT NOT NULL,
+  workstation_name TEXT NOT NULL,
+  workstation_address TEXT NOT NULL,
+  PRIMARY KEY (system_id, session_id)
+);
+CREATE TABLE job_log (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  system_id INTEGER NOT NULL REFERENCES systems(id) ON DELETE CASCADE,
+  program TEXT NOT NULL,
+  details TEXT NOT NULL
+);
+CREATE INDEX job_log_by_system ON job_log (system_id, id);
+)sql";
+
+constexpr const char* kDropTables = R"sql(
+DROP TABLE IF EXISTS job_log;
+DROP TABLE IF EXISTS sessions;
+DROP TABLE IF EXISTS printer_files;
+DROP TABLE IF EXISTS output_queues;
+DROP TABLE IF EXISTS directories;
+DROP TABLE IF EXISTS share_extensions;
+DROP TABLE IF EXISTS shares;
+DROP TABLE IF EXISTS server_information;
+DROP TABLE IF EXISTS systems;
+)sql";
+
+void CreateTables(win32::SqliteDatabase& database) {
+  database.Execute(kCreateTables);
+  database.Execute("PRAGMA user_version = " + std::to_string(kHostSchemaVersion));
+}
+
+}  // namespace
+
+bool PrepareHostSchema(win32::SqliteDatabase& database) {
+  const int version = database.UserVersion();
+  if (version == kHostSchemaVersion) return false;
+  if (version != 0) {
+    database.Refuse(SQLITE_NOTADB, "has schema version " + std::to_string(version) +
+                                       ", but this program knows only version " +
+                                       std::to_string(kHostSchemaVersion));
+  }
+  CreateTables(database);
+  return true;
+}
+
+void RecreateHostSchema(win32::SqliteDatabase& database) {
+  database.Execute(kDropTables);
+  CreateTables(database);
+}
+
+}  // namespace simhost
