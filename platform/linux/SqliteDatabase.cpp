@@ -55,7 +55,8 @@ SqliteDatabase::SqliteDatabase(std::string role, const std::filesystem::path& fi
                                SqliteAccess access, int busyTimeoutMilliseconds)
     : role_(std::move(role)), file_(file), access_(access) {
   std::string name = file.string();
-  int flags = SQLITE_OPEN_NOFOLLOW;
+  // Every connection is used by one thread at a time, its owner's lock held where it is shared.
+  int flags = SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX;
   switch (access) {
     case SqliteAccess::kReadWrite: {
       UniqueFd made(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
