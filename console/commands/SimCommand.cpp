@@ -22,8 +22,8 @@
 #include "console/Command.h"
 #include "console/ConsoleSession.h"
 #include "platform/extras/TerminalText.h"
-#include "simhost/HostTextCodec.h"
 #include "simhost/SimulatedHost.h"
+#include "simhost/layouts/HostTextCodec.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "simhost/Database.h"
+#include "simhost/store/HostDatabase.h"
 #include "tests/e2e/shares/ConsoleOverHost.h"
 
 namespace {
@@ -52,8 +52,7 @@ class FailureDiagnosis : public ConsoleOverHost {
   }
 
   void Execute(const std::string& sql) {
-    simhost::Database database(home_.path() / "simhost.db");
-    database.Execute(sql);
+    simhost::OpenHostDatabase(home_.path() / "simhost.db")->Execute(sql);
   }
 };
 
@@ -115,7 +114,7 @@ TEST_F(FailureDiagnosis, ADamagedHostDatabaseIsNamedAsTheReason) {
     SCOPED_TRACE(c.damage);
     testsupport::TempHome home;
     { simhost::SimulatedHost seeded(home.path() / "simhost.db"); }
-    simhost::Database(home.path() / "simhost.db").Execute(c.damage);
+    simhost::OpenHostDatabase(home.path() / "simhost.db")->Execute(c.damage);
     ExpectFailure(c.failing);
   }
 
