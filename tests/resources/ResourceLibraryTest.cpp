@@ -1,11 +1,12 @@
 // The resource libraries HKRUMNSS.DLL and HKRUNMRI.DLL as the module uses them: loaded from the
 // resource directory, every string the module asks for present with the inserts its code fills
-// in, strings loaded by handle and through the resource chain, and the icon of the sessions
-// dialog.
+// in, strings loaded by handle and through the resource chain, the string blocks and resource
+// types of the compiled scripts, and the icon of the sessions dialog.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/afx/AfxMessageBox.h"
 #include "platform/afx/CString.h"
@@ -16,7 +17,6 @@
 #include "platform/win32/Modules.h"
 #include "platform/extras/PresenterScope.h"
 #include "platform/linux/ResourceIcons.h"
-#include "platform/extras/ResourceTable.h"
 #include "platform/win32/Resources.h"
 #include "platform/extras/TextEdges.h"
 
@@ -120,16 +120,17 @@ TEST_F(ResourceLibraryTest, LoadStringByHandleFollowsWindowsBufferRules) {
     const char* what;
     HINSTANCE library;
     UINT id;
+    DWORD error;
   };
   const Missing missing[] = {
-      {"number without a string", messages, 1},
-      {"string of the other library", pages, kApplicationTitle},
-      {"the executable has no strings", nullptr, kApplicationTitle},
+      {"number without a string", messages, 1, ERROR_RESOURCE_NAME_NOT_FOUND},
+      {"string of the other library", pages, kApplicationTitle, ERROR_RESOURCE_NAME_NOT_FOUND},
+      {"the executable has no resources", nullptr, kApplicationTitle, ERROR_RESOURCE_DATA_NOT_FOUND},
   };
   for (const Missing& m : missing) {
     SetLastError(0);
     EXPECT_EQ(LoadStringW(m.library, m.id, whole, 256), 0) << m.what;
-    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND)) << m.what;
+    EXPECT_EQ(GetLastError(), m.error) << m.what;
   }
   EXPECT_EQ(LoadStringW(messages, kApplicationTitle, nullptr, 10), 0);
   EXPECT_EQ(LoadStringW(messages, kApplicationTitle, whole, -1), 0);
@@ -159,21 +160,79 @@ TEST_F(ResourceLibraryTest, StringBlocksAreFoundAsOnWindows) {
   EXPECT_NE(FindResourceW(messages, MAKEINTRESOURCEW(kApplicationTitle / 16 + 1), RT_STRING), nullptr);
   EXPECT_EQ(FindResourceW(messages, MAKEINTRESOURCEW(1), RT_STRING), nullptr);  // strings 0 to 15
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND));
-  HRSRC block = FindResourceW(messages, u"#5", RT_STRING);  // strings 64 to 79: 68 to 71
+
+  // Block 5 holds strings 64 to 79: 64 to 67 are empty, 68 comes fifth.
+  HRSRC block = FindResourceW(messages, _T("#5"), RT_STRING);
   ASSERT_NE(block, nullptr);
-  auto* first = static_cast<const SendrelStringEntry*>(LockResource(LoadResource(messages, block)));
-  ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->id, 68u);
+  auto* words = static_cast<const WORD*>(LockResource(LoadResource(messages, block)));
+  ASSERT_NE(words, nullptr);
+  EXPECT_EQ(SizeofResource(messages, block) % 2, 0u);
+  EXPECT_EQ(std::vector<WORD>(words, words + 4), std::vector<WORD>(4, 0));
+  const std::u16string string68 = StringOf(messages, 68);
+  ASSERT_EQ(words[4], string68.size());
+  EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(words + 5), words[4]), string68);
   EXPECT_EQ(LoadResource(pages, block), nullptr);  // found in another library
-  EXPECT_EQ(FindResourceW(messages, MAKEINTRESOURCEW(108), RT_DIALOG), nullptr);
+}
+
+TEST_F(ResourceLibraryTest, EachLibraryCarriesItsKindsOfResources) {
+  struct Case {
+    const char* what;
+    HMODULE* library;
+    LPCWSTR name;
+    LPCWSTR type;
+    bool present;
+  };
+  const Case cases[] = {
+      {"sessions dialog", &messages, MAKEINTRESOURCEW(108), RT_DIALOG, true},
+      {"sessions menu", &messages, MAKEINTRESOURCEW(108), RT_MENU, true},
+      {"sessions icon", &messages, MAKEINTRESOURCEW(kSessionsIcon), RT_GROUP_ICON, true},
+      {"version block", &messages, MAKEINTRESOURCEW(1), RT_VERSION, true},
+      {"path browse", &pages, MAKEINTRESOURCEW(4950), RT_DIALOG, true},
+      {"version block", &pages, MAKEINTRESOURCEW(1), RT_VERSION, true},
+      {"no icons in HKRUNMRI.DLL", &pages, MAKEINTRESOURCEW(kSessionsIcon), RT_GROUP_ICON, false},
+      {"no menus in HKRUNMRI.DLL", &pages, MAKEINTRESOURCEW(108), RT_MENU, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FindResourceW(*c.library, c.name, c.type) != nullptr, c.present) << c.what;
+  }
   EXPECT_EQ(FindResourceW(messages, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(99)), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_TYPE_NOT_FOUND));
 }
 
-TEST_F(ResourceLibraryTest, SessionsIconOutlivesItsLibrary) {
+// The sessions icon as it was drawn, one character per pixel.
+constexpr const char* kSessionsDrawing[] = {
+    "................", "..############..", "..#bbbbbbbbbb#..", "..#bbbbwwbbbb#..",
+    "..#bbbwwwwbbb#..", "..#bbbwwwwbbb#..", "..#bbbbwwbbbb#..", "..#bbwwwwwwbb#..",
+    "..#bwwwwwwwwb#..", "..#bbbbbbbbbb#..", "..############..", "......####......",
+    "......####......", "....########....", "....########....", "................",
+};
+
+std::uint32_t DrawnColour(char key) {
+  switch (key) {
+    case '#': return 0xFF404040;  // frame and stand
+    case 'b': return 0xFF3070C0;  // screen
+    case 'w': return 0xFFFFFFFF;  // the user on the screen
+    default: return 0x00000000;   // transparent
+  }
+}
+
+TEST_F(ResourceLibraryTest, SessionsIconIsTheDrawingAndOutlivesItsLibrary) {
+  HICON exact = static_cast<HICON>(LoadImageW(messages, MAKEINTRESOURCEW(kSessionsIcon), IMAGE_ICON, 0, 0, 0));
+  ASSERT_NE(exact, nullptr);
+  const win32::IconImage* drawn = win32::IconImageOf(exact);
+  ASSERT_NE(drawn, nullptr);
+  ASSERT_EQ(drawn->width, 16u);
+  ASSERT_EQ(drawn->height, 16u);
+  for (std::size_t y = 0; y < 16; ++y) {
+    for (std::size_t x = 0; x < 16; ++x) {
+      EXPECT_EQ(drawn->pixels[y * 16 + x], DrawnColour(kSessionsDrawing[y][x])) << x << ", " << y;
+    }
+  }
+  EXPECT_TRUE(DestroyIcon(exact));
+
   HICON icon = LoadIconW(messages, MAKEINTRESOURCEW(kSessionsIcon));
   ASSERT_NE(icon, nullptr);
-  EXPECT_EQ(LoadIconW(messages, u"#9004"), icon);
+  EXPECT_EQ(LoadIconW(messages, _T("#9004")), icon);
   EXPECT_EQ(LoadIconW(messages, MAKEINTRESOURCEW(1)), nullptr);
   EXPECT_EQ(LoadIconW(pages, MAKEINTRESOURCEW(kSessionsIcon)), nullptr);
 
@@ -186,18 +245,19 @@ TEST_F(ResourceLibraryTest, SessionsIconOutlivesItsLibrary) {
   messages = pages = nullptr;
   const win32::IconImage* image = win32::IconImageOf(icon);
   ASSERT_NE(image, nullptr);
-  EXPECT_EQ(image->width, 16u);
-  EXPECT_EQ(image->height, 16u);
-  ASSERT_EQ(image->pixels.size(), 256u);
-  EXPECT_EQ(image->pixels[0] >> 24, 0u);       // transparent corner
-  EXPECT_EQ(image->pixels[16 + 2], 0xFF404040u);  // the frame
-  EXPECT_EQ(image->name, u"sessions");
+  EXPECT_EQ(image->width, 32u);  // the standard icon size, each pixel doubled
+  EXPECT_EQ(image->height, 32u);
+  ASSERT_EQ(image->pixels.size(), 1024u);
+  EXPECT_EQ(image->pixels[0] >> 24, 0u);                 // transparent corner
+  EXPECT_EQ(image->pixels[2 * 32 + 4], 0xFF404040u);     // the frame
+  EXPECT_EQ(image->pixels[3 * 32 + 5], 0xFF404040u);
   EXPECT_EQ(win32::IconImageOf(reinterpret_cast<HICON>(static_cast<UINT_PTR>(0x10))), nullptr);
 }
 
-TEST_F(ResourceLibraryTest, ResourceLibrariesExportOnlyTheirTable) {
+TEST_F(ResourceLibraryTest, ResourceLibrariesExportOnlyTheirImage) {
   // No export table: names resolve among the library's own symbols, numbers not at all.
-  EXPECT_NE(GetProcAddress(messages, "SendrelResources"), nullptr);
+  EXPECT_NE(GetProcAddress(messages, "SendrelResourceImage"), nullptr);
+  EXPECT_EQ(GetProcAddress(messages, "SendrelResources"), nullptr);
   EXPECT_EQ(GetProcAddress(messages, "DllMain"), nullptr);
   EXPECT_EQ(GetProcAddress(messages, MAKEINTRESOURCEA(1)), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PROC_NOT_FOUND));

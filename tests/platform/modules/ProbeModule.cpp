@@ -1,7 +1,7 @@
 // sendrel_probe.dll: a small module for the loader and module-state tests. It has a static
 // object and an application object whose lifetimes it logs, an export table with entries by
-// name and by number only (and one naming a symbol it lacks), a one-string resource table, and
-// exports that look at the class library from inside the module's own state.
+// name and by number only (and one naming a symbol it lacks), a one-string resource script
+// (Probe.rc), and exports that look at the class library from inside the module's own state.
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -11,7 +11,6 @@
 #include "platform/afx/ModuleStateChain.h"
 #include "platform/afxmodule/StaticModuleState.h"
 #include "platform/extras/ModuleExports.h"
-#include "platform/extras/ResourceTable.h"
 #include "tests/platform/modules/ProbeModule.h"
 
 #define PROBE_EXPORT extern "C" SENDREL_EXPORT
@@ -45,8 +44,6 @@ class CProbeApp : public CWinApp {
   }
 };
 CProbeApp theApp;
-
-constexpr SendrelStringEntry kStrings[] = {{probe::kProbeStringId, probe::kProbeStringText}};
 
 constexpr SendrelExportEntry kExports[] = {
     {probe::kAnswer, "ProbeAnswer", TRUE},
@@ -82,11 +79,6 @@ PROBE_EXPORT void ProbeThrowInsideModuleState() {
 PROBE_EXPORT int ProbeAskInsideModuleState(LPCWSTR text) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   return AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION);
-}
-
-PROBE_EXPORT const SendrelResourceTable* SendrelResources() {
-  static const SendrelResourceTable table = {kStrings, 1, nullptr, 0, nullptr, 0, nullptr, 0};
-  return &table;
 }
 
 SENDREL_EXPORT_TABLE(kExports)
