@@ -46,9 +46,9 @@ struct DialogItemTemplate {
   short y = 0;
   short cx = 0;
   short cy = 0;
-  DWORD id = 0;               // IDC_STATIC (-1) reads as 0xFFFFFFFF, or 0xFFFF from a DLGTEMPLATE
-  ResourceName windowClass;   // a predefined atom, or a class name such as "SysListView32"
-  ResourceName title;         // the text, or an ordinal (the resource of an icon static)
+  DWORD id = 0;              // IDC_STATIC (-1) reads as 0xFFFFFFFF, or 0xFFFF from a DLGTEMPLATE
+  ResourceName windowClass;  // a predefined atom, or a class name such as "SysListView32"
+  ResourceName title;        // the text, or an ordinal (the resource of an icon static)
   std::vector<BYTE> creationData;  // passed to the control's WM_CREATE
 };
 

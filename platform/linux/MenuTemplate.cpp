@@ -7,8 +7,8 @@ namespace {
 
 constexpr WORD kStandardVersion = 0;
 constexpr WORD kExtendedVersion = 1;
-constexpr std::size_t kStandardHeaderSize = 4;   // version, offset
-constexpr std::size_t kExtendedOffsetBase = 4;   // the offset counts from after this field
+constexpr std::size_t kStandardHeaderSize = 4;  // version, offset
+constexpr std::size_t kExtendedOffsetBase = 4;  // the offset counts from after this field
 constexpr std::size_t kItemAlignment = 4;
 
 // Standard-form options (MF_).

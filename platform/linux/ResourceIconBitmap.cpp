@@ -19,7 +19,9 @@ struct BitmapLayout {
   DWORD coloursUsed = 0;
 };
 
-std::size_t RowBytes(UINT width, UINT bitCount) { return (std::size_t{width} * bitCount + 31) / 32 * 4; }
+std::size_t RowBytes(UINT width, UINT bitCount) {
+  return (std::size_t{width} * bitCount + 31) / 32 * 4;
+}
 
 bool IsPng(std::span<const BYTE> bytes) {
   return bytes.size() >= sizeof kPngSignature &&
@@ -44,7 +46,8 @@ std::optional<BitmapLayout> ReadLayout(ResourceReader& reader) {
                           layout.bitCount == 24 || layout.bitCount == 32;
   if (!reader.ok() || headerSize < kInfoHeaderSize || planes != 1 || !knownDepth ||
       compression != kRgbCompression || width < 1 || width > kLargestIcon || doubledHeight < 2 ||
-      doubledHeight > 2 * kLargestIcon || (layout.bitCount <= 8 && layout.coloursUsed > (1u << layout.bitCount))) {
+      doubledHeight > 2 * kLargestIcon ||
+      (layout.bitCount <= 8 && layout.coloursUsed > (1u << layout.bitCount))) {
     return std::nullopt;
   }
   layout.width = static_cast<UINT>(width);
@@ -72,7 +75,8 @@ std::uint32_t ColourAt(std::span<const BYTE> row, UINT x, const BitmapLayout& la
   switch (layout.bitCount) {
     case 32: {
       const BYTE* p = &row[std::size_t{x} * 4];
-      return std::uint32_t{p[3]} << 24 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0];
+      return std::uint32_t{p[3]} << 24 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 |
+             p[0];
     }
     case 24: {
       const BYTE* p = &row[std::size_t{x} * 3];
@@ -87,7 +91,9 @@ std::uint32_t ColourAt(std::span<const BYTE> row, UINT x, const BitmapLayout& la
   }
 }
 
-bool MaskedOut(std::span<const BYTE> maskRow, UINT x) { return (maskRow[x / 8] >> (7 - x % 8)) & 1; }
+bool MaskedOut(std::span<const BYTE> maskRow, UINT x) {
+  return (maskRow[x / 8] >> (7 - x % 8)) & 1;
+}
 
 }  // namespace
 
@@ -111,7 +117,8 @@ std::optional<IconImage> ReadIconBitmap(std::span<const BYTE> bytes) {
   for (UINT y = 0; y < image.height; ++y) {
     const std::size_t stored = image.height - 1 - y;  // rows are kept bottom up
     for (UINT x = 0; x < image.width; ++x) {
-      std::uint32_t colour = ColourAt(colours.subspan(stored * colourRow, colourRow), x, *layout, palette);
+      std::uint32_t colour =
+          ColourAt(colours.subspan(stored * colourRow, colourRow), x, *layout, palette);
       anyAlpha = anyAlpha || (colour >> 24) != 0;
       image.pixels[std::size_t{y} * image.width + x] = colour;
     }

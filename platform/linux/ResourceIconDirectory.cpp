@@ -56,10 +56,9 @@ const IconDirectoryEntry& BestIconEntry(const std::vector<IconDirectoryEntry>& e
     return std::make_tuple(std::abs(entry.width - width) + std::abs(entry.height - height),
                            -(entry.width * entry.height), -DepthOf(entry));
   };
-  return *std::min_element(entries.begin(), entries.end(),
-                           [&](const IconDirectoryEntry& a, const IconDirectoryEntry& b) {
-                             return key(a) < key(b);
-                           });
+  return *std::min_element(
+      entries.begin(), entries.end(),
+      [&](const IconDirectoryEntry& a, const IconDirectoryEntry& b) { return key(a) < key(b); });
 }
 
 }  // namespace win32

@@ -13,7 +13,7 @@
 namespace win32 {
 
 struct IconDirectoryEntry {
-  int width = 0;   // 1 to 256 (a stored 0 means 256)
+  int width = 0;  // 1 to 256 (a stored 0 means 256)
   int height = 0;
   int colourCount = 0;
   int bitCount = 0;

@@ -94,8 +94,8 @@ std::optional<IconImage> LoadIconPicture(HINSTANCE instance, const ResourceName&
   }
   const IconDirectoryEntry& best = BestIconEntry(*directory, width != 0 ? width : kStandardIconSize,
                                                  height != 0 ? height : kStandardIconSize);
-  auto imageData =
-      FindResourceData(instance, *ResourceNameOf(RT_ICON), ResourceName::Number(best.iconId), &error);
+  auto imageData = FindResourceData(instance, *ResourceNameOf(RT_ICON),
+                                    ResourceName::Number(best.iconId), &error);
   auto picture = imageData ? ReadIconBitmap(*imageData) : std::nullopt;
   if (!picture) {
     SetLastError(imageData ? ERROR_RESOURCE_DATA_NOT_FOUND : error);
@@ -136,7 +136,8 @@ HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int width, int he
 }
 
 HICON LoadIconW(HINSTANCE instance, LPCWSTR name) {
-  return static_cast<HICON>(LoadImageW(instance, name, IMAGE_ICON, 0, 0, LR_SHARED | LR_DEFAULTSIZE));
+  return static_cast<HICON>(
+      LoadImageW(instance, name, IMAGE_ICON, 0, 0, LR_SHARED | LR_DEFAULTSIZE));
 }
 
 BOOL DestroyIcon(HICON icon) {

@@ -11,8 +11,9 @@ namespace win32 {
 namespace {
 
 constexpr std::size_t kRecordAlignment = 4;
-constexpr std::size_t kSizeFields = 8;     // DataSize, HeaderSize
-constexpr std::size_t kHeaderTail = 16;    // DataVersion, MemoryFlags, LanguageId, Version, Characteristics
+constexpr std::size_t kSizeFields = 8;  // DataSize, HeaderSize
+// DataVersion, MemoryFlags, LanguageId, Version, Characteristics.
+constexpr std::size_t kHeaderTail = 16;
 constexpr WORD kUsEnglish = 0x0409;
 
 // One record at the reader's position; nothing when it is damaged.
@@ -22,8 +23,7 @@ std::optional<ResourceEntry> ReadRecord(ResourceReader& image) {
   ResourceReader sizeFields(sizes);
   const DWORD dataSize = sizeFields.Dword();
   const DWORD headerSize = sizeFields.Dword();
-  if (!image.ok() || headerSize % kRecordAlignment != 0 ||
-      headerSize < kSizeFields + kHeaderTail) {
+  if (!image.ok() || headerSize % kRecordAlignment != 0 || headerSize < kSizeFields + kHeaderTail) {
     return std::nullopt;
   }
   image.Seek(start);
@@ -88,8 +88,9 @@ const ResourceEntry* ResourceImage::Find(const ResourceName& type, const Resourc
 }
 
 const ResourceEntry* ResourceImage::EntryAt(const void* header) const {
-  auto found = std::find_if(entries_.begin(), entries_.end(),
-                            [header](const ResourceEntry& entry) { return entry.header == header; });
+  auto found = std::find_if(entries_.begin(), entries_.end(), [header](const ResourceEntry& entry) {
+    return entry.header == header;
+  });
   return found != entries_.end() ? &*found : nullptr;
 }
 

@@ -8,8 +8,8 @@
 namespace win32 {
 
 std::optional<ResourceImage> ResourceImageOf(HMODULE module, DWORD* error) {
-  const ModuleImage* image = module == nullptr ? &ModuleImage::Executable()
-                                               : ModuleLoader::Instance().Find(module);
+  const ModuleImage* image =
+      module == nullptr ? &ModuleImage::Executable() : ModuleLoader::Instance().Find(module);
   auto exported = image == nullptr ? nullptr
                                    : reinterpret_cast<SendrelResourceImageFunction>(
                                          image->FindOwnSymbol(kSendrelResourceImageSymbol));

@@ -5,7 +5,9 @@
 namespace win32 {
 namespace {
 
-WCHAR UpperAscii(WCHAR c) { return c >= _T('a') && c <= _T('z') ? static_cast<WCHAR>(c - 0x20) : c; }
+WCHAR UpperAscii(WCHAR c) {
+  return c >= _T('a') && c <= _T('z') ? static_cast<WCHAR>(c - 0x20) : c;
+}
 
 std::optional<WORD> DecimalNumber(const WCHAR* digits) {
   if (*digits == 0) return std::nullopt;

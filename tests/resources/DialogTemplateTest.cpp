@@ -19,7 +19,7 @@ constexpr BYTE kExtended[] = {
     0xFF, 0xFF,              // signature: DLGTEMPLATEEX
     0x11, 0x00, 0x00, 0x00,  // helpID 0x11
     0x00, 0x04, 0x00, 0x00,  // exStyle WS_EX_CONTEXTHELP
-    0xC0, 0x00, 0xC8, 0x80,  // style WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT
+    0xC0, 0x00, 0xC8, 0x80,  // style WS_POPUP|WS_CAPTION|WS_SYSMENU|DS_MODALFRAME|DS_SETFONT
     0x02, 0x00,              // cDlgItems 2
     0x0A, 0x00,              // x 10
     0x14, 0x00,              // y 20
@@ -78,7 +78,7 @@ constexpr BYTE kPlain[] = {
     'A', 0, 0, 0,            // typeface "A"
 
     // @32: an edit control.
-    0x80, 0x00, 0x81, 0x50,  // style WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL
+    0x80, 0x00, 0x81, 0x50,  // style WS_CHILD|WS_VISIBLE|WS_BORDER|WS_TABSTOP|ES_AUTOHSCROLL
     0x00, 0x00, 0x00, 0x00,  // dwExtendedStyle 0
     0x04, 0x00,              // x 4
     0x05, 0x00,              // y 5
@@ -105,13 +105,13 @@ TEST(DialogTemplateReader, ReadsTheExtendedForm) {
   EXPECT_EQ(dialog->cy, 50);
   EXPECT_EQ(dialog->menu.ordinal, 108);
   EXPECT_TRUE(dialog->windowClass.IsNone());
-  EXPECT_EQ(dialog->title, u"Hi");
+  EXPECT_EQ(dialog->title, _T("Hi"));
   ASSERT_TRUE(dialog->font.has_value());
   EXPECT_EQ(dialog->font->pointSize, 8);
   EXPECT_EQ(dialog->font->weight, 400);
   EXPECT_EQ(dialog->font->italic, 0);
   EXPECT_EQ(dialog->font->charset, 1);
-  EXPECT_EQ(dialog->font->typeface, u"MS");
+  EXPECT_EQ(dialog->font->typeface, _T("MS"));
   ASSERT_EQ(dialog->items.size(), 2u);
 
   const win32::DialogItemTemplate& button = dialog->items[0];
@@ -121,8 +121,8 @@ TEST(DialogTemplateReader, ReadsTheExtendedForm) {
   EXPECT_EQ(button.cx, 40);
   EXPECT_EQ(button.cy, 14);
   EXPECT_EQ(button.id, 1u);
-  EXPECT_EQ(win32::DialogItemClassName(button.windowClass), u"Button");
-  EXPECT_EQ(button.title.text, u"OK");
+  EXPECT_EQ(win32::DialogItemClassName(button.windowClass), _T("Button"));
+  EXPECT_EQ(button.title.text, _T("OK"));
   EXPECT_TRUE(button.creationData.empty());
 
   const win32::DialogItemTemplate& custom = dialog->items[1];
@@ -130,7 +130,7 @@ TEST(DialogTemplateReader, ReadsTheExtendedForm) {
   EXPECT_EQ(custom.exStyle, 0x200u);
   EXPECT_EQ(custom.cy, -10);
   EXPECT_EQ(custom.id, 0xFFFFFFFFu);
-  EXPECT_EQ(win32::DialogItemClassName(custom.windowClass), u"Lv");
+  EXPECT_EQ(win32::DialogItemClassName(custom.windowClass), _T("Lv"));
   EXPECT_EQ(custom.title.ordinal, 9000);
   EXPECT_EQ(custom.creationData, (std::vector<BYTE>{0xAA, 0xBB, 0xCC}));
 }
@@ -143,16 +143,16 @@ TEST(DialogTemplateReader, ReadsThePlainForm) {
   EXPECT_EQ(dialog->cx, 60);
   EXPECT_EQ(dialog->cy, 30);
   EXPECT_TRUE(dialog->menu.IsNone());
-  EXPECT_EQ(dialog->title, u"T");
+  EXPECT_EQ(dialog->title, _T("T"));
   ASSERT_TRUE(dialog->font.has_value());
   EXPECT_EQ(dialog->font->pointSize, 9);
   EXPECT_EQ(dialog->font->weight, 400);  // the plain form names no weight: normal
-  EXPECT_EQ(dialog->font->typeface, u"A");
+  EXPECT_EQ(dialog->font->typeface, _T("A"));
   ASSERT_EQ(dialog->items.size(), 1u);
   const win32::DialogItemTemplate& edit = dialog->items[0];
   EXPECT_EQ(edit.style, 0x50810080u);
   EXPECT_EQ(edit.id, 101u);
-  EXPECT_EQ(win32::DialogItemClassName(edit.windowClass), u"Edit");
+  EXPECT_EQ(win32::DialogItemClassName(edit.windowClass), _T("Edit"));
   EXPECT_TRUE(edit.title.IsNone());
   EXPECT_EQ(edit.creationData, (std::vector<BYTE>{0x01, 0x02}));
 }
@@ -169,7 +169,8 @@ TEST(DialogTemplateReader, WithoutSetFontThereIsNoFont) {
 }
 
 TEST(DialogTemplateReader, EveryTruncatedPrefixFails) {
-  for (std::span<const BYTE> golden : {std::span<const BYTE>(kExtended), std::span<const BYTE>(kPlain)}) {
+  for (std::span<const BYTE> golden :
+       {std::span<const BYTE>(kExtended), std::span<const BYTE>(kPlain)}) {
     for (std::size_t size = 0; size < golden.size(); ++size) {
       EXPECT_FALSE(ReadDialogTemplate(golden.first(size)).has_value())
           << "a prefix of " << size << " of " << golden.size() << " bytes";

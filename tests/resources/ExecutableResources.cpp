@@ -40,7 +40,7 @@ void AppendRecord(std::vector<BYTE>& image, WORD type, WORD name, std::span<cons
   AppendWord(image, type);
   AppendWord(image, 0xFFFF);
   AppendWord(image, name);
-  AppendDword(image, 0);  // data version
+  AppendDword(image, 0);      // data version
   AppendWord(image, 0x1030);  // memory flags
   AppendWord(image, language);
   AppendDword(image, 0);  // version

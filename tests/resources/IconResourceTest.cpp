@@ -49,9 +49,11 @@ std::vector<BYTE> FourByFour(BYTE alpha = 0x80) {
   std::vector<BYTE> bytes = {0x28, 0, 0, 0, 4, 0, 0, 0, 8, 0, 0, 0, 1, 0, 32, 0};
   bytes.resize(40, 0);
   for (int y = 3; y >= 0; --y) {
-    for (int x = 0; x < 4; ++x) bytes.insert(bytes.end(), {static_cast<BYTE>(y * 4 + x), 0, 0, alpha});
+    for (int x = 0; x < 4; ++x)
+      bytes.insert(bytes.end(), {static_cast<BYTE>(y * 4 + x), 0, 0, alpha});
   }
-  bytes.insert(bytes.end(), {0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});  // bottom left masked
+  bytes.insert(bytes.end(),
+               {0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});  // bottom left masked
   return bytes;
 }
 
@@ -92,7 +94,8 @@ TEST_F(IconResourceTest, DecodesPaletteImageWithItsMask) {
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->width, 2u);
   EXPECT_EQ(picture->height, 2u);
-  EXPECT_EQ(picture->pixels, (std::vector<std::uint32_t>{0xFF0000FF, 0xFF000000, 0xFF000000, 0x00000000}));
+  EXPECT_EQ(picture->pixels,
+            (std::vector<std::uint32_t>{0xFF0000FF, 0xFF000000, 0xFF000000, 0x00000000}));
   EXPECT_TRUE(DestroyIcon(icon));
 }
 
@@ -153,11 +156,11 @@ TEST_F(IconResourceTest, StretchingRepeatsEveryPixel) {
   HICON icon = Load(4, 4, 0);
   ASSERT_NE(icon, nullptr);
   const win32::IconImage* picture = win32::IconImageOf(icon);
-  EXPECT_EQ(picture->pixels, (std::vector<std::uint32_t>{
-                                 0xFF0000FF, 0xFF0000FF, 0xFF000000, 0xFF000000,  //
-                                 0xFF0000FF, 0xFF0000FF, 0xFF000000, 0xFF000000,  //
-                                 0xFF000000, 0xFF000000, 0x00000000, 0x00000000,  //
-                                 0xFF000000, 0xFF000000, 0x00000000, 0x00000000}));
+  EXPECT_EQ(picture->pixels,
+            (std::vector<std::uint32_t>{0xFF0000FF, 0xFF0000FF, 0xFF000000, 0xFF000000,  //
+                                        0xFF0000FF, 0xFF0000FF, 0xFF000000, 0xFF000000,  //
+                                        0xFF000000, 0xFF000000, 0x00000000, 0x00000000,  //
+                                        0xFF000000, 0xFF000000, 0x00000000, 0x00000000}));
   DestroyIcon(icon);
 }
 
@@ -167,7 +170,7 @@ TEST_F(IconResourceTest, SharedIconsAreOneHandleOwnedOnesEachTheirOwn) {
   ASSERT_NE(shared, nullptr);
   EXPECT_EQ(Load(2, 2, LR_SHARED), shared);
   EXPECT_NE(Load(4, 4, LR_SHARED), shared);  // another size is another icon
-  EXPECT_TRUE(DestroyIcon(shared));           // a shared icon stays
+  EXPECT_TRUE(DestroyIcon(shared));          // a shared icon stays
   EXPECT_NE(win32::IconImageOf(shared), nullptr);
 
   HICON first = Load(2, 2, 0);
@@ -200,14 +203,21 @@ TEST_F(IconResourceTest, DamagedIconsFailTheLoad) {
   };
   const std::vector<BYTE> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 0};
   const Case cases[] = {
-      {"a directory cut inside its entry", cut(Directory({{2, 1, 1}}), 12), kTwoByTwo, ERROR_RESOURCE_DATA_NOT_FOUND},
-      {"a cursor directory", changed(Directory({{2, 1, 1}}), 2, 2), kTwoByTwo, ERROR_RESOURCE_DATA_NOT_FOUND},
+      {"a directory cut inside its entry", cut(Directory({{2, 1, 1}}), 12), kTwoByTwo,
+       ERROR_RESOURCE_DATA_NOT_FOUND},
+      {"a cursor directory", changed(Directory({{2, 1, 1}}), 2, 2), kTwoByTwo,
+       ERROR_RESOURCE_DATA_NOT_FOUND},
       {"a directory without entries", {0, 0, 1, 0, 0, 0}, kTwoByTwo, ERROR_RESOURCE_DATA_NOT_FOUND},
-      {"an entry naming no image", Directory({{2, 1, 9}}), kTwoByTwo, ERROR_RESOURCE_NAME_NOT_FOUND},
-      {"an image without its mask", Directory({{2, 1, 1}}), cut(kTwoByTwo, 56), ERROR_RESOURCE_DATA_NOT_FOUND},
-      {"an image of 3 bits per pixel", Directory({{2, 1, 1}}), changed(kTwoByTwo, 14, 3), ERROR_RESOURCE_DATA_NOT_FOUND},
-      {"a compressed image", Directory({{2, 1, 1}}), changed(kTwoByTwo, 16, 1), ERROR_RESOURCE_DATA_NOT_FOUND},
-      {"a palette larger than the depth", Directory({{2, 1, 1}}), changed(kTwoByTwo, 32, 3), ERROR_RESOURCE_DATA_NOT_FOUND},
+      {"an entry naming no image", Directory({{2, 1, 9}}), kTwoByTwo,
+       ERROR_RESOURCE_NAME_NOT_FOUND},
+      {"an image without its mask", Directory({{2, 1, 1}}), cut(kTwoByTwo, 56),
+       ERROR_RESOURCE_DATA_NOT_FOUND},
+      {"an image of 3 bits per pixel", Directory({{2, 1, 1}}), changed(kTwoByTwo, 14, 3),
+       ERROR_RESOURCE_DATA_NOT_FOUND},
+      {"a compressed image", Directory({{2, 1, 1}}), changed(kTwoByTwo, 16, 1),
+       ERROR_RESOURCE_DATA_NOT_FOUND},
+      {"a palette larger than the depth", Directory({{2, 1, 1}}), changed(kTwoByTwo, 32, 3),
+       ERROR_RESOURCE_DATA_NOT_FOUND},
       {"a PNG image", Directory({{2, 1, 1}}), png, ERROR_RESOURCE_DATA_NOT_FOUND},
   };
   for (const Case& c : cases) {
@@ -233,10 +243,13 @@ TEST_F(IconResourceTest, OnlyIconsOfModulesAreLoaded) {
     DWORD error;
   };
   const Case cases[] = {
-      {"a standard icon", nullptr, MAKEINTRESOURCEW(kAppIcon), IMAGE_ICON, 0, ERROR_RESOURCE_NAME_NOT_FOUND},
-      {"an icon the module lacks", self, MAKEINTRESOURCEW(5), IMAGE_ICON, 0, ERROR_RESOURCE_NAME_NOT_FOUND},
+      {"a standard icon", nullptr, MAKEINTRESOURCEW(kAppIcon), IMAGE_ICON, 0,
+       ERROR_RESOURCE_NAME_NOT_FOUND},
+      {"an icon the module lacks", self, MAKEINTRESOURCEW(5), IMAGE_ICON, 0,
+       ERROR_RESOURCE_NAME_NOT_FOUND},
       {"a bitmap", self, MAKEINTRESOURCEW(kAppIcon), IMAGE_BITMAP, 0, ERROR_NOT_SUPPORTED},
-      {"an icon from a file", self, _T("app.ico"), IMAGE_ICON, LR_LOADFROMFILE, ERROR_NOT_SUPPORTED},
+      {"an icon from a file", self, _T("app.ico"), IMAGE_ICON, LR_LOADFROMFILE,
+       ERROR_NOT_SUPPORTED},
   };
   for (const Case& c : cases) {
     SetLastError(0);

@@ -71,10 +71,10 @@ TEST(MenuTemplateReader, ReadsTheStandardForm) {
 
   const MenuItemTemplate& file = menu->items[0];
   EXPECT_TRUE(file.popup);
-  EXPECT_EQ(file.text, u"&F");
+  EXPECT_EQ(file.text, _T("&F"));
   ASSERT_EQ(file.items.size(), 3u);
   EXPECT_EQ(file.items[0].id, 100u);
-  EXPECT_EQ(file.items[0].text, u"&O");
+  EXPECT_EQ(file.items[0].text, _T("&O"));
   EXPECT_EQ(file.items[0].type, 0u);
   EXPECT_EQ(file.items[1].type, win32::kMenuSeparatorType);
   EXPECT_EQ(file.items[2].id, 101u);
@@ -99,13 +99,13 @@ TEST(MenuTemplateReader, ReadsTheExtendedForm) {
   ASSERT_EQ(file.items.size(), 2u);
   EXPECT_EQ(file.items[0].id, 200u);
   EXPECT_EQ(file.items[0].state, kChecked);
-  EXPECT_EQ(file.items[0].text, u"&A");
+  EXPECT_EQ(file.items[0].text, _T("&A"));
   EXPECT_EQ(file.items[1].type, win32::kMenuSeparatorType);
 
   EXPECT_EQ(menu->items[1].id, 201u);
   EXPECT_EQ(menu->items[1].type, kRightJustify);
   EXPECT_EQ(menu->items[1].state, kGrayed);
-  EXPECT_EQ(menu->items[1].text, u"&B");
+  EXPECT_EQ(menu->items[1].text, _T("&B"));
 }
 
 TEST(MenuTemplateReader, EveryTruncatedPrefixFails) {
@@ -123,8 +123,8 @@ TEST(MenuTemplateReader, EveryTruncatedPrefixFails) {
 }
 
 TEST(MenuTemplateReader, MenuWithoutItemsIsEmpty) {
-  for (std::span<const BYTE> header : {std::span<const BYTE>(kStandard).first(4),
-                                       std::span<const BYTE>(kExtended).first(8)}) {
+  for (std::span<const BYTE> header :
+       {std::span<const BYTE>(kStandard).first(4), std::span<const BYTE>(kExtended).first(8)}) {
     auto menu = ReadMenuTemplate(header);
     ASSERT_TRUE(menu.has_value());
     EXPECT_TRUE(menu->items.empty());

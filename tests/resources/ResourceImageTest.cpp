@@ -14,6 +14,8 @@
 
 namespace {
 
+using Text = std::basic_string<WCHAR>;
+
 // Offsets of the records in kImage.
 constexpr std::size_t kFirstBlock = 32;
 constexpr std::size_t kSecondBlock = 112;
@@ -106,10 +108,10 @@ alignas(4) constexpr BYTE kImage[] = {
 // clang-format on
 static_assert(sizeof kImage == 296);
 
-std::u16string LoadedString(UINT id) {
+Text LoadedString(UINT id) {
   LPCWSTR text = nullptr;
   int length = LoadStringW(nullptr, id, reinterpret_cast<LPWSTR>(&text), 0);
-  return length > 0 ? std::u16string(text, static_cast<std::size_t>(length)) : std::u16string();
+  return length > 0 ? Text(text, static_cast<std::size_t>(length)) : Text();
 }
 
 std::string DataOf(HRSRC resource) {
@@ -126,7 +128,8 @@ TEST_F(ResourceImageTest, FindsResourcesByNumberTextAndNamedType) {
   HRSRC block = FindResourceW(nullptr, MAKEINTRESOURCEW(1), RT_STRING);
   ASSERT_NE(block, nullptr);
   EXPECT_EQ(reinterpret_cast<const BYTE*>(block), kImage + kFirstBlock);
-  EXPECT_EQ(FindResourceW(nullptr, _T("#2"), _T("#6")), reinterpret_cast<HRSRC>(const_cast<BYTE*>(kImage + kSecondBlock)));
+  EXPECT_EQ(FindResourceW(nullptr, _T("#2"), _T("#6")),
+            reinterpret_cast<HRSRC>(const_cast<BYTE*>(kImage + kSecondBlock)));
   EXPECT_EQ(SizeofResource(nullptr, block), 48u);
   EXPECT_EQ(static_cast<const BYTE*>(LoadResource(nullptr, block)), kImage + kFirstBlock + 32);
 
@@ -158,7 +161,8 @@ TEST_F(ResourceImageTest, MissingResourcesNameWhatIsMissing) {
   };
   const Case cases[] = {
       {"a type the image lacks", MAKEINTRESOURCEW(1), RT_DIALOG, ERROR_RESOURCE_TYPE_NOT_FOUND},
-      {"a named type the image lacks", MAKEINTRESOURCEW(7), _T("SETTINGS"), ERROR_RESOURCE_TYPE_NOT_FOUND},
+      {"a named type the image lacks", MAKEINTRESOURCEW(7), _T("SETTINGS"),
+       ERROR_RESOURCE_TYPE_NOT_FOUND},
       {"a block the image lacks", MAKEINTRESOURCEW(3), RT_STRING, ERROR_RESOURCE_NAME_NOT_FOUND},
       {"a name the image lacks", _T("NOTE"), RT_RCDATA, ERROR_RESOURCE_NAME_NOT_FOUND},
       {"a number asked as a name", _T("#10"), _T("NOTES"), ERROR_RESOURCE_TYPE_NOT_FOUND},
@@ -182,16 +186,17 @@ TEST_F(ResourceImageTest, HandlesOfAnotherImageAreRefused) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_DATA_NOT_FOUND));
   EXPECT_EQ(SizeofResource(nullptr, notes), 0u);
   // A pointer into a record that does not start there is no handle either.
-  EXPECT_EQ(LoadResource(nullptr, reinterpret_cast<HRSRC>(copy.data() + kGermanNotes + 4)), nullptr);
+  EXPECT_EQ(LoadResource(nullptr, reinterpret_cast<HRSRC>(copy.data() + kGermanNotes + 4)),
+            nullptr);
   EXPECT_EQ(LoadResource(nullptr, nullptr), nullptr);
   EXPECT_EQ(LockResource(nullptr), nullptr);
 }
 
 TEST_F(ResourceImageTest, StringsAreFoundInBlocksOfSixteen) {
-  EXPECT_EQ(LoadedString(0), u"Zero");    // block 1, first place
-  EXPECT_EQ(LoadedString(15), u"Last");   // block 1, last place
-  EXPECT_EQ(LoadedString(16), u"Ab");     // block 2, first place
-  EXPECT_EQ(LoadedString(18), u"Cd");
+  EXPECT_EQ(LoadedString(0), _T("Zero"));   // block 1, first place
+  EXPECT_EQ(LoadedString(15), _T("Last"));  // block 1, last place
+  EXPECT_EQ(LoadedString(16), _T("Ab"));    // block 2, first place
+  EXPECT_EQ(LoadedString(18), _T("Cd"));
 
   struct Missing {
     const char* what;
@@ -206,18 +211,18 @@ TEST_F(ResourceImageTest, StringsAreFoundInBlocksOfSixteen) {
   };
   for (const Missing& m : missing) {
     SetLastError(0);
-    EXPECT_EQ(LoadedString(m.id), u"") << m.what;
+    EXPECT_EQ(LoadedString(m.id), _T("")) << m.what;
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND)) << m.what;
   }
 }
 
 TEST_F(ResourceImageTest, StringIsCopiedCutAndTerminated) {
   WCHAR buffer[8];
-  std::fill(std::begin(buffer), std::end(buffer), u'x');
+  std::fill(std::begin(buffer), std::end(buffer), _T('x'));
   EXPECT_EQ(LoadStringW(nullptr, 0, buffer, 8), 4);
-  EXPECT_EQ(std::u16string(buffer), u"Zero");
+  EXPECT_EQ(Text(buffer), _T("Zero"));
   EXPECT_EQ(LoadStringW(nullptr, 15, buffer, 3), 2);
-  EXPECT_EQ(std::u16string(buffer), u"La");
+  EXPECT_EQ(Text(buffer), _T("La"));
 
   // The read-only pointer points into the block itself, which holds no terminator.
   LPCWSTR text = nullptr;
@@ -250,7 +255,8 @@ TEST(DamagedResourceImage, FailsEveryLookUp) {
   };
   auto erased = [&](std::size_t offset, std::size_t count) {
     auto image = golden();
-    image.erase(image.begin() + static_cast<long>(offset), image.begin() + static_cast<long>(offset + count));
+    image.erase(image.begin() + static_cast<long>(offset),
+                image.begin() + static_cast<long>(offset + count));
     return image;
   };
   const Case cases[] = {
@@ -275,6 +281,17 @@ TEST(DamagedResourceImage, FailsEveryLookUp) {
     EXPECT_EQ(LoadStringW(nullptr, 0, buffer, 8), 0) << c.what;
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_DATA_NOT_FOUND)) << c.what;
   }
+}
+
+TEST(ResourceImage, LastRecordMayLackItsPadding) {
+  std::vector<BYTE> image(std::begin(kImage), std::end(kImage) - 3);
+  restest::ExecutableResources resources(image);
+  HRSRC config = FindResourceW(nullptr, MAKEINTRESOURCEW(7), _T("CONFIG"));
+  ASSERT_NE(config, nullptr);
+  EXPECT_EQ(SizeofResource(nullptr, config), 1u);
+  image.pop_back();  // now the data itself is cut
+  restest::ExecutableResources cut(image);
+  EXPECT_EQ(FindResourceW(nullptr, MAKEINTRESOURCEW(7), _T("CONFIG")), nullptr);
 }
 
 TEST(DamagedResourceImage, ImageOffADwordBoundaryIsRefused) {

@@ -125,7 +125,8 @@ TEST_F(ResourceLibraryTest, LoadStringByHandleFollowsWindowsBufferRules) {
   const Missing missing[] = {
       {"number without a string", messages, 1, ERROR_RESOURCE_NAME_NOT_FOUND},
       {"string of the other library", pages, kApplicationTitle, ERROR_RESOURCE_NAME_NOT_FOUND},
-      {"the executable has no resources", nullptr, kApplicationTitle, ERROR_RESOURCE_DATA_NOT_FOUND},
+      {"the executable has no resources", nullptr, kApplicationTitle,
+       ERROR_RESOURCE_DATA_NOT_FOUND},
   };
   for (const Missing& m : missing) {
     SetLastError(0);
@@ -157,7 +158,8 @@ TEST_F(ResourceLibraryTest, ChainReadsTheCurrentResourceLibrary) {
 }
 
 TEST_F(ResourceLibraryTest, StringBlocksAreFoundAsOnWindows) {
-  EXPECT_NE(FindResourceW(messages, MAKEINTRESOURCEW(kApplicationTitle / 16 + 1), RT_STRING), nullptr);
+  EXPECT_NE(FindResourceW(messages, MAKEINTRESOURCEW(kApplicationTitle / 16 + 1), RT_STRING),
+            nullptr);
   EXPECT_EQ(FindResourceW(messages, MAKEINTRESOURCEW(1), RT_STRING), nullptr);  // strings 0 to 15
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND));
 
@@ -168,9 +170,9 @@ TEST_F(ResourceLibraryTest, StringBlocksAreFoundAsOnWindows) {
   ASSERT_NE(words, nullptr);
   EXPECT_EQ(SizeofResource(messages, block) % 2, 0u);
   EXPECT_EQ(std::vector<WORD>(words, words + 4), std::vector<WORD>(4, 0));
-  const std::u16string string68 = StringOf(messages, 68);
+  const std::basic_string<WCHAR> string68 = StringOf(messages, 68);
   ASSERT_EQ(words[4], string68.size());
-  EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(words + 5), words[4]), string68);
+  EXPECT_EQ(std::basic_string<WCHAR>(reinterpret_cast<LPCWSTR>(words + 5), words[4]), string68);
   EXPECT_EQ(LoadResource(pages, block), nullptr);  // found in another library
 }
 
@@ -217,7 +219,8 @@ std::uint32_t DrawnColour(char key) {
 }
 
 TEST_F(ResourceLibraryTest, SessionsIconIsTheDrawingAndOutlivesItsLibrary) {
-  HICON exact = static_cast<HICON>(LoadImageW(messages, MAKEINTRESOURCEW(kSessionsIcon), IMAGE_ICON, 0, 0, 0));
+  HICON exact = static_cast<HICON>(
+      LoadImageW(messages, MAKEINTRESOURCEW(kSessionsIcon), IMAGE_ICON, 0, 0, 0));
   ASSERT_NE(exact, nullptr);
   const win32::IconImage* drawn = win32::IconImageOf(exact);
   ASSERT_NE(drawn, nullptr);
@@ -248,8 +251,8 @@ TEST_F(ResourceLibraryTest, SessionsIconIsTheDrawingAndOutlivesItsLibrary) {
   EXPECT_EQ(image->width, 32u);  // the standard icon size, each pixel doubled
   EXPECT_EQ(image->height, 32u);
   ASSERT_EQ(image->pixels.size(), 1024u);
-  EXPECT_EQ(image->pixels[0] >> 24, 0u);                 // transparent corner
-  EXPECT_EQ(image->pixels[2 * 32 + 4], 0xFF404040u);     // the frame
+  EXPECT_EQ(image->pixels[0] >> 24, 0u);              // transparent corner
+  EXPECT_EQ(image->pixels[2 * 32 + 4], 0xFF404040u);  // the frame
   EXPECT_EQ(image->pixels[3 * 32 + 5], 0xFF404040u);
   EXPECT_EQ(win32::IconImageOf(reinterpret_cast<HICON>(static_cast<UINT_PTR>(0x10))), nullptr);
 }

@@ -41,16 +41,30 @@ constexpr DWORD kAutoRadioButton = 0x9;
 constexpr DWORD kComboTypeMask = 0x3;
 constexpr DWORD kDropDown = 0x2;
 constexpr DWORD kDropDownList = 0x3;
-constexpr DWORD kReadOnlyEdit = 0x0800;   // ES_READONLY
-constexpr DWORD kNoPrefix = 0x0080;       // SS_NOPREFIX
-constexpr DWORD kListViewReport = 0x0001; // LVS_REPORT
-constexpr DWORD kSetFont = 0x0040;        // DS_SETFONT
-constexpr DWORD kModalFrame = 0x0080;     // DS_MODALFRAME
-constexpr DWORD kContextHelp = 0x2000;    // DS_CONTEXTHELP
+constexpr DWORD kReadOnlyEdit = 0x0800;    // ES_READONLY
+constexpr DWORD kNoPrefix = 0x0080;        // SS_NOPREFIX
+constexpr DWORD kListViewReport = 0x0001;  // LVS_REPORT
+constexpr DWORD kSetFont = 0x0040;         // DS_SETFONT
+constexpr DWORD kModalFrame = 0x0080;      // DS_MODALFRAME
+constexpr DWORD kContextHelp = 0x2000;     // DS_CONTEXTHELP
 
-enum class Kind { kLabel, kGroupBox, kPushButton, kDefaultButton, kCheckBox, kRadio, kEdit, kComboBox, kListView, kTreeView, kOther };
+enum class Kind {
+  kLabel,
+  kGroupBox,
+  kPushButton,
+  kDefaultButton,
+  kCheckBox,
+  kRadio,
+  kEdit,
+  kComboBox,
+  kListView,
+  kTreeView,
+  kOther
+};
 
-WCHAR UpperAscii(WCHAR c) { return c >= _T('a') && c <= _T('z') ? static_cast<WCHAR>(c - 0x20) : c; }
+WCHAR UpperAscii(WCHAR c) {
+  return c >= _T('a') && c <= _T('z') ? static_cast<WCHAR>(c - 0x20) : c;
+}
 
 // Class names compare without regard to case; the resource compiler stores them in upper case.
 ResourceText UpperCase(ResourceText text) {
@@ -135,8 +149,10 @@ void ExpectCarefulLayout(const std::string& library, WORD id, const DialogTempla
     const bool radio = kind == Kind::kRadio;
     const bool firstOfGroup = radio && (i == 0 || KindOf(dialog.items[i - 1]) != Kind::kRadio);
     if (radio) {
-      EXPECT_EQ((item.style & WS_GROUP) != 0, firstOfGroup) << at << ": WS_GROUP only on the first radio";
-      EXPECT_EQ((item.style & WS_TABSTOP) != 0, firstOfGroup) << at << ": a tab stop only on the first radio";
+      EXPECT_EQ((item.style & WS_GROUP) != 0, firstOfGroup)
+          << at << ": WS_GROUP only on the first radio";
+      EXPECT_EQ((item.style & WS_TABSTOP) != 0, firstOfGroup)
+          << at << ": a tab stop only on the first radio";
     } else if (TakesFocus(kind)) {
       EXPECT_NE(item.style & WS_TABSTOP, 0u) << at << ": an input without a tab stop";
     }
@@ -296,9 +312,11 @@ TEST_F(ResourceTemplatesTest, EveryTemplateCarriesItsControls) {
                                [&](const DialogItemTemplate& i) { return i.id == control.id; });
       ASSERT_NE(item, dialog->items.end()) << where << " lacks control " << control.id;
       EXPECT_EQ(KindOf(*item), control.kind) << where << " control " << control.id;
-      EXPECT_EQ(item->style & control.styleBits, control.styleBits) << where << " control " << control.id;
+      EXPECT_EQ(item->style & control.styleBits, control.styleBits)
+          << where << " control " << control.id;
       if (control.kind == Kind::kComboBox) {
-        EXPECT_EQ(item->style & kComboTypeMask, control.styleBits) << where << " control " << control.id;
+        EXPECT_EQ(item->style & kComboTypeMask, control.styleBits)
+            << where << " control " << control.id;
       }
     }
   }
@@ -315,8 +333,9 @@ TEST_F(ResourceTemplatesTest, SessionsDialogHasItsMenuBar) {
   HMODULE library = libraries_["HKRUMNSS.DLL"];
   HRSRC found = FindResourceW(library, MAKEINTRESOURCEW(IDR_ACTIVE_SESSIONS_MENU), RT_MENU);
   ASSERT_NE(found, nullptr);
-  auto menu = win32::ReadMenuTemplate(
-      {static_cast<const BYTE*>(LockResource(LoadResource(library, found))), SizeofResource(library, found)});
+  auto menu =
+      win32::ReadMenuTemplate({static_cast<const BYTE*>(LockResource(LoadResource(library, found))),
+                               SizeofResource(library, found)});
   ASSERT_TRUE(menu.has_value());
   std::set<DWORD> commands;
   std::set<WCHAR> topKeys;
@@ -330,7 +349,8 @@ TEST_F(ResourceTemplatesTest, SessionsDialogHasItsMenuBar) {
       EXPECT_TRUE(keys.insert(MnemonicOf(item.text)).second) << "mnemonics repeat in a menu";
     }
   }
-  EXPECT_EQ(commands, (std::set<DWORD>{ID_SESSION_END, ID_SESSION_CLOSE, ID_SESSION_HELP, ID_SESSION_END_SELECTED}));
+  EXPECT_EQ(commands, (std::set<DWORD>{ID_SESSION_END, ID_SESSION_CLOSE, ID_SESSION_HELP,
+                                       ID_SESSION_END_SELECTED}));
 }
 
 TEST_F(ResourceTemplatesTest, LibrariesCarryTheirVersionBlock) {
@@ -347,7 +367,8 @@ TEST_F(ResourceTemplatesTest, LibrariesCarryTheirVersionBlock) {
     DWORD signature = 0;
     std::memcpy(&signature, bytes + 40, sizeof signature);
     EXPECT_EQ(signature, kFixedFileInfoSignature) << name;
-    EXPECT_NE(block.find(win32::Utf8ToUtf16(name)), ResourceText::npos) << name << ": its own file name";
+    EXPECT_NE(block.find(win32::Utf8ToUtf16(name)), ResourceText::npos)
+        << name << ": its own file name";
   }
 }
 
