@@ -17,7 +17,7 @@ inline constexpr const char* kRefuseStartVariable = "SENDREL_PROBE_REFUSE_START"
 
 inline constexpr const char16_t* kFileName = u"sendrel_probe.dll";
 
-// A string of the probe's own resource table.
+// A string of the probe's own resources (Probe.rc holds the same number and text).
 inline constexpr UINT kProbeStringId = 7001;
 inline constexpr const char16_t* kProbeStringText = u"probe string";
 
