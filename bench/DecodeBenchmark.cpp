@@ -139,9 +139,9 @@ class ReceiverHost : public transport::HostTransport {
 
 void BM_CallProgram(benchmark::State& state) {
   static const PcFormatObject& entryFormat = hostformats::ZLSL0101().object();
-  static const PcFormatObject& listFormat = Registered(u"list parameters", kList);
+  static const PcFormatObject& listFormat = Registered(_T("list parameters"), kList);
   static const PcFormatObject& informationFormat =
-      Registered(u"list information", kListInformation);
+      Registered(_T("list information"), kListInformation);
   const auto entries = static_cast<WORD>(state.range(0));
   const Bytes bytes = Receiver(entries);
   PcSetHostTransport(std::make_unique<ReceiverHost>(bytes));

@@ -23,15 +23,15 @@ int HostQuestion::Report(std::ostream& err, const std::string& what) const {
   return kExitFailed;
 }
 
-std::string OneLine(std::u16string_view text) {
+std::string OneLine(win32::WideStringView text) {
   std::string line;
   while (true) {
-    const std::size_t end = text.find(u'\n');
-    std::u16string_view part = text.substr(0, end);
-    if (!part.empty() && part.back() == u'\r') part.remove_suffix(1);
+    const std::size_t end = text.find(_T('\n'));
+    win32::WideStringView part = text.substr(0, end);
+    if (!part.empty() && part.back() == _T('\r')) part.remove_suffix(1);
     if (!line.empty()) line += "; ";
     line += win32::TerminalText(part);
-    if (end == std::u16string_view::npos) return line;
+    if (end == win32::WideStringView::npos) return line;
     text.remove_prefix(end + 1);
   }
 }

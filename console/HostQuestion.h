@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/extras/TextEdges.h"
+
 class HostQuestion {
  public:
   // Starts the question: failures from before it no longer count.
@@ -26,4 +28,4 @@ class HostQuestion {
 // Text from the host or the component as one line of UTF-8 for standard error: its lines
 // joined by "; ", their control characters shown as '?' (TerminalText), so it can neither break
 // the line nor drive the terminal.
-std::string OneLine(std::u16string_view text);
+std::string OneLine(win32::WideStringView text);

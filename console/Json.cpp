@@ -7,13 +7,13 @@
 
 namespace {
 
-bool JsonEscape(char16_t unit, std::string& replacement) {
+bool JsonEscape(WCHAR unit, std::string& replacement) {
   switch (unit) {
-    case u'"': replacement = "\\\""; return true;
-    case u'\\': replacement = "\\\\"; return true;
-    case u'\n': replacement = "\\n"; return true;
-    case u'\r': replacement = "\\r"; return true;
-    case u'\t': replacement = "\\t"; return true;
+    case _T('"'): replacement = "\\\""; return true;
+    case _T('\\'): replacement = "\\\\"; return true;
+    case _T('\n'): replacement = "\\n"; return true;
+    case _T('\r'): replacement = "\\r"; return true;
+    case _T('\t'): replacement = "\\t"; return true;
     default: break;
   }
   if (!win32::IsControlCharacter(unit)) return false;

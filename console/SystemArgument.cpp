@@ -5,7 +5,7 @@
 #include "platform/extras/TextEdges.h"
 
 std::optional<std::string> SystemArgumentProblem(const std::string& name) {
-  std::u16string reason;
+  win32::WideString reason;
   if (PcCheckSystemName(win32::Utf8ToUtf16(name).c_str(), &reason)) return std::nullopt;
   return OneLine(reason);
 }

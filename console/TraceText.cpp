@@ -10,8 +10,8 @@ namespace {
 
 // Controls as "\x1b" (C0, DEL) or "\u0085" (C1), so one traced value never spans lines nor
 // drives the terminal the trace is read on.
-bool TraceEscape(char16_t unit, std::string& replacement) {
-  if (unit == u'"' || unit == u'\\') {
+bool TraceEscape(WCHAR unit, std::string& replacement) {
+  if (unit == _T('"') || unit == _T('\\')) {
     replacement = {'\\', static_cast<char>(unit)};
     return true;
   }
@@ -23,7 +23,7 @@ bool TraceEscape(char16_t unit, std::string& replacement) {
   return true;
 }
 
-std::string Quoted(std::u16string_view text) {
+std::string Quoted(win32::WideStringView text) {
   return '"' + win32::EscapedText(text, &TraceEscape) + '"';
 }
 

@@ -2,23 +2,24 @@
 
 #include <string>
 
+#include "platform/extras/TextEdges.h"
 #include "platform/win32/MessageBox.h"
 
 namespace {
 
 constexpr DWORD kMessageBufferBytes = 1026;
 
-std::u16string MessageLines(PcErrorRecord* record) {
-  std::u16string lines;
+win32::WideString MessageLines(PcErrorRecord* record) {
+  win32::WideString lines;
   if (!PcIsValidErrorRecord(record) || !record->firstMessage()) return lines;
   do {
     WCHAR id[kMessageBufferBytes / sizeof(WCHAR)] = {};
     WCHAR text[kMessageBufferBytes / sizeof(WCHAR)] = {};
     record->messageId(id, sizeof(id));
     record->messageText(text, sizeof(text));
-    if (!lines.empty()) lines += u"\n";
+    if (!lines.empty()) lines += _T("\n");
     lines += id;
-    lines += u": ";
+    lines += _T(": ");
     lines += text;
   } while (record->nextMessage());
   return lines;
@@ -37,20 +38,20 @@ ConsoleMessageDialog::ConsoleMessageDialog(HWND owner, LPCWSTR application, LPCW
       extraNumber_(extraNumber) {}
 
 int ConsoleMessageDialog::Show() {
-  std::u16string caption = application_ != nullptr ? application_ : u"";
+  win32::WideString caption = application_ != nullptr ? application_ : _T("");
   if (system_ != nullptr && *system_ != 0) {
-    caption += u" - ";
+    caption += _T(" - ");
     caption += system_;
   }
-  std::u16string text = MessageLines(record_);
+  win32::WideString text = MessageLines(record_);
   if (extraText_ != nullptr && *extraText_ != 0) {
-    text += u"\n";
+    text += _T("\n");
     text += extraText_;
   }
   if (extraNumber_ != 0) {
-    text += u"\n(";
-    for (char c : std::to_string(extraNumber_)) text += static_cast<char16_t>(c);
-    text += u")";
+    text += _T("\n(");
+    for (char c : std::to_string(extraNumber_)) text += static_cast<WCHAR>(c);
+    text += _T(")");
   }
   return MessageBoxW(owner_, text.c_str(), caption.c_str(), MB_OK | MB_ICONWARNING);
 }

@@ -2,11 +2,11 @@
 
 #include <new>
 
-#include "client/programcall/Utf16Text.h"
+#include "client/programcall/TextBuffer.h"
 
 void CoreErrorState::fail(std::string_view reason) {
   try {
-    text_ = programcall::ToUtf16(reason);
+    text_ = win32::Utf8ToUtf16(reason);
   } catch (const std::bad_alloc&) {
     text_.clear();
   }

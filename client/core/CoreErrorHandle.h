@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/extras/TextEdges.h"
 #include "platform/win32/WinTypes.h"
 
 class CoreErrorState {
@@ -13,10 +14,10 @@ class CoreErrorState {
   void fail(std::string_view reason);
   void clear() { text_.clear(); }
   // The last failure's reason; empty after a success.
-  const std::u16string& text() const { return text_; }
+  const win32::WideString& text() const { return text_; }
 
  private:
-  std::u16string text_;
+  win32::WideString text_;
 };
 
 using CoreErrorHandle = CoreErrorState*;

@@ -8,6 +8,7 @@
 
 #include "client/programcall/HostCodepage.h"
 #include "client/programcall/PcProgramCall.h"
+#include "platform/extras/TextEdges.h"
 
 namespace {
 
@@ -47,14 +48,14 @@ int CoreConvertHostText(CoreHostConverter converter, DWORD targetCcsid, DWORD so
     return Failed(errors, "The target CCSID " + std::to_string(targetCcsid) + " is not known.");
   }
   try {
-    std::u16string text;
+    win32::WideString text;
     host->Decode(std::span(static_cast<const std::uint8_t*>(source), sourceLength), text);
     std::vector<std::uint8_t> converted;
     if (!wanted->Encode(text, converted)) {
       return Failed(errors, "The text has no form in CCSID " + std::to_string(targetCcsid) + ".");
     }
     const std::size_t textBytes = converted.size();
-    if (!wanted->Encode(std::u16string(1, u'\0'), converted)) {
+    if (!wanted->Encode(win32::WideString(1, _T('\0')), converted)) {
       return Failed(errors, "CCSID " + std::to_string(targetCcsid) + " has no terminator.");
     }
     if (converted.size() > targetBytes) {

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "client/programcall/PcMessageLibrary.h"
+#include "platform/extras/TextEdges.h"
 
 int CoreGetResourceDirectory(int reserved, WCHAR* buffer, DWORD bufferChars, DWORD* lengthOut,
                              int reserved2) {
   try {
-    const std::u16string directory = programcall::ResourceDirectory();
+    const win32::WideString directory = programcall::ResourceDirectory();
     const auto length = static_cast<DWORD>(directory.size());
     if (lengthOut != nullptr) *lengthOut = length;
     if (buffer == nullptr || bufferChars <= length) return 1;

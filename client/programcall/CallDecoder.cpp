@@ -9,6 +9,7 @@
 #include "client/programcall/PcRecordArray.h"
 #include "client/programcall/ReceiverDecoder.h"
 #include "client/programcall/RecordAccess.h"
+#include "platform/extras/TextEdges.h"
 
 namespace programcall {
 namespace {
@@ -33,9 +34,9 @@ Status DecodePlain(const FieldLayout& field, const transport::Bytes& bytes,
     *value = ReadBigEndian32(bytes.data());
   } else if (field.kind == PC_KIND_TEXT) {
     HostCodepage* codepage = HostCodepage::ForCcsid(ccsid);
-    std::u16string text;
+    win32::WideString text;
     if (codepage != nullptr) codepage->Decode(bytes, text);
-    while (!text.empty() && text.back() == u' ') text.pop_back();
+    while (!text.empty() && text.back() == _T(' ')) text.pop_back();
     *value = std::move(text);
   } else {
     *value = bytes;

@@ -5,6 +5,7 @@
 #include "client/programcall/BigEndian.h"
 #include "client/programcall/PcRecordArray.h"
 #include "client/programcall/RecordAccess.h"
+#include "platform/extras/TextEdges.h"
 
 namespace programcall {
 namespace {
@@ -188,7 +189,7 @@ Status CallEncoder::EncodeField(const FormatLayout& layout, const RecordValues* 
 
 Status CallEncoder::EncodeText(const FieldLayout& field, const FieldValue& value, bool padded,
                                transport::Bytes& out) {
-  const auto* text = std::get_if<std::u16string>(&value);
+  const auto* text = std::get_if<win32::WideString>(&value);
   const std::size_t start = out.size();
   if (text != nullptr && !codepage_.Encode(*text, out)) {
     return Status::Error("holds a character that CCSID " + std::to_string(codepage_.ccsid()) +

@@ -2,14 +2,14 @@
 
 #include <new>
 
-#include "client/programcall/Utf16Text.h"
+#include "platform/extras/TextEdges.h"
 
 namespace programcall {
 
 void StoreError(PcErrorRecord** error, std::string_view reason) {
   if (error == nullptr) return;
   try {
-    std::u16string text = ToUtf16(reason);
+    win32::WideString text = win32::Utf8ToUtf16(reason);
     if (PcIsValidErrorRecord(*error)) {
       (*error)->addText(text.c_str());
       return;

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/extras/TextEdges.h"
+
 class PcRecordBase;
 
 namespace programcall {
@@ -18,7 +20,7 @@ struct PointedData {
   const void* address = nullptr;
 };
 
-using FieldValue = std::variant<std::monostate, std::u16string, std::int32_t,
+using FieldValue = std::variant<std::monostate, win32::WideString, std::int32_t,
                                 std::vector<std::uint8_t>, PointedData, PcRecordBase*>;
 
 // The values of one record, one per field of its format.

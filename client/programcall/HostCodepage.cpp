@@ -81,12 +81,12 @@ HostCodepage* HostCodepage::ForCcsid(std::uint32_t ccsid) {
 HostCodepage::HostCodepage(std::uint32_t ccsid,
                            std::unique_ptr<UConverter, ConverterCloser> converter)
     : ccsid_(ccsid), converter_(std::move(converter)) {
-  Encode(u" ", blank_);
+  Encode(_T(" "), blank_);
 }
 
 HostCodepage::~HostCodepage() = default;
 
-bool HostCodepage::Encode(std::u16string_view text, std::vector<std::uint8_t>& out) {
+bool HostCodepage::Encode(win32::WideStringView text, std::vector<std::uint8_t>& out) {
   if (text.empty()) return true;
   const std::size_t start = out.size();
   const std::size_t room = text.size() * static_cast<std::size_t>(ucnv_getMaxCharSize(converter_.get())) + 4;
@@ -94,8 +94,8 @@ bool HostCodepage::Encode(std::u16string_view text, std::vector<std::uint8_t>& o
   UErrorCode status = U_ZERO_ERROR;
   const int32_t written =
       ucnv_fromUChars(converter_.get(), reinterpret_cast<char*>(out.data() + start),
-                      static_cast<int32_t>(room), text.data(), static_cast<int32_t>(text.size()),
-                      &status);
+                      static_cast<int32_t>(room), win32::AsUChars(text.data()),
+                      static_cast<int32_t>(text.size()), &status);
   if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING) {
     out.resize(start);
     return false;
@@ -104,15 +104,15 @@ bool HostCodepage::Encode(std::u16string_view text, std::vector<std::uint8_t>& o
   return true;
 }
 
-void HostCodepage::Decode(std::span<const std::uint8_t> bytes, std::u16string& out) {
+void HostCodepage::Decode(std::span<const std::uint8_t> bytes, win32::WideString& out) {
   if (bytes.empty()) return;
   const std::size_t start = out.size();
   const std::size_t room = bytes.size() * 2 + 2;
   out.resize(start + room);
   UErrorCode status = U_ZERO_ERROR;
   const int32_t written =
-      ucnv_toUChars(converter_.get(), out.data() + start, static_cast<int32_t>(room),
-                    reinterpret_cast<const char*>(bytes.data()),
+      ucnv_toUChars(converter_.get(), win32::AsUChars(out.data() + start),
+                    static_cast<int32_t>(room), reinterpret_cast<const char*>(bytes.data()),
                     static_cast<int32_t>(bytes.size()), &status);
   if (U_FAILURE(status)) {
     out.resize(start);

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/extras/TextEdges.h"
+
 struct UConverter;
 
 namespace programcall {
@@ -43,11 +45,11 @@ class HostCodepage {
 
   // Appends the host form of text to out. Returns false, leaving out as it was, when a
   // character has no form in this CCSID.
-  bool Encode(std::u16string_view text, std::vector<std::uint8_t>& out);
+  bool Encode(win32::WideStringView text, std::vector<std::uint8_t>& out);
 
   // Appends the UTF-16 form of host bytes to out; bytes without a mapping become the
   // substitution character.
-  void Decode(std::span<const std::uint8_t> bytes, std::u16string& out);
+  void Decode(std::span<const std::uint8_t> bytes, win32::WideString& out);
 
   // The host form of one blank, which pads fixed text fields (0x40 in EBCDIC, 00 20 in UTF-16
   // big-endian).

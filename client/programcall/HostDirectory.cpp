@@ -1,7 +1,6 @@
 #include "client/programcall/HostDirectory.h"
 
 #include "client/programcall/PcSystemName.h"
-#include "client/programcall/Utf16Text.h"
 
 namespace programcall {
 
@@ -17,7 +16,7 @@ void HostDirectory::Install(std::unique_ptr<transport::HostTransport> transport)
 
 void HostDirectory::Forget() { systems_.clear(); }
 
-Status HostDirectory::Resolve(std::u16string_view system, HostSystem* host,
+Status HostDirectory::Resolve(win32::WideStringView system, HostSystem* host,
                               transport::HostTransport** transport) {
   if (const std::string problem = SystemNameProblem(system); !problem.empty()) {
     return Status::Error(PC_FAILURE_REQUEST, "No host can be reached by that name: " + problem + ".");
@@ -26,7 +25,8 @@ Status HostDirectory::Resolve(std::u16string_view system, HostSystem* host,
   const std::string name = UpperCasedSystem(system);
   auto known = systems_.find(name);
   if (known == systems_.end()) {
-    const transport::SystemDescription description = transport_->Describe(ToUtf8(system));
+    const transport::SystemDescription description =
+        transport_->Describe(win32::Utf16ToUtf8(system));
     if (!description.reachable) {
       return Status::Error(PC_FAILURE_UNREACHABLE, !description.failureText.empty()
                                                        ? description.failureText

@@ -14,6 +14,7 @@
 
 #include "client/programcall/HostSystem.h"
 #include "client/programcall/Status.h"
+#include "platform/extras/TextEdges.h"
 #include "transport/HostTransport.h"
 
 namespace programcall {
@@ -31,7 +32,7 @@ class HostDirectory {
   // Describes the system (once) and gives its description and the transport to call it.
   // Fails when the name is no system name, no transport is installed or the system cannot be
   // reached.
-  Status Resolve(std::u16string_view system, HostSystem* host,
+  Status Resolve(win32::WideStringView system, HostSystem* host,
                  transport::HostTransport** transport);
 
   // The description behind a handle; false when the handle is unknown or was released.

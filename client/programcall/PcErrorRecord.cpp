@@ -5,10 +5,10 @@
 #include <new>
 
 #include "client/programcall/HostCodepage.h"
-#include "client/programcall/Utf16Text.h"
+#include "client/programcall/TextBuffer.h"
 #include "platform/win32/MessageBox.h"
 
-PcErrorRecord* PcErrorRecord::WithText(std::u16string text) {
+PcErrorRecord* PcErrorRecord::WithText(win32::WideString text) {
   try {
     auto* record = new PcErrorRecord(0, std::string(), 0);
     record->text_ = std::move(text);
@@ -38,26 +38,26 @@ PcErrorRecord::~PcErrorRecord() = default;
 
 void PcErrorRecord::addText(LPCWSTR text) {
   try {
-    if (!text_.empty()) text_ += u'\n';
-    text_ += programcall::WideView(text);
+    if (!text_.empty()) text_ += _T('\n');
+    text_ += win32::WideView(text);
   } catch (const std::bad_alloc&) {
     // The record keeps the text it had; a report must never fail the reporter.
   }
 }
 
-std::u16string PcErrorRecord::text() const {
-  std::u16string text = text_;
+win32::WideString PcErrorRecord::text() const {
+  win32::WideString text = text_;
   for (const transport::HostMessage& message : messages_) {
-    if (!text.empty()) text += u'\n';
-    text += programcall::ToUtf16(message.id);
-    text += u": ";
+    if (!text.empty()) text += _T('\n');
+    text += win32::Utf8ToUtf16(message.id);
+    text += _T(": ");
     text += convertedMessageText(message);
   }
   return text;
 }
 
 void PcErrorRecord::show(HWND owner, int flags) {
-  const std::u16string shown = text();
+  const win32::WideString shown = text();
   MessageBoxW(owner, shown.c_str(), nullptr, MB_OK | MB_ICONWARNING);
 }
 
@@ -80,8 +80,8 @@ const transport::HostMessage* PcErrorRecord::currentMessage() const {
   return current_ < messages_.size() ? &messages_[current_] : nullptr;
 }
 
-std::u16string PcErrorRecord::convertedMessageText(const transport::HostMessage& message) const {
-  std::u16string text;
+win32::WideString PcErrorRecord::convertedMessageText(const transport::HostMessage& message) const {
+  win32::WideString text;
   programcall::HostCodepage* codepage = programcall::HostCodepage::ForCcsid(hostCcsid_);
   if (codepage != nullptr) codepage->Decode(message.text, text);
   return text;
@@ -89,13 +89,13 @@ std::u16string PcErrorRecord::convertedMessageText(const transport::HostMessage&
 
 void PcErrorRecord::messageId(WCHAR* buffer, DWORD bytes) const {
   const transport::HostMessage* message = currentMessage();
-  programcall::CopyToBuffer(message != nullptr ? programcall::ToUtf16(message->id) : u"", buffer,
+  programcall::CopyToBuffer(message != nullptr ? win32::Utf8ToUtf16(message->id) : _T(""), buffer,
                             bytes);
 }
 
 void PcErrorRecord::messageText(WCHAR* buffer, DWORD bytes) const {
   const transport::HostMessage* message = currentMessage();
-  programcall::CopyToBuffer(message != nullptr ? convertedMessageText(*message) : u"", buffer,
+  programcall::CopyToBuffer(message != nullptr ? convertedMessageText(*message) : _T(""), buffer,
                             bytes);
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/extras/TextEdges.h"
 #include "platform/win32/WinTypes.h"
 #include "transport/HostTransport.h"
 
@@ -26,7 +27,7 @@ class PcErrorRecord {
   static constexpr int kOtherError = 3;
 
   // A kind-3 record with the given text (UTF-16); message code 0, no source.
-  static PcErrorRecord* WithText(std::u16string text);
+  static PcErrorRecord* WithText(win32::WideString text);
 
   // A kind-4 record holding the host's messages in order; their texts are in hostCcsid.
   // REQUIRES: messages is not empty.
@@ -53,7 +54,7 @@ class PcErrorRecord {
   void getText(WCHAR* buffer, DWORD bytes) const;
 
   // The full text getText copies.
-  std::u16string text() const;
+  win32::WideString text() const;
 
   // Message walk over the host messages; the record starts on the first message.
   int messageCount() const { return static_cast<int>(messages_.size()); }
@@ -78,13 +79,13 @@ class PcErrorRecord {
 
  private:
   const transport::HostMessage* currentMessage() const;
-  std::u16string convertedMessageText(const transport::HostMessage& message) const;
+  win32::WideString convertedMessageText(const transport::HostMessage& message) const;
 
   int kind_ = kOtherError;
   DWORD messageCode_ = 0;
   std::string sourcePath_;
   int line_ = 0;
-  std::u16string text_;
+  win32::WideString text_;
   std::vector<transport::HostMessage> messages_;
   std::uint32_t hostCcsid_ = 0;
   std::size_t current_ = 0;

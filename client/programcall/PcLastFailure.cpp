@@ -2,8 +2,6 @@
 
 #include <new>
 
-#include "client/programcall/Utf16Text.h"
-
 namespace {
 
 PcFailure& ThreadFailure() {
@@ -27,7 +25,7 @@ void NoteFailure(PcFailureKind kind, std::string_view reason) {
   PcFailure& failure = ThreadFailure();
   failure.kind = kind;
   try {
-    failure.text = ToUtf16(reason);
+    failure.text = win32::Utf8ToUtf16(reason);
   } catch (const std::bad_alloc&) {
     failure.text.clear();
   }

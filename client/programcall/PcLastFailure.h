@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/extras/TextEdges.h"
 #include "platform/win32/WinTypes.h"
 
 enum PcFailureKind : DWORD {
@@ -27,7 +28,7 @@ enum PcFailureKind : DWORD {
 
 struct PcFailure {
   PcFailureKind kind = PC_FAILURE_NONE;
-  std::u16string text;  // readable, possibly several lines; empty for PC_FAILURE_NONE
+  win32::WideString text;  // readable, possibly several lines; empty for PC_FAILURE_NONE
 };
 
 // The latest failure of this thread since it was last cleared.

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "client/programcall/Utf16Text.h"
 #include "platform/win32/Environment.h"
 
 #ifndef SENDREL_RESOURCE_DIR_DEFAULT
@@ -14,28 +13,28 @@ namespace programcall {
 namespace {
 
 // The value of an environment variable; empty when it is not set.
-std::u16string EnvironmentValue(LPCWSTR name) {
+win32::WideString EnvironmentValue(LPCWSTR name) {
   DWORD needed = GetEnvironmentVariableW(name, nullptr, 0);
   if (needed == 0) return {};
   std::vector<WCHAR> value(needed);
   DWORD copied = GetEnvironmentVariableW(name, value.data(), needed);
   if (copied == 0 || copied >= needed) return {};
-  return std::u16string(value.data(), copied);
+  return win32::WideString(value.data(), copied);
 }
 
 }  // namespace
 
-std::u16string ResourceDirectory() {
-  std::u16string directory = EnvironmentValue(u"SENDREL_RESOURCE_DIR");
-  if (directory.empty()) directory = ToUtf16(SENDREL_RESOURCE_DIR_DEFAULT);
-  if (directory.empty() || directory.back() != u'/') directory += u'/';
+win32::WideString ResourceDirectory() {
+  win32::WideString directory = EnvironmentValue(_T("SENDREL_RESOURCE_DIR"));
+  if (directory.empty()) directory = win32::Utf8ToUtf16(SENDREL_RESOURCE_DIR_DEFAULT);
+  if (directory.empty() || directory.back() != _T('/')) directory += _T('/');
   return directory;
 }
 
 }  // namespace programcall
 
 const WCHAR* PcMessageLibraryDirectory() {
-  thread_local std::u16string directory;
+  thread_local win32::WideString directory;
   directory = programcall::ResourceDirectory();
   return directory.c_str();
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/extras/TextEdges.h"
 #include "platform/win32/WinTypes.h"
 
 // The directory text, zero-terminated; valid until the next call on the same thread.
@@ -13,6 +14,6 @@ const WCHAR* PcMessageLibraryDirectory();
 namespace programcall {
 
 // The same directory as a string.
-std::u16string ResourceDirectory();
+win32::WideString ResourceDirectory();
 
 }  // namespace programcall

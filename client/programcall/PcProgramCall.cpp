@@ -10,7 +10,6 @@
 #include "client/programcall/HostDirectory.h"
 #include "client/programcall/PcLastFailure.h"
 #include "client/programcall/PcSystemName.h"
-#include "client/programcall/Utf16Text.h"
 
 using programcall::Fail;
 using programcall::HostDirectory;
@@ -26,7 +25,7 @@ void StoreHostMessages(PcErrorRecord** error, std::vector<transport::HostMessage
                        std::uint32_t ccsid) {
   PcErrorRecord* record = PcErrorRecord::WithHostMessages(std::move(messages), ccsid);
   programcall::NoteFailure(PC_FAILURE_HOST_MESSAGES,
-                           PcIsValidErrorRecord(record) ? programcall::ToUtf8(record->text())
+                           PcIsValidErrorRecord(record) ? win32::Utf16ToUtf8(record->text())
                                                         : "The program ended with host messages.");
   if (error != nullptr && !PcIsValidErrorRecord(*error)) {
     *error = record;
@@ -42,7 +41,7 @@ int FailWith(PcErrorRecord** error, const Status& status, PcFailureKind fallback
 
 }  // namespace
 
-PcProgramCall::PcProgramCall(std::u16string application, std::u16string system)
+PcProgramCall::PcProgramCall(win32::WideString application, win32::WideString system)
     : application_(std::move(application)), system_(std::move(system)) {}
 
 PcProgramCall::~PcProgramCall() = default;
@@ -68,7 +67,7 @@ int PcProgramCall::call(LPCWSTR qualifiedName, PcParameterRecord* parameters,
                         PcErrorRecord** error) {
   if (qualifiedName == nullptr || qualifiedName[0] == 0) return Fail(error, "No program was named.");
   if (parameters == nullptr) return Fail(error, "No parameter record was given.");
-  const std::string program = programcall::ToUtf8(qualifiedName);
+  const std::string program = win32::Utf16ToUtf8(qualifiedName);
   try {
     HostSystem host;
     transport::HostTransport* transport = nullptr;
@@ -97,7 +96,7 @@ Status PcProgramCall::run(const std::string& program, PcParameterRecord& paramet
                                   : ", which the client does not support."));
   }
   programcall::EncodedCall call;
-  call.request.system = programcall::ToUtf8(system_);
+  call.request.system = win32::Utf16ToUtf8(system_);
   call.request.program = program;
   Status status =
       programcall::CallEncoder(host, *programcall::HostCodepage::ForCcsid(host.ccsid))
@@ -141,14 +140,14 @@ Status PcProgramCall::run(const std::string& program, PcParameterRecord& paramet
 
 PcProgramCall* PcCreateProgramCall(LPCWSTR application, LPCWSTR system, PcErrorRecord** error,
                                    int flag) {
-  if (const std::string problem = programcall::SystemNameProblem(programcall::WideView(system));
+  if (const std::string problem = programcall::SystemNameProblem(win32::WideView(system));
       !problem.empty()) {
     Fail(error, "Cannot make a program call: " + problem + ".");
     return nullptr;
   }
   try {
-    return new PcProgramCall(std::u16string(programcall::WideView(application)),
-                             std::u16string(system));
+    return new PcProgramCall(win32::WideString(win32::WideView(application)),
+                             win32::WideString(system));
   } catch (const std::bad_alloc&) {
     Fail(error, PC_FAILURE_OUT_OF_MEMORY, "Out of memory - cannot make a program call.");
     return nullptr;

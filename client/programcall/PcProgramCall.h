@@ -17,6 +17,7 @@
 #include "client/programcall/PcErrorRecord.h"
 #include "client/programcall/PcParameterRecord.h"
 #include "client/programcall/Status.h"
+#include "platform/extras/TextEdges.h"
 #include "platform/win32/WinTypes.h"
 
 namespace transport {
@@ -25,7 +26,7 @@ class HostTransport;
 
 class PcProgramCall {
  public:
-  PcProgramCall(std::u16string application, std::u16string system);
+  PcProgramCall(win32::WideString application, win32::WideString system);
   ~PcProgramCall();
   PcProgramCall(const PcProgramCall&) = delete;
   PcProgramCall& operator=(const PcProgramCall&) = delete;
@@ -39,8 +40,8 @@ class PcProgramCall {
   // The system's handle once a connect or a call reached it, else null.
   PcSystemHandle systemHandle() const { return handle_; }
 
-  const std::u16string& application() const { return application_; }
-  const std::u16string& system() const { return system_; }
+  const win32::WideString& application() const { return application_; }
+  const win32::WideString& system() const { return system_; }
 
  private:
   programcall::Status reach(programcall::HostSystem* host, transport::HostTransport** transport);
@@ -49,8 +50,8 @@ class PcProgramCall {
                           transport::HostTransport& transport, PcErrorRecord** error,
                           bool* hostFailure);
 
-  std::u16string application_;
-  std::u16string system_;
+  win32::WideString application_;
+  win32::WideString system_;
   PcSystemHandle handle_ = nullptr;
 };
 

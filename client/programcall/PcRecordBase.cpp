@@ -6,12 +6,13 @@
 #include <string>
 
 #include "client/programcall/BigEndian.h"
+#include "client/programcall/DecimalText.h"
 #include "client/programcall/ErrorSlot.h"
 #include "client/programcall/HostCodepage.h"
 #include "client/programcall/PcParameterRecord.h"
 #include "client/programcall/PcRecordArray.h"
 #include "client/programcall/RecordAccess.h"
-#include "client/programcall/Utf16Text.h"
+#include "client/programcall/TextBuffer.h"
 
 using programcall::FieldLayout;
 using programcall::FieldSlot;
@@ -49,8 +50,8 @@ PcRecordBase* LoadNestedPointer(const void* variable, PcFieldKind kind) {
   return record;
 }
 
-std::u16string TrimTrailingBlanks(std::u16string text) {
-  while (!text.empty() && (text.back() == u' ' || text.back() == u'\0')) text.pop_back();
+win32::WideString TrimTrailingBlanks(win32::WideString text) {
+  while (!text.empty() && (text.back() == _T(' ') || text.back() == _T('\0'))) text.pop_back();
   return text;
 }
 
@@ -95,13 +96,13 @@ int PcRecordBase::storeValue(WORD index, FieldValue value, PcErrorRecord** error
   }
 }
 
-int PcRecordBase::storeText(WORD index, std::u16string_view text, PcErrorRecord** error) {
+int PcRecordBase::storeText(WORD index, win32::WideStringView text, PcErrorRecord** error) {
   const FieldLayout& field = layout_->field(index);
   if (field.kind == PC_KIND_BINARY) {
     std::optional<std::int32_t> value = programcall::ParseDecimal(text);
     if (!value) {
       return Fail(error, FieldName(index) + " is binary and takes a decimal number, not \"" +
-                             programcall::ToUtf8(text) + "\"");
+                             win32::Utf16ToUtf8(text) + "\"");
     }
     return storeValue(index, *value, error);
   }
@@ -111,11 +112,11 @@ int PcRecordBase::storeText(WORD index, std::u16string_view text, PcErrorRecord*
   }
   if (field.kind == PC_KIND_TEXT && text.size() > field.length) {
     return Fail(error, FieldName(index) + " holds at most " + std::to_string(field.length) +
-                           " characters; \"" + programcall::ToUtf8(text) + "\" has " +
+                           " characters; \"" + win32::Utf16ToUtf8(text) + "\" has " +
                            std::to_string(text.size()));
   }
   try {
-    return storeValue(index, std::u16string(text), error);
+    return storeValue(index, win32::WideString(text), error);
   } catch (const std::bad_alloc&) {
     return Fail(error, "Out of memory - cannot set " + FieldName(index) + ".");
   }
@@ -124,7 +125,7 @@ int PcRecordBase::storeText(WORD index, std::u16string_view text, PcErrorRecord*
 int PcRecordBase::setText(WORD index, LPCWSTR text, PcErrorRecord** error) {
   if (checkIndex(index, error) != 0) return -1;
   if (text == nullptr) return Fail(error, FieldName(index) + ": no text given");
-  return storeText(index, std::u16string_view(text), error);
+  return storeText(index, win32::WideStringView(text), error);
 }
 
 int PcRecordBase::setData(WORD index, const void* data, DWORD length, DWORD kind,
@@ -161,7 +162,7 @@ int PcRecordBase::setData(WORD index, const void* data, DWORD length, DWORD kind
       }
     }
     case PC_KIND_TEXT:
-      return storeText(index, std::u16string_view(static_cast<LPCWSTR>(data)), error);
+      return storeText(index, win32::WideStringView(static_cast<LPCWSTR>(data)), error);
     case PC_KIND_POINTER: {
       if (length != 4 && length != sizeof(void*)) {
         return Fail(error, FieldName(index) + " takes the address of a pointer variable");
@@ -207,8 +208,8 @@ const FieldSlot* PcRecordBase::receivedSlot(WORD index) const {
   return slot.present() ? &slot : nullptr;
 }
 
-std::u16string PcRecordBase::receivedText(const FieldSlot& slot) const {
-  std::u16string text;
+win32::WideString PcRecordBase::receivedText(const FieldSlot& slot) const {
+  win32::WideString text;
   programcall::HostCodepage* codepage = programcall::HostCodepage::ForCcsid(received_->ccsid);
   if (codepage != nullptr) {
     codepage->Decode(std::span(received_->bytes).subspan(slot.offset, slot.length), text);
@@ -240,7 +241,7 @@ int PcRecordBase::getText(WORD index, WCHAR* buffer, DWORD bufferBytes) {
   if (index >= layout_->fieldCount() || buffer == nullptr || bufferBytes < sizeof(WCHAR)) return 1;
   const FieldLayout& field = layout_->field(index);
   try {
-    std::u16string text;
+    win32::WideString text;
     if (const FieldSlot* slot = receivedSlot(index)) {
       if (field.kind == PC_KIND_BINARY) {
         text = programcall::DecimalText(receivedBinary(*slot));
@@ -251,7 +252,7 @@ int PcRecordBase::getText(WORD index, WCHAR* buffer, DWORD bufferBytes) {
       }
     } else if (const programcall::RecordValues* values = findValues(selected_)) {
       const FieldValue& value = (*values)[index];
-      if (const auto* set = std::get_if<std::u16string>(&value)) {
+      if (const auto* set = std::get_if<win32::WideString>(&value)) {
         text = TrimTrailingBlanks(*set);
       } else if (const auto* binary = std::get_if<std::int32_t>(&value)) {
         text = programcall::DecimalText(*binary);

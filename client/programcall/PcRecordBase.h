@@ -19,6 +19,7 @@
 #include "client/programcall/FieldValue.h"
 #include "client/programcall/FormatLayout.h"
 #include "client/programcall/PcErrorRecord.h"
+#include "platform/extras/TextEdges.h"
 #include "platform/win32/WinTypes.h"
 
 namespace programcall {
@@ -90,12 +91,12 @@ class PcRecordBase {
   // The received slot of a field of the selected element, or null when it has none.
   const programcall::FieldSlot* receivedSlot(WORD index) const;
   // Decodes a received text-like field into UTF-16 without trailing blanks.
-  std::u16string receivedText(const programcall::FieldSlot& slot) const;
+  win32::WideString receivedText(const programcall::FieldSlot& slot) const;
   std::int32_t receivedBinary(const programcall::FieldSlot& slot) const;
   PcRecordBase* receivedNested(WORD index, const programcall::FieldSlot& slot);
 
   int checkIndex(WORD index, PcErrorRecord** error) const;
-  int storeText(WORD index, std::u16string_view text, PcErrorRecord** error);
+  int storeText(WORD index, win32::WideStringView text, PcErrorRecord** error);
   int storeValue(WORD index, programcall::FieldValue value, PcErrorRecord** error);
 
   std::shared_ptr<const programcall::FormatLayout> layout_;

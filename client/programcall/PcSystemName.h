@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/extras/TextEdges.h"
 #include "platform/win32/WinTypes.h"
 
 // The most characters a system name has: the longest host name the resolver takes.
@@ -15,11 +16,14 @@ inline constexpr std::size_t PC_SYSTEM_NAME_MAXIMUM = 253;
 
 // True when the name can be a system name; otherwise false, with why in *reason (UTF-16,
 // naming the name) when reason is not null. A null name is refused as missing.
-bool PcCheckSystemName(LPCWSTR name, std::u16string* reason = nullptr);
+bool PcCheckSystemName(LPCWSTR name, win32::WideString* reason = nullptr);
 
 namespace programcall {
 
 // The same check on a text; empty when the name can be a system name, else why not (UTF-8).
-std::string SystemNameProblem(std::u16string_view name);
+std::string SystemNameProblem(win32::WideStringView name);
+
+// The system name with a..z upper-cased, as the component keys its systems (UTF-8).
+std::string UpperCasedSystem(win32::WideStringView system);
 
 }  // namespace programcall

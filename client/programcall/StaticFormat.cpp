@@ -1,7 +1,7 @@
 #include "client/programcall/StaticFormat.h"
 
 #include "client/programcall/ErrorSlot.h"
-#include "client/programcall/Utf16Text.h"
+#include "platform/extras/TextEdges.h"
 
 namespace programcall {
 
@@ -28,8 +28,8 @@ PcRecordArray* StaticFormat::CreateRecordArray(DWORD count, PcErrorRecord** erro
 
 void StaticFormat::StoreRefusal(PcErrorRecord** error) const {
   Fail(error, PC_FAILURE_REQUEST,
-       "The format " + ToUtf8(WideView(name_)) + " was refused when it was registered: " +
-           registration_.reason() + ".");
+       "The format " + win32::Utf16ToUtf8(win32::WideView(name_)) +
+           " was refused when it was registered: " + registration_.reason() + ".");
 }
 
 }  // namespace programcall

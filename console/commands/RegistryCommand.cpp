@@ -40,13 +40,13 @@ const CommandRegistrar registryCommand{kRegistryCommand};
 
 // A key named on the command line: its path below HKEY_CURRENT_USER and the text as given.
 struct KeyArgument {
-  std::u16string path;
+  win32::WideString path;
   std::string shown;
 };
 
 // A value named on the command line: its name and the text as given.
 struct NameArgument {
-  std::u16string name;
+  win32::WideString name;
   std::string shown;
 };
 
@@ -62,7 +62,7 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 
 // The key below HKEY_CURRENT_USER that the text names; a reason in `problem` when it names none.
 std::optional<KeyArgument> ParseKey(const std::string& text, std::string& problem) {
-  std::optional<std::u16string> path = win32::Utf8ToUtf16Strict(text);
+  std::optional<win32::WideString> path = win32::Utf8ToUtf16Strict(text);
   if (!path) {
     problem = "the key is not valid UTF-8";
     return std::nullopt;
@@ -78,7 +78,7 @@ std::optional<KeyArgument> ParseKey(const std::string& text, std::string& proble
 }
 
 std::optional<NameArgument> ParseName(const std::string& text) {
-  std::optional<std::u16string> name = win32::Utf8ToUtf16Strict(text);
+  std::optional<win32::WideString> name = win32::Utf8ToUtf16Strict(text);
   if (!name) return std::nullopt;
   std::string shown = text.empty() ? std::string("(default)") : "\"" + text + "\"";
   return NameArgument{std::move(*name), std::move(shown)};
@@ -144,10 +144,10 @@ std::uint64_t LittleEndian(const std::vector<BYTE>& data) {
 }
 
 // The UTF-16 text of the data (little-endian units; an odd last byte is not a character).
-std::u16string Utf16Units(const std::vector<BYTE>& data) {
-  std::u16string units;
+win32::WideString Utf16Units(const std::vector<BYTE>& data) {
+  win32::WideString units;
   for (std::size_t i = 0; i + 1 < data.size(); i += 2) {
-    units += static_cast<char16_t>(data[i] | (data[i + 1] << 8));
+    units += static_cast<WCHAR>(data[i] | (data[i + 1] << 8));
   }
   return units;
 }
@@ -172,17 +172,17 @@ std::vector<std::string> ValueLines(DWORD type, const std::vector<BYTE>& data) {
     return {std::to_string((std::uint32_t{data[0]} << 24) | (data[1] << 16) | (data[2] << 8) | data[3])};
   }
   if (type == REG_SZ || type == REG_EXPAND_SZ || type == REG_LINK) {
-    std::u16string text = Utf16Units(data);
-    return {win32::Utf16ToUtf8(std::u16string_view(text).substr(0, text.find(u'\0')))};
+    win32::WideString text = Utf16Units(data);
+    return {win32::Utf16ToUtf8(win32::WideStringView(text).substr(0, text.find(_T('\0'))))};
   }
   if (type == REG_MULTI_SZ) {
     std::vector<std::string> lines;
-    std::u16string text = Utf16Units(data);
-    std::u16string_view rest(text);
-    while (!rest.empty() && rest.front() != u'\0') {
-      std::size_t end = rest.find(u'\0');
+    win32::WideString text = Utf16Units(data);
+    win32::WideStringView rest(text);
+    while (!rest.empty() && rest.front() != _T('\0')) {
+      std::size_t end = rest.find(_T('\0'));
       lines.push_back(win32::Utf16ToUtf8(rest.substr(0, end)));
-      if (end == std::u16string_view::npos) break;
+      if (end == win32::WideStringView::npos) break;
       rest.remove_prefix(end + 1);
     }
     return lines;
@@ -213,9 +213,9 @@ void AppendLittleEndian(std::vector<BYTE>& data, std::uint64_t value, int bytes)
 
 // Appends the text as terminated UTF-16; false when it is not valid UTF-8.
 bool AppendText(std::vector<BYTE>& data, const std::string& utf8) {
-  std::optional<std::u16string> text = win32::Utf8ToUtf16Strict(utf8);
+  std::optional<win32::WideString> text = win32::Utf8ToUtf16Strict(utf8);
   if (!text) return false;
-  for (char16_t unit : *text) AppendLittleEndian(data, unit, 2);
+  for (WCHAR unit : *text) AppendLittleEndian(data, unit, 2);
   AppendLittleEndian(data, 0, 2);
   return true;
 }
@@ -321,7 +321,7 @@ std::optional<NewValue> ParseNewValue(std::span<const std::string> options, std:
 
 // ---- The operations ---------------------------------------------------------------------------
 
-LONG QueryValue(HKEY key, const std::u16string& name, DWORD& type, std::vector<BYTE>& data) {
+LONG QueryValue(HKEY key, const win32::WideString& name, DWORD& type, std::vector<BYTE>& data) {
   DWORD size = 0;
   LONG status = RegQueryValueExW(key, name.c_str(), nullptr, &type, nullptr, &size);
   // The value may grow between the two calls when another process changes it.
@@ -382,7 +382,7 @@ int DeleteValue(CommandContext& context, const KeyArgument& key, const NameArgum
 }
 
 int DeleteKey(CommandContext& context, const KeyArgument& key) {
-  if (key.path.empty() || key.path == u"\\") {
+  if (key.path.empty() || key.path == _T("\\")) {
     context.err << "sendrel-admin registry: cannot delete " << key.shown
                 << ": the root of the registry cannot be deleted\n";
     return kExitFailed;
@@ -419,7 +419,7 @@ int List(CommandContext& context, const KeyArgument& key) {
     return Failed(context, "read key " + key.shown, error);
   }
 
-  std::u16string name(std::max(maxSubKey, maxValueName) + 1, u'\0');
+  win32::WideString name(std::max(maxSubKey, maxValueName) + 1, _T('\0'));
   DWORD length = 0;
   LONG error = ForEachEntry(
       [&](DWORD index) {

@@ -1,15 +1,16 @@
 #include "module/address/CZLSBaseTCPAddress.h"
 
 #include "module/address/DecimalRun.h"
+#include "platform/extras/TextEdges.h"
 
 namespace {
 
 constexpr int kParts = 4;
 constexpr std::uint64_t kLargestPart = 255;
 
-bool HoldsOnly(const CString& text, std::u16string_view allowed) {
+bool HoldsOnly(const CString& text, win32::WideStringView allowed) {
   for (WCHAR ch : text.View()) {
-    if (allowed.find(ch) == std::u16string_view::npos) return false;
+    if (allowed.find(ch) == win32::WideStringView::npos) return false;
   }
   return true;
 }
@@ -30,9 +31,9 @@ CZLSBaseTCPAddress& CZLSBaseTCPAddress::operator=(const CString& text) {
 CZLSBaseTCPAddress::STAT CZLSBaseTCPAddress::validate() const {
   const int length = GetLength();
   if (length == 0) return STAT_BAD_SYNTAX;
-  if (!HoldsOnly(*this, u"0123456789.")) return STAT_BAD_SYNTAX;
+  if (!HoldsOnly(*this, _T("0123456789."))) return STAT_BAD_SYNTAX;
   if (GetAt(0) == kSeparator || GetAt(length - 1) == kSeparator) return STAT_BAD_SYNTAX;
-  if (Find(u"..") >= 0) return STAT_BAD_SYNTAX;
+  if (Find(_T("..")) >= 0) return STAT_BAD_SYNTAX;
 
   // From here every part is a non-empty digit run followed by "." or the end of the text.
   int position = 0;
@@ -64,6 +65,6 @@ std::uint32_t CZLSBaseTCPAddress::as_uint32() const {
 }
 
 void CZLSBaseTCPAddress::set_from_uint32(std::uint32_t value) {
-  Format(u"%u%c%u%c%u%c%u", (value >> 24) & 0xFFu, kSeparator, (value >> 16) & 0xFFu, kSeparator,
+  Format(_T("%u%c%u%c%u%c%u"), (value >> 24) & 0xFFu, kSeparator, (value >> 16) & 0xFFu, kSeparator,
          (value >> 8) & 0xFFu, kSeparator, value & 0xFFu);
 }

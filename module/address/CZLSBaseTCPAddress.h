@@ -50,5 +50,5 @@ class CZLSBaseTCPAddress : public CString {
 
  protected:
   // The separator of dotted parts, shared by both conversions.
-  static constexpr WCHAR kSeparator = u'.';
+  static constexpr WCHAR kSeparator = _T('.');
 };

@@ -3,22 +3,24 @@
 #include <array>
 #include <string_view>
 
+#include "platform/extras/TextEdges.h"
+
 namespace {
 
 constexpr int kShortestText = 3;
 constexpr int kLongestText = 49;
 constexpr int kLongestGroup = 4;
-constexpr std::u16string_view kAllowedCharacters = u"0123456789ABCDEFabcdef.:";
-constexpr std::u16string_view kHexDigits = u"0123456789ABCDEFabcdef";
-constexpr std::array<LPCWSTR, 4> kForbiddenSubstrings = {u"..", u":::", u":.", u".:"};
+constexpr win32::WideStringView kAllowedCharacters = _T("0123456789ABCDEFabcdef.:");
+constexpr win32::WideStringView kHexDigits = _T("0123456789ABCDEFabcdef");
+constexpr std::array<LPCWSTR, 4> kForbiddenSubstrings = {_T(".."), _T(":::"), _T(":."), _T(".:")};
 // The text with every hexadecimal digit removed must be one of these.
-constexpr std::array<std::u16string_view, 11> kAdmittedShapes = {
-    u":::::::", u"::::::", u":::::", u"::::", u":::", u"::",
-    u"::...", u":::...", u"::::...", u":::::...", u"::::::...",
+constexpr std::array<win32::WideStringView, 11> kAdmittedShapes = {
+    _T(":::::::"), _T("::::::"), _T(":::::"), _T("::::"), _T(":::"), _T("::"),
+    _T("::..."), _T(":::..."), _T("::::..."), _T(":::::..."), _T("::::::..."),
 };
 
-bool HoldsOnly(std::u16string_view text, std::u16string_view allowed) {
-  return text.find_first_not_of(allowed) == std::u16string_view::npos;
+bool HoldsOnly(win32::WideStringView text, win32::WideStringView allowed) {
+  return text.find_first_not_of(allowed) == win32::WideStringView::npos;
 }
 
 bool ContainsForbiddenSubstring(const CString& text) {
@@ -31,23 +33,23 @@ bool ContainsForbiddenSubstring(const CString& text) {
 // A dotted tail (after the last ":", or the whole text without ":") must be a multicast-class
 // IPv4 address.
 bool DottedTailIsValid(const CString& text) {
-  if (text.Find(u'.') < 0) return true;
-  CZLSValidIpAddr tail(text.Mid(text.ReverseFind(u':') + 1));
+  if (text.Find(_T('.')) < 0) return true;
+  CZLSValidIpAddr tail(text.Mid(text.ReverseFind(_T(':')) + 1));
   return tail.validate_ip4(true) == CZLSBaseTCPAddress::STAT_VALID;
 }
 
 int CountDoubleColons(const CString& text) {
   int count = 0;
-  for (int at = text.Find(u"::"); at >= 0; at = text.Find(u"::", at + 2)) ++count;
+  for (int at = text.Find(_T("::")); at >= 0; at = text.Find(_T("::"), at + 2)) ++count;
   return count;
 }
 
 bool HasAdmittedShape(const CString& text) {
-  std::u16string shape;
+  win32::WideString shape;
   for (WCHAR ch : text.View()) {
-    if (kHexDigits.find(ch) == std::u16string_view::npos) shape.push_back(ch);
+    if (kHexDigits.find(ch) == win32::WideStringView::npos) shape.push_back(ch);
   }
-  for (std::u16string_view admitted : kAdmittedShapes) {
+  for (win32::WideStringView admitted : kAdmittedShapes) {
     if (shape == admitted) return true;
   }
   return false;
@@ -56,7 +58,7 @@ bool HasAdmittedShape(const CString& text) {
 bool GroupsAreShortEnough(const CString& text) {
   int group = 0;
   for (WCHAR ch : text.View()) {
-    group = (ch == u':' || ch == u'.') ? 0 : group + 1;
+    group = (ch == _T(':') || ch == _T('.')) ? 0 : group + 1;
     if (group > kLongestGroup) return false;
   }
   return true;
@@ -80,7 +82,7 @@ CZLSBaseTCPAddress::STAT CZLSValidIpAddr::validate_ip6() const {
   if (length < kShortestText || length > kLongestText) return STAT_BAD_SYNTAX;
   if (!HoldsOnly(View(), kAllowedCharacters)) return STAT_BAD_SYNTAX;
   if (GetAt(0) == kSeparator || GetAt(length - 1) == kSeparator) return STAT_BAD_SYNTAX;
-  if (GetAt(length - 1) == u':') return STAT_BAD_SYNTAX;
+  if (GetAt(length - 1) == _T(':')) return STAT_BAD_SYNTAX;
   if (ContainsForbiddenSubstring(*this)) return STAT_BAD_SYNTAX;
   if (!DottedTailIsValid(*this)) return STAT_BAD_SYNTAX;
   if (CountDoubleColons(*this) > 1) return STAT_BAD_SYNTAX;

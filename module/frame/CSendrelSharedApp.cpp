@@ -6,7 +6,7 @@
 #include "platform/afx/AfxMessageBox.h"
 #include "platform/afx/CString.h"
 #include "platform/afx/ModuleState.h"
-#include "platform/afx/WideText.h"
+#include "platform/extras/TextEdges.h"
 #include "platform/win32/Modules.h"
 
 CStringArray* extensionList = nullptr;
@@ -52,7 +52,7 @@ BOOL CSendrelSharedApp::InitInstance() {
 
   // A help path that does not fit the buffer would name a different file: leave it unset.
   if (helpPath.GetLength() < kHelpPathCapacity) {
-    WideCopy(gHelpPath, kHelpPathCapacity, helpPath);
+    win32::WideCopy(gHelpPath, kHelpPathCapacity, helpPath);
     m_pszHelpFilePath = gHelpPath;
   }
   return TRUE;

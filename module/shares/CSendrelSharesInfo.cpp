@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "platform/afx/WideText.h"
+#include "platform/extras/TextEdges.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ void DeleteEntries(CSendrelSharesInfo::ShareList* list) {
 }  // namespace
 
 CSendrelSharesInfo::CSendrelSharesInfo(LPCWSTR systemName) : systemName_{} {
-  if (systemName != nullptr && WideLength(systemName) < kSystemNameCapacity) {
-    WideCopy(systemName_, kSystemNameCapacity, systemName);
+  if (systemName != nullptr && win32::WideLength(systemName) < kSystemNameCapacity) {
+    win32::WideCopy(systemName_, kSystemNameCapacity, systemName);
   }
   fileShares_ = new (std::nothrow) ShareList(kListBlockSize);
   printShares_ = new (std::nothrow) ShareList(kListBlockSize);

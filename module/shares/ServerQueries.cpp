@@ -6,8 +6,8 @@
 #include "module/host/HostRelease.h"
 #include "module/host/ListSharesRequest.h"
 #include "module/shares/CSendrelSharesInfo.h"
-#include "platform/afx/WideText.h"
 #include "platform/extras/HostNames.h"
+#include "platform/extras/TextEdges.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ CString ReadField(const ListSharesRequest& request, WORD field, DWORD bufferByte
 // Copies text with its terminator into a buffer of size + 1 characters; false when too long.
 bool CopyIfFits(const CString& text, LPWSTR buffer, DWORD size) {
   if (static_cast<DWORD>(text.GetLength()) > size) return false;
-  WideCopy(buffer, SIZE_T{size} + 1, text);
+  win32::WideCopy(buffer, SIZE_T{size} + 1, text);
   return true;
 }
 

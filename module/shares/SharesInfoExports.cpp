@@ -3,7 +3,7 @@
 #include <new>
 
 #include "module/host/HostRelease.h"
-#include "platform/afx/WideText.h"
+#include "platform/extras/TextEdges.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ int CSendrelSharesInfo::FindPrintShare(LPCWSTR queue, LPCWSTR library, LPWSTR bu
   for (POSITION position = printShares_->GetHeadPosition(); position != nullptr;) {
     ShareData* share = printShares_->GetNext(position);
     if (share->location == key && static_cast<DWORD>(share->shareName.GetLength()) < size) {
-      WideCopy(buffer, size, share->shareName);
+      win32::WideCopy(buffer, size, share->shareName);
       return 1;
     }
   }

@@ -9,27 +9,24 @@
 #include "platform/afx/MessageFormat.h"
 #include "platform/afx/PrintfFormat.h"
 #include "platform/extras/TextEdges.h"
-#include "platform/afx/WideText.h"
 
 namespace {
-
-std::u16string_view ViewOf(LPCWSTR text) { return std::u16string_view(text != nullptr ? text : u""); }
 
 bool IsWhiteSpace(WCHAR ch) { return u_isUWhiteSpace(ch); }
 
 // Calls mapping on every code point of text, pairing surrogates, and returns the result;
 // a mapping may change a character's length in UTF-16.
 template <typename Mapping>
-std::u16string MapCodePoints(const std::u16string& text, Mapping mapping) {
-  std::u16string mapped;
+win32::WideString MapCodePoints(const win32::WideString& text, Mapping mapping) {
+  win32::WideString mapped;
   mapped.reserve(text.size());
   int32_t length = static_cast<int32_t>(text.size());
   for (int32_t i = 0; i < length;) {
     UChar32 codePoint;
-    U16_NEXT(text.data(), i, length, codePoint);
+    U16_NEXT(win32::AsUChars(text.data()), i, length, codePoint);
     UChar32 result = mapping(codePoint);
     if (U_IS_BMP(result)) {
-      mapped.push_back(static_cast<char16_t>(result));
+      mapped.push_back(static_cast<WCHAR>(result));
     } else {
       mapped.push_back(U16_LEAD(result));
       mapped.push_back(U16_TRAIL(result));
@@ -40,7 +37,7 @@ std::u16string MapCodePoints(const std::u16string& text, Mapping mapping) {
 
 // The text up to the first character for which keep is false.
 template <typename Keep>
-std::size_t SpanLength(std::u16string_view text, Keep keep) {
+std::size_t SpanLength(win32::WideStringView text, Keep keep) {
   std::size_t length = 0;
   while (length < text.size() && keep(text[length])) ++length;
   return length;
@@ -48,7 +45,7 @@ std::size_t SpanLength(std::u16string_view text, Keep keep) {
 
 }  // namespace
 
-CString::CString(LPCWSTR text) : text_(ViewOf(text)) {}
+CString::CString(LPCWSTR text) : text_(win32::WideView(text)) {}
 
 CString::CString(LPCWSTR text, int length) {
   if (text != nullptr && length > 0) text_.assign(text, static_cast<std::size_t>(length));
@@ -60,7 +57,7 @@ CString::CString(WCHAR ch, int count) {
 
 CString& CString::operator=(LPCWSTR text) {
   // The argument may point into this string's own text; assign handles the overlap.
-  text_.assign(ViewOf(text));
+  text_.assign(win32::WideView(text));
   return *this;
 }
 
@@ -92,7 +89,7 @@ LPWSTR CString::GetBufferSetLength(int length) {
 }
 
 void CString::ReleaseBuffer(int newLength) {
-  std::size_t length = newLength < 0 ? WideLengthBounded(text_.data(), text_.size())
+  std::size_t length = newLength < 0 ? win32::WideLengthBounded(text_.data(), text_.size())
                                      : std::min(static_cast<std::size_t>(newLength), text_.size());
   text_.resize(length);
 }
@@ -103,7 +100,7 @@ CString& CString::operator+=(const CString& text) {
 }
 
 CString& CString::operator+=(LPCWSTR text) {
-  text_.append(ViewOf(text));
+  text_.append(win32::WideView(text));
   return *this;
 }
 
@@ -113,14 +110,14 @@ CString& CString::operator+=(WCHAR ch) {
 }
 
 int CString::Compare(LPCWSTR text) const {
-  int order = std::u16string_view(text_).compare(ViewOf(text));
+  int order = win32::WideStringView(text_).compare(win32::WideView(text));
   return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
 int CString::CompareNoCase(LPCWSTR text) const {
   auto fold = [](UChar32 c) { return u_foldCase(c, U_FOLD_CASE_DEFAULT); };
-  std::u16string mine = MapCodePoints(text_, fold);
-  std::u16string theirs = MapCodePoints(std::u16string(ViewOf(text)), fold);
+  win32::WideString mine = MapCodePoints(text_, fold);
+  win32::WideString theirs = MapCodePoints(win32::WideString(win32::WideView(text)), fold);
   int order = mine.compare(theirs);
   return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
@@ -128,25 +125,25 @@ int CString::CompareNoCase(LPCWSTR text) const {
 int CString::Find(WCHAR ch, int start) const {
   if (start >= GetLength()) return -1;
   std::size_t at = text_.find(ch, static_cast<std::size_t>(std::max(start, 0)));
-  return at == std::u16string::npos ? -1 : static_cast<int>(at);
+  return at == win32::WideString::npos ? -1 : static_cast<int>(at);
 }
 
 int CString::Find(LPCWSTR text, int start) const {
   if (text == nullptr || start > GetLength()) return -1;
-  std::size_t at = text_.find(ViewOf(text), static_cast<std::size_t>(std::max(start, 0)));
-  return at == std::u16string::npos ? -1 : static_cast<int>(at);
+  std::size_t at = text_.find(win32::WideView(text), static_cast<std::size_t>(std::max(start, 0)));
+  return at == win32::WideString::npos ? -1 : static_cast<int>(at);
 }
 
 int CString::ReverseFind(WCHAR ch) const {
   std::size_t at = text_.rfind(ch);
-  return at == std::u16string::npos ? -1 : static_cast<int>(at);
+  return at == win32::WideString::npos ? -1 : static_cast<int>(at);
 }
 
 int CString::FindOneOf(LPCWSTR set) const {
-  std::u16string_view chars = ViewOf(set);
+  win32::WideStringView chars = win32::WideView(set);
   if (chars.empty()) return -1;
   std::size_t at = text_.find_first_of(chars);
-  return at == std::u16string::npos ? -1 : static_cast<int>(at);
+  return at == win32::WideString::npos ? -1 : static_cast<int>(at);
 }
 
 CString CString::Left(int count) const { return CString(text_.substr(0, ClampIndex(count))); }
@@ -193,7 +190,7 @@ CString& CString::TrimLeft(WCHAR ch) {
 }
 
 CString& CString::TrimLeft(LPCWSTR set) {
-  std::u16string_view chars = ViewOf(set);
+  win32::WideStringView chars = win32::WideView(set);
   text_.erase(0, SpanLength(text_, [chars](WCHAR c) { return chars.find(c) != chars.npos; }));
   return *this;
 }
@@ -209,7 +206,7 @@ CString& CString::TrimRight(WCHAR ch) {
 }
 
 CString& CString::TrimRight(LPCWSTR set) {
-  std::u16string_view chars = ViewOf(set);
+  win32::WideStringView chars = win32::WideView(set);
   while (!text_.empty() && chars.find(text_.back()) != chars.npos) text_.pop_back();
   return *this;
 }
@@ -227,13 +224,14 @@ int CString::Replace(WCHAR oldCh, WCHAR newCh) {
 
 int CString::Replace(LPCWSTR oldText, LPCWSTR newText) {
   // Copies first: either argument may point into this string.
-  std::u16string from(ViewOf(oldText));
-  std::u16string to(ViewOf(newText));
+  win32::WideString from(win32::WideView(oldText));
+  win32::WideString to(win32::WideView(newText));
   if (from.empty()) return 0;
-  std::u16string result;
+  win32::WideString result;
   int count = 0;
   std::size_t pos = 0;
-  for (std::size_t at; (at = text_.find(from, pos)) != std::u16string::npos; pos = at + from.size()) {
+  for (std::size_t at; (at = text_.find(from, pos)) != win32::WideString::npos;
+       pos = at + from.size()) {
     result.append(text_, pos, at - pos).append(to);
     ++count;
   }
@@ -255,7 +253,7 @@ int CString::Insert(int index, WCHAR ch) {
 }
 
 int CString::Insert(int index, LPCWSTR text) {
-  std::u16string inserted(ViewOf(text));
+  win32::WideString inserted(win32::WideView(text));
   text_.insert(static_cast<std::size_t>(ClampIndex(index)), inserted);
   return GetLength();
 }
@@ -266,12 +264,12 @@ int CString::Delete(int index, int count) {
 }
 
 CString CString::SpanIncluding(LPCWSTR set) const {
-  std::u16string_view chars = ViewOf(set);
+  win32::WideStringView chars = win32::WideView(set);
   return Left(static_cast<int>(SpanLength(text_, [chars](WCHAR c) { return chars.find(c) != chars.npos; })));
 }
 
 CString CString::SpanExcluding(LPCWSTR set) const {
-  std::u16string_view chars = ViewOf(set);
+  win32::WideStringView chars = win32::WideView(set);
   return Left(static_cast<int>(SpanLength(text_, [chars](WCHAR c) { return chars.find(c) == chars.npos; })));
 }
 
@@ -284,7 +282,7 @@ void CString::Format(LPCWSTR format, ...) {
 
 void CString::FormatV(LPCWSTR format, va_list args) {
   // Built aside, so an argument that points into this string still reads the old text.
-  std::u16string result;
+  win32::WideString result;
   va_list copy;
   va_copy(copy, args);
   afx::AppendPrintfV(result, format, &copy);
@@ -300,7 +298,7 @@ void CString::AppendFormat(LPCWSTR format, ...) {
 }
 
 void CString::AppendFormatV(LPCWSTR format, va_list args) {
-  std::u16string result;
+  win32::WideString result;
   va_list copy;
   va_copy(copy, args);
   afx::AppendPrintfV(result, format, &copy);
@@ -316,7 +314,7 @@ void CString::FormatMessage(LPCWSTR format, ...) {
 }
 
 void CString::FormatMessageV(LPCWSTR format, va_list args) {
-  std::u16string result;
+  win32::WideString result;
   va_list copy;
   va_copy(copy, args);
   afx::AppendMessageFormatV(result, format, &copy);

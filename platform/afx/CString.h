@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "platform/afx/AfxExport.h"
+#include "platform/extras/TextEdges.h"
 #include "platform/win32/WinTypes.h"
 
 class AFX_API CString {
@@ -49,7 +50,7 @@ class AFX_API CString {
   operator LPCWSTR() const { return text_.c_str(); }  // NOLINT: the class library's conversion
   LPCWSTR GetString() const { return text_.c_str(); }
   // The text as a view, embedded nulls included.
-  std::u16string_view View() const { return text_; }
+  win32::WideStringView View() const { return text_; }
 
   // A writable buffer of at least minLength characters plus a terminator, holding the current
   // text. Call ReleaseBuffer before using the string again.
@@ -140,10 +141,10 @@ class AFX_API CString {
   friend std::strong_ordering operator<=>(const CString& a, LPCWSTR b) { return a.Compare(b) <=> 0; }
 
  private:
-  explicit CString(std::u16string text) : text_(std::move(text)) {}
+  explicit CString(win32::WideString text) : text_(std::move(text)) {}
   int ClampIndex(int index) const;
 
-  std::u16string text_;
+  win32::WideString text_;
 };
 
 AFX_API CString operator+(const CString& a, const CString& b);

@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "platform/afx/ModuleState.h"
-#include "platform/afx/WideText.h"
+#include "platform/extras/TextEdges.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/extras/ModuleLoading.h"
 #include "platform/win32/Modules.h"
@@ -21,7 +21,7 @@ CWinApp* constructedApp = nullptr;
 // A malloc'd copy of text, as the class library's own _tcsdup makes it.
 LPCTSTR DuplicateText(LPCTSTR text) {
   if (text == nullptr) return nullptr;
-  std::size_t bytes = (WideLength(text) + 1) * sizeof(WCHAR);
+  std::size_t bytes = (win32::WideLength(text) + 1) * sizeof(WCHAR);
   auto* copy = static_cast<WCHAR*>(std::malloc(bytes));
   if (copy == nullptr) throw std::bad_alloc();
   std::memcpy(copy, text, bytes);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/extras/TextEdges.h"
-#include "platform/afx/WideText.h"
 
 namespace afx {
 namespace {
@@ -177,7 +176,7 @@ void AppendText(std::u16string& out, const PrintfDirective& directive, const voi
     body = win32::Utf8ToUtf16(std::string_view(narrow, length));
   } else {
     auto wide = static_cast<LPCWSTR>(pointer);
-    body.assign(wide, WideLengthBounded(wide, limit));
+    body.assign(wide, win32::WideLengthBounded(wide, limit));
   }
   AppendPadded(out, directive, {}, body, true);
 }

@@ -1,6 +1,5 @@
 #include "platform/extras/TextEdges.h"
 
-
 namespace win32 {
 namespace {
 
@@ -52,12 +51,12 @@ Decoded NextFromUtf8(std::string_view text, std::size_t& pos) {
   return {value, true};
 }
 
-Decoded NextFromUtf16(std::u16string_view text, std::size_t& pos) {
-  char16_t unit = text[pos++];
+Decoded NextFromUtf16(WideStringView text, std::size_t& pos) {
+  const char32_t unit = text[pos++];
   if (unit < 0xD800 || unit > 0xDFFF) return {unit, true};
   if (unit <= 0xDBFF && pos < text.size() && text[pos] >= 0xDC00 && text[pos] <= 0xDFFF) {
-    char16_t low = text[pos++];
-    return {0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (low - 0xDC00), true};
+    const char32_t low = text[pos++];
+    return {0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00), true};
   }
   return {kReplacement, false};
 }
@@ -80,18 +79,18 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-void AppendUtf16(std::u16string& out, char32_t cp) {
+void AppendUtf16(WideString& out, char32_t cp) {
   if (cp < 0x10000) {
-    out += static_cast<char16_t>(cp);
+    out += static_cast<WCHAR>(cp);
   } else {
     cp -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (cp >> 10));
-    out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+    out += static_cast<WCHAR>(0xD800 + (cp >> 10));
+    out += static_cast<WCHAR>(0xDC00 + (cp & 0x3FF));
   }
 }
 
 // Converts the whole text; `wellFormed` tells whether any replacement was needed.
-std::string ToUtf8(std::u16string_view text, bool& wellFormed) {
+std::string ToUtf8(WideStringView text, bool& wellFormed) {
   std::string out;
   out.reserve(text.size());
   wellFormed = true;
@@ -103,8 +102,8 @@ std::string ToUtf8(std::u16string_view text, bool& wellFormed) {
   return out;
 }
 
-std::u16string ToUtf16(std::string_view text, bool& wellFormed) {
-  std::u16string out;
+WideString ToUtf16(std::string_view text, bool& wellFormed) {
+  WideString out;
   out.reserve(text.size());
   wellFormed = true;
   for (std::size_t pos = 0; pos < text.size();) {
@@ -117,26 +116,66 @@ std::u16string ToUtf16(std::string_view text, bool& wellFormed) {
 
 }  // namespace
 
-std::string Utf16ToUtf8(std::u16string_view utf16) {
+SIZE_T WideLength(LPCWSTR text) {
+  if (text == nullptr) return 0;
+  SIZE_T length = 0;
+  while (text[length] != 0) ++length;
+  return length;
+}
+
+SIZE_T WideLengthBounded(LPCWSTR text, SIZE_T maxChars) {
+  if (text == nullptr) return 0;
+  SIZE_T length = 0;
+  while (length < maxChars && text[length] != 0) ++length;
+  return length;
+}
+
+bool WideCopy(LPWSTR dest, SIZE_T destChars, WideStringView src) {
+  if (dest == nullptr || destChars == 0) return src.empty();
+  const bool fits = src.size() < destChars;
+  const SIZE_T length = fits ? src.size() : destChars - 1;
+  src.copy(dest, length);
+  dest[length] = 0;
+  return fits;
+}
+
+bool WideCopy(LPWSTR dest, SIZE_T destChars, LPCWSTR src) {
+  if (dest == nullptr || destChars == 0) return WideLength(src) == 0;
+  // Reads no further into src than dest can take: one more character tells it did not fit.
+  return WideCopy(dest, destChars, WideStringView(src, WideLengthBounded(src, destChars)));
+}
+
+int WideCompare(LPCWSTR a, LPCWSTR b) {
+  static const WCHAR empty[] = {0};
+  if (a == nullptr) a = empty;
+  if (b == nullptr) b = empty;
+  while (*a != 0 && *a == *b) {
+    ++a;
+    ++b;
+  }
+  return static_cast<int>(*a) - static_cast<int>(*b);
+}
+
+std::string Utf16ToUtf8(WideStringView utf16) {
   bool wellFormed = true;
   return ToUtf8(utf16, wellFormed);
 }
 
-std::optional<std::string> Utf16ToUtf8Strict(std::u16string_view utf16) {
+std::optional<std::string> Utf16ToUtf8Strict(WideStringView utf16) {
   bool wellFormed = true;
   std::string out = ToUtf8(utf16, wellFormed);
   if (!wellFormed) return std::nullopt;
   return out;
 }
 
-std::u16string Utf8ToUtf16(std::string_view utf8) {
+WideString Utf8ToUtf16(std::string_view utf8) {
   bool wellFormed = true;
   return ToUtf16(utf8, wellFormed);
 }
 
-std::optional<std::u16string> Utf8ToUtf16Strict(std::string_view utf8) {
+std::optional<WideString> Utf8ToUtf16Strict(std::string_view utf8) {
   bool wellFormed = true;
-  std::u16string out = ToUtf16(utf8, wellFormed);
+  WideString out = ToUtf16(utf8, wellFormed);
   if (!wellFormed) return std::nullopt;
   return out;
 }

@@ -1,11 +1,12 @@
 #include "simhost/layouts/HostTextCodec.h"
 
 #include <unicode/ucnv.h>
-#include <unicode/ustring.h>
 
 #include <algorithm>
 #include <array>
 #include <string>
+
+#include "platform/extras/TextEdges.h"
 
 namespace simhost {
 namespace {
@@ -20,28 +21,6 @@ bool IsUtf16Ccsid(int ccsid) { return ccsid == 1200 || ccsid == 13488; }
 
 std::string ConverterName(int ccsid) {
   return IsUtf16Ccsid(ccsid) ? std::string("UTF-16BE") : "ibm-" + std::to_string(ccsid);
-}
-
-std::u16string ToUtf16(std::string_view text) {
-  std::u16string wide(text.size(), u'\0');  // never more UTF-16 units than UTF-8 bytes
-  int32_t length = 0;
-  UErrorCode error = U_ZERO_ERROR;
-  u_strFromUTF8WithSub(reinterpret_cast<UChar*>(wide.data()), static_cast<int32_t>(wide.size()),
-                       &length, text.data(), static_cast<int32_t>(text.size()), 0xFFFD, nullptr,
-                       &error);
-  wide.resize(U_SUCCESS(error) ? static_cast<std::size_t>(length) : 0);
-  return wide;
-}
-
-std::string ToUtf8(std::u16string_view wide) {
-  std::string text(wide.size() * 3, '\0');
-  int32_t length = 0;
-  UErrorCode error = U_ZERO_ERROR;
-  u_strToUTF8WithSub(text.data(), static_cast<int32_t>(text.size()), &length,
-                     reinterpret_cast<const UChar*>(wide.data()), static_cast<int32_t>(wide.size()),
-                     0xFFFD, nullptr, &error);
-  text.resize(U_SUCCESS(error) ? static_cast<std::size_t>(length) : 0);
-  return text;
 }
 
 }  // namespace
@@ -73,13 +52,13 @@ HostTextCodec::HostTextCodec(int ccsid, std::unique_ptr<UConverter, CloseConvert
 HostTextCodec::~HostTextCodec() = default;
 
 std::vector<std::uint8_t> HostTextCodec::Encode(std::string_view text) {
-  std::u16string wide = ToUtf16(text);
+  const win32::WideString wide = win32::Utf8ToUtf16(text);
   std::vector<std::uint8_t> bytes(wide.size() * 4 + 4);
   ucnv_reset(converter_.get());
   UErrorCode error = U_ZERO_ERROR;
   int32_t length = ucnv_fromUChars(converter_.get(), reinterpret_cast<char*>(bytes.data()),
                                    static_cast<int32_t>(bytes.size()),
-                                   reinterpret_cast<const UChar*>(wide.data()),
+                                   win32::AsUChars(wide.data()),
                                    static_cast<int32_t>(wide.size()), &error);
   bytes.resize(U_SUCCESS(error) || error == U_STRING_NOT_TERMINATED_WARNING
                    ? static_cast<std::size_t>(length)
@@ -101,17 +80,17 @@ void HostTextCodec::AppendField(std::string_view text, std::size_t length,
 }
 
 std::string HostTextCodec::Decode(std::span<const std::uint8_t> bytes) {
-  std::u16string wide(bytes.size() + 2, u'\0');
+  win32::WideString wide(bytes.size() + 2, u'\0');
   ucnv_reset(converter_.get());
   UErrorCode error = U_ZERO_ERROR;
-  int32_t length = ucnv_toUChars(converter_.get(), reinterpret_cast<UChar*>(wide.data()),
+  int32_t length = ucnv_toUChars(converter_.get(), win32::AsUChars(wide.data()),
                                  static_cast<int32_t>(wide.size()),
                                  reinterpret_cast<const char*>(bytes.data()),
                                  static_cast<int32_t>(bytes.size()), &error);
   wide.resize(U_SUCCESS(error) || error == U_STRING_NOT_TERMINATED_WARNING
                   ? static_cast<std::size_t>(length)
                   : 0);
-  return ToUtf8(wide);
+  return win32::Utf16ToUtf8(wide);
 }
 
 std::string HostTextCodec::DecodeField(std::span<const std::uint8_t> bytes) {

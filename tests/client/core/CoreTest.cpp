@@ -12,7 +12,7 @@
 #include "client/core/CoreResourceDirectory.h"
 #include "client/programcall/PcHostConnection.h"
 #include "client/programcall/PcProgramCall.h"
-#include "client/programcall/Utf16Text.h"
+#include "platform/extras/TextEdges.h"
 #include "platform/win32/MessageBox.h"
 #include "tests/support/ScopedEnvironment.h"
 
@@ -37,7 +37,7 @@ std::string Directory(DWORD chars, int* result) {
   std::u16string buffer(chars, u'#');
   DWORD length = 0;
   *result = CoreGetResourceDirectory(0, buffer.data(), chars, &length, 0);
-  return *result == 0 ? programcall::ToUtf8(std::u16string_view(buffer.data(), length)) : "";
+  return *result == 0 ? win32::Utf16ToUtf8(std::u16string_view(buffer.data(), length)) : "";
 }
 
 TEST(CoreResourceDirectory, NamesTheEnvironmentsDirectoryEvenWhenMissing) {
@@ -111,7 +111,7 @@ class HostConverter : public ::testing::Test {
 
   std::string ErrorText() {
     WCHAR buffer[256] = {};
-    return CoreGetErrorText(errors_, buffer, sizeof(buffer)) == 0 ? programcall::ToUtf8(buffer) : "";
+    return CoreGetErrorText(errors_, buffer, sizeof(buffer)) == 0 ? win32::Utf16ToUtf8(buffer) : "";
   }
 
   CoreErrorHandle errors_ = nullptr;

@@ -7,7 +7,7 @@
 
 #include "client/programcall/PcProgramCall.h"
 #include "client/programcall/PcRecord.h"
-#include "client/programcall/Utf16Text.h"
+#include "platform/extras/TextEdges.h"
 #include "platform/extras/HeadlessPresenter.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/extras/PresenterScope.h"
@@ -28,13 +28,13 @@ transport::HostMessage Message(std::string id, Bytes text, Bytes substitution) {
 std::string Id(PcErrorRecord& record) {
   WCHAR buffer[513] = {};
   record.messageId(buffer, sizeof(buffer));
-  return programcall::ToUtf8(buffer);
+  return win32::Utf16ToUtf8(buffer);
 }
 
 std::string Text(PcErrorRecord& record) {
   WCHAR buffer[513] = {};
   record.messageText(buffer, sizeof(buffer));
-  return programcall::ToUtf8(buffer);
+  return win32::Utf16ToUtf8(buffer);
 }
 
 class FailedCall : public HostTest {
@@ -105,7 +105,7 @@ TEST_F(FailedCall, TruncatesIdAndTextToTheBuffer) {
 TEST_F(FailedCall, GivesEveryMessageInItsText) {
   WCHAR buffer[513] = {};
   error_.get()->getText(buffer, 1026);
-  const std::string text = programcall::ToUtf8(buffer);
+  const std::string text = win32::Utf16ToUtf8(buffer);
   EXPECT_EQ(text, "CPF9897: Größe über\nCPFB68A: SHARE\nCPFB682: ");
 }
 

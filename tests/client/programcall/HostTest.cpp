@@ -1,7 +1,7 @@
 #include "tests/client/programcall/HostTest.h"
 
 #include "client/programcall/PcRecordBase.h"
-#include "client/programcall/Utf16Text.h"
+#include "platform/extras/TextEdges.h"
 
 namespace pctest {
 
@@ -19,13 +19,13 @@ Bytes Join(std::initializer_list<Bytes> parts) {
 
 std::string OwnedError::text() const {
   if (!PcIsValidErrorRecord(record_)) return {};
-  return programcall::ToUtf8(record_->text());
+  return win32::Utf16ToUtf8(record_->text());
 }
 
 std::string FieldText(PcRecordBase& record, std::uint16_t field) {
   WCHAR buffer[512] = {};
   if (record.getText(field, buffer, sizeof(buffer)) != 0) return "<no data>";
-  return programcall::ToUtf8(buffer);
+  return win32::Utf16ToUtf8(buffer);
 }
 
 void HostTest::SetUp() {

@@ -11,14 +11,14 @@
 #include "client/programcall/PcLastFailure.h"
 #include "client/programcall/PcProgramCall.h"
 #include "client/programcall/PcRecord.h"
-#include "client/programcall/Utf16Text.h"
+#include "platform/extras/TextEdges.h"
 #include "tests/client/programcall/HostTest.h"
 #include "tests/client/programcall/TestFormats.h"
 
 namespace pctest {
 namespace {
 
-std::string LastText() { return programcall::ToUtf8(PcGetLastFailure().text); }
+std::string LastText() { return win32::Utf16ToUtf8(PcGetLastFailure().text); }
 
 class LastFailure : public HostTest {
  protected:

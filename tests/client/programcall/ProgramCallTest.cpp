@@ -9,7 +9,7 @@
 #include "client/programcall/PcHostRelease.h"
 #include "client/programcall/PcProgramCall.h"
 #include "client/programcall/PcRecord.h"
-#include "client/programcall/Utf16Text.h"
+#include "platform/extras/TextEdges.h"
 #include "tests/client/programcall/HostTest.h"
 #include "tests/client/programcall/TestFormats.h"
 
@@ -19,7 +19,7 @@ namespace {
 std::string Release(LPCWSTR system) {
   WCHAR buffer[7] = {u'?', 0};
   PcQueryHostRelease(system, buffer, sizeof(buffer));
-  return programcall::ToUtf8(buffer);
+  return win32::Utf16ToUtf8(buffer);
 }
 
 int CallRemove(LPCWSTR system, OwnedError& error) {
@@ -129,9 +129,9 @@ TEST_F(HostTest, RefusesAHostCcsidRequestsCannotBeEncodedInBeforeSending) {
     SCOPED_TRACE(c.system);
     host().AddSystem(c.system, "060100", c.ccsid);
     OwnedError error;
-    EXPECT_EQ(CallRemove(programcall::ToUtf16(c.system).c_str(), error), -1);
+    EXPECT_EQ(CallRemove(win32::Utf8ToUtf16(c.system).c_str(), error), -1);
     EXPECT_EQ(error.text(), c.text);
-    EXPECT_EQ(Release(programcall::ToUtf16(c.system).c_str()), "060100");  // it was reached
+    EXPECT_EQ(Release(win32::Utf8ToUtf16(c.system).c_str()), "060100");  // it was reached
   }
   EXPECT_TRUE(host().requests().empty());
 }
@@ -147,7 +147,7 @@ TEST_F(HostTest, RefusesANameThatIsNoSystemNameBeforeReachingAnyHost) {
       {u"DEMO/x", "holds the character '/'"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(programcall::ToUtf8(c.name));
+    SCOPED_TRACE(win32::Utf16ToUtf8(c.name));
     OwnedError error;
     EXPECT_EQ(PcCreateProgramCall(_T("TOVIN"), c.name.c_str(), error.slot(), 1), nullptr);
     EXPECT_NE(error.text().find(c.reason), std::string::npos) << error.text();
@@ -160,11 +160,11 @@ TEST(MessageLibraryDirectory, ComesFromTheEnvironmentOrTheBuild) {
   const char* saved = std::getenv("SENDREL_RESOURCE_DIR");
   const std::string previous = saved != nullptr ? saved : "";
   setenv("SENDREL_RESOURCE_DIR", "/opt/sendrel/mri", 1);
-  EXPECT_EQ(programcall::ToUtf8(PcMessageLibraryDirectory()), "/opt/sendrel/mri/");
+  EXPECT_EQ(win32::Utf16ToUtf8(PcMessageLibraryDirectory()), "/opt/sendrel/mri/");
   setenv("SENDREL_RESOURCE_DIR", "/opt/other/", 1);
-  EXPECT_EQ(programcall::ToUtf8(PcMessageLibraryDirectory()), "/opt/other/");
+  EXPECT_EQ(win32::Utf16ToUtf8(PcMessageLibraryDirectory()), "/opt/other/");
   unsetenv("SENDREL_RESOURCE_DIR");
-  EXPECT_EQ(programcall::ToUtf8(PcMessageLibraryDirectory()), SENDREL_RESOURCE_DIR_DEFAULT);
+  EXPECT_EQ(win32::Utf16ToUtf8(PcMessageLibraryDirectory()), SENDREL_RESOURCE_DIR_DEFAULT);
   if (saved != nullptr) setenv("SENDREL_RESOURCE_DIR", previous.c_str(), 1);
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "client/programcall/PcSystemName.h"
-#include "client/programcall/Utf16Text.h"
+#include "platform/extras/TextEdges.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ TEST(SystemNames, AcceptHostNamesAndAddresses) {
   for (const char16_t* name : {u"DEMO", u"demo", u"ByName", u"as400-01", u"host_2",
                                u"sendrel.example.com", u"192.168.1.10", u"x"}) {
     std::u16string reason;
-    EXPECT_TRUE(PcCheckSystemName(name, &reason)) << programcall::ToUtf8(reason);
+    EXPECT_TRUE(PcCheckSystemName(name, &reason)) << win32::Utf16ToUtf8(reason);
   }
   EXPECT_TRUE(PcCheckSystemName(std::u16string(PC_SYSTEM_NAME_MAXIMUM, u'a').c_str()));
 }
@@ -38,11 +38,11 @@ TEST(SystemNames, RefuseWhatNoHostNameCanBeAndSayWhy) {
       {std::u16string(PC_SYSTEM_NAME_MAXIMUM + 1, u'a'), "has 254 characters; a host name has at most 253"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(programcall::ToUtf8(c.name));
+    SCOPED_TRACE(win32::Utf16ToUtf8(c.name));
     std::u16string reason;
     EXPECT_FALSE(PcCheckSystemName(c.name.c_str(), &reason));
-    EXPECT_NE(programcall::ToUtf8(reason).find(c.reason), std::string::npos)
-        << programcall::ToUtf8(reason);
+    EXPECT_NE(win32::Utf16ToUtf8(reason).find(c.reason), std::string::npos)
+        << win32::Utf16ToUtf8(reason);
   }
   EXPECT_FALSE(PcCheckSystemName(nullptr));
 }

@@ -5,7 +5,7 @@
 
 #include "client/programcall/FormatTable.h"
 #include "client/programcall/StaticFormat.h"
-#include "client/programcall/Utf16Text.h"
+#include "platform/extras/TextEdges.h"
 
 namespace pctest {
 namespace {
@@ -86,7 +86,7 @@ constexpr PcFormatDescriptor kServerRecord = Format(kServerRecordFields);
 const PcFormatObject& Checked(const programcall::StaticFormat& format) {
   if (!format.registered()) {
     std::fprintf(stderr, "test format %s refused: %s\n",
-                 programcall::ToUtf8(programcall::WideView(format.name())).c_str(),
+                 win32::Utf16ToUtf8(win32::WideView(format.name())).c_str(),
                  format.registration().reason().c_str());
     std::abort();
   }

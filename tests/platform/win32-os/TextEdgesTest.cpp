@@ -1,8 +1,10 @@
-// Text at the edges: UTF-16 and UTF-8 in both directions, ill-formed input replaced one
+// The platform's wide text: zero-terminated texts (a copy never writes past the destination and
+// always terminates it), UTF-16 and UTF-8 in both directions, ill-formed input replaced one
 // U+FFFD per maximal ill-formed subpart (or refused when strict), and the size-query rules of
 // MultiByteToWideChar and WideCharToMultiByte.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "platform/win32/LastError.h"
@@ -10,6 +12,46 @@
 #include "platform/win32/StringConversion.h"
 
 namespace {
+
+TEST(TextEdgesTest, LengthCompareAndViewTreatNullAsEmpty) {
+  EXPECT_EQ(win32::WideLength(nullptr), 0u);
+  EXPECT_EQ(win32::WideLength(u"abc"), 3u);
+  EXPECT_EQ(win32::WideLengthBounded(u"abcdef", 4), 4u);
+  EXPECT_EQ(win32::WideLengthBounded(u"ab", 4), 2u);
+  EXPECT_EQ(win32::WideCompare(nullptr, u""), 0);
+  EXPECT_LT(win32::WideCompare(u"ab", u"abc"), 0);
+  EXPECT_GT(win32::WideCompare(u"b", u"abc"), 0);
+  EXPECT_EQ(win32::WideCompare(u"abc", u"abc"), 0);
+  EXPECT_TRUE(win32::WideView(nullptr).empty());
+  EXPECT_EQ(win32::WideView(u"ab\0cd"), u"ab");
+}
+
+TEST(TextEdgesTest, CopyTruncatesAndTerminatesWithinTheDestination) {
+  std::array<WCHAR, 6> dest;
+  dest.fill(u'#');
+  EXPECT_FALSE(win32::WideCopy(dest.data(), 4, u"abcdef"));
+  EXPECT_EQ(std::u16string(dest.data()), u"abc");
+  EXPECT_EQ(dest[4], u'#');  // untouched past the stated capacity
+
+  EXPECT_TRUE(win32::WideCopy(dest.data(), 4, u"abc"));
+  EXPECT_EQ(std::u16string(dest.data()), u"abc");
+  EXPECT_TRUE(win32::WideCopy(dest.data(), 1, nullptr));
+  EXPECT_EQ(dest[0], 0);
+  EXPECT_FALSE(win32::WideCopy(dest.data(), 0, u"a"));
+  EXPECT_EQ(dest[0], 0);
+}
+
+TEST(TextEdgesTest, CopyOfAViewTakesEmbeddedNullsAndTruncatesAlike) {
+  const std::u16string text(u"ab\0cd", 5);
+  std::array<WCHAR, 8> dest;
+  dest.fill(u'#');
+  EXPECT_TRUE(win32::WideCopy(dest.data(), dest.size(), text));
+  EXPECT_EQ(std::u16string(dest.data(), 6), std::u16string(u"ab\0cd\0", 6));
+  EXPECT_FALSE(win32::WideCopy(dest.data(), 3, text));
+  EXPECT_EQ(std::u16string(dest.data()), u"ab");
+  EXPECT_FALSE(win32::WideCopy(nullptr, 0, text));
+  EXPECT_TRUE(win32::WideCopy(nullptr, 0, std::u16string_view()));
+}
 
 TEST(TextEdgesTest, RoundTripsEveryPlane) {
   const std::u16string text = u"ASCII \u00E9 \u20AC \U0001F600 end";
