@@ -61,6 +61,16 @@ std::string FromEbcdic(std::span<const std::uint8_t> bytes) {
   return text;
 }
 
+Bytes Utf16Be(std::string_view text) {
+  Bytes bytes;
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) > 0x7F) throw std::invalid_argument("not ASCII");
+    bytes.push_back(0);
+    bytes.push_back(static_cast<std::uint8_t>(c));
+  }
+  return bytes;
+}
+
 Bytes Be32(std::int32_t value) {
   auto bits = static_cast<std::uint32_t>(value);
   return {static_cast<std::uint8_t>(bits >> 24), static_cast<std::uint8_t>(bits >> 16),

@@ -1,10 +1,12 @@
-// Test helpers that read and write host bytes on their own, without the simulated host's
-// layout code: big-endian binaries and the EBCDIC invariant characters (letters, digits,
+// Test helpers that read and write host bytes on their own, without the simulated host's or
+// the component's layout code, for every test that builds or checks host bytes: big-endian
+// binaries, UTF-16 big-endian ASCII and the EBCDIC invariant characters (letters, digits,
 // blank and + < = > % & * " ' ( ) , _ - . / : ; ?), which CCSIDs 37, 273 and 500 share.
-// Anything outside that set throws, so a test never compares garbage with garbage.
+// Anything outside those sets throws, so a test never compares garbage with garbage.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +22,10 @@ Bytes Ebcdic(std::string_view text, std::size_t length);
 Bytes Ebcdic(std::string_view text);
 // The invariant EBCDIC bytes as text, trailing blanks removed.
 std::string FromEbcdic(std::span<const std::uint8_t> bytes);
+
+// The UTF-16 big-endian bytes of an ASCII text, as the host reads paths and extensions; throws
+// for any other character.
+Bytes Utf16Be(std::string_view text);
 
 Bytes Be32(std::int32_t value);
 // The big-endian value at offset; throws when the 4 bytes are not all inside.

@@ -29,16 +29,6 @@ transport::CallRequest Request(const std::string& system, const std::string& pro
 
 }  // namespace
 
-Bytes Utf16Be(std::string_view text) {
-  Bytes bytes;
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) > 0x7F) throw std::invalid_argument("not ASCII");
-    bytes.push_back(0);
-    bytes.push_back(static_cast<std::uint8_t>(c));
-  }
-  return bytes;
-}
-
 Bytes ExtensionList(const std::vector<std::string>& extensions) {
   Bytes list;
   for (const std::string& extension : extensions) {

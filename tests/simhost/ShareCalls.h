@@ -15,9 +15,6 @@
 
 namespace hostbytes {
 
-// The UTF-16 big-endian bytes of an ASCII text.
-Bytes Utf16Be(std::string_view text);
-
 // An extension list as sent: per extension a binary length in bytes and its UTF-16
 // big-endian text zero-padded to 46 bytes, then the binary count of the entries.
 Bytes ExtensionList(const std::vector<std::string>& extensions);

@@ -12,6 +12,7 @@
 #include "client/programcall/PcLastFailure.h"
 #include "platform/afx/CString.h"
 #include "tests/module/shares/ShareModuleTest.h"
+#include "tests/simhost/HostBytes.h"
 
 namespace sharestest {
 namespace {
@@ -364,8 +365,7 @@ TEST_F(ShareListLoading, ReplyWithFewerEntriesThanReturnedFailsAndKeepsTheLists)
     if (request.program != "QSYS/QZLSOLST" || reply.outputs.empty()) return;
     transport::Bytes& receiver = reply.outputs[0];
     if (receiver.size() < 4) return;
-    const std::size_t first = std::size_t{receiver[0]} << 24 | std::size_t{receiver[1]} << 16 |
-                              std::size_t{receiver[2]} << 8 | std::size_t{receiver[3]};
+    const auto first = static_cast<std::size_t>(hostbytes::ReadBe32(receiver, 0));
     if (first < receiver.size()) receiver.resize(first);
   };
   EXPECT_EQ(exports_.loadShares(set.get(), 0), 0);

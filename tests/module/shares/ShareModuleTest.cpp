@@ -4,16 +4,16 @@
 #include "platform/afx/CString.h"
 #include "platform/win32/Registry.h"
 #include "simhost/store/JobLogEntry.h"
+#include "tests/simhost/HostBytes.h"
 
 namespace sharestest {
 namespace {
 
 constexpr const char* kListShares = "QSYS/QZLSOLST";
 
-std::int32_t BigEndian32(const transport::Bytes& bytes) {
-  if (bytes.size() != 4) return -1;
-  return static_cast<std::int32_t>(std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
-                                   std::uint32_t{bytes[2]} << 8 | std::uint32_t{bytes[3]});
+// The value of a binary parameter, or -1 when it is not the 4 bytes of one.
+std::int32_t BinaryParameter(const transport::Bytes& bytes) {
+  return bytes.size() == 4 ? hostbytes::ReadBe32(bytes, 0) : -1;
 }
 
 constexpr LPCWSTR kSettingsRoot = _T("Software\\Orvane\\Quillon Express\\Console\\Tarvik Sendrel");
@@ -212,7 +212,7 @@ std::vector<ListRequest> ShareModuleTest::ListRequests() {
       ADD_FAILURE() << "a list request with " << request.parameters.size() << " parameters";
       continue;
     }
-    ListRequest seen{request.parameters[0].outputLength, BigEndian32(request.parameters[1].data)};
+    ListRequest seen{request.parameters[0].outputLength, BinaryParameter(request.parameters[1].data)};
     EXPECT_EQ(static_cast<std::int64_t>(seen.receiverBytes), seen.receiverLength)
         << "the receiver and its stated length differ";
     requests.push_back(seen);
