@@ -14,6 +14,7 @@
 
 #include "client/programcall/DecodedPool.h"
 #include "client/programcall/FormatTable.h"
+#include "client/programcall/PcErrorRecord.h"
 #include "client/programcall/PcHostConnection.h"
 #include "client/programcall/PcProgramCall.h"
 #include "client/programcall/PcRecord.h"
@@ -148,20 +149,20 @@ void BM_CallProgram(benchmark::State& state) {
   std::unique_ptr<PcParameterRecord> parameters(PcCreateRecord(listFormat));
   std::unique_ptr<PcRecordArray> receiver(PcCreateRecordArray(entryFormat, entries));
   std::unique_ptr<PcParameterRecord> information(PcCreateRecord(informationFormat));
-  PcErrorRecord* error = nullptr;
+  PcErrorRecordOwner error;
   const LONG length = static_cast<LONG>(bytes.size());
-  parameters->setRecord(0, receiver.get(), &error);
-  parameters->setData(1, &length, 4, PC_KIND_BINARY, &error);
-  parameters->setRecord(2, information.get(), &error);
-  parameters->setText(3, hostformats::ZLSL0101().name(), &error);
-  std::unique_ptr<PcProgramCall> call(PcCreateProgramCall(_T("TOVIN"), _T("BENCH"), &error, 1));
+  parameters->setRecord(0, receiver.get(), error.slot());
+  parameters->setData(1, &length, 4, PC_KIND_BINARY, error.slot());
+  parameters->setRecord(2, information.get(), error.slot());
+  parameters->setText(3, hostformats::ZLSL0101().name(), error.slot());
+  std::unique_ptr<PcProgramCall> call(
+      PcCreateProgramCall(_T("TOVIN"), _T("BENCH"), error.slot(), 1));
   for (auto _ : state) {
-    if (PcCallProgram(call.get(), _T("QSYS/QZLSOLST"), parameters.get(), &error) != 0) {
+    if (PcCallProgram(call.get(), _T("QSYS/QZLSOLST"), parameters.get(), error.slot()) != 0) {
       state.SkipWithError("the call failed");
       break;
     }
   }
-  PcDeleteErrorRecord(error);
   PcSetHostTransport(nullptr);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }

@@ -10,11 +10,12 @@
 //      malformed reply, a value that does not fit its field, out of memory).
 // When no record can be allocated, the marker PcNoErrorRecord() is stored instead; a valid
 // record is neither null nor the marker. A record belongs to whoever holds the pointer and is
-// deleted with PcDeleteErrorRecord.
+// deleted with PcDeleteErrorRecord, or held by a PcErrorRecordOwner that deletes it.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/extras/TextEdges.h"
@@ -107,3 +108,48 @@ PcErrorRecord* PcCreateErrorRecord(DWORD messageCode, const char* sourcePath, in
 
 // Deletes a record; null and the marker are ignored.
 void PcDeleteErrorRecord(PcErrorRecord* record);
+
+// Owns the record operations leave in an error-record pointer and deletes it when the owner
+// goes, on every exit. The marker is held like a record, since it still tells that a step
+// failed, but it is no record and is never deleted. Hand slot() to the operations of a step; a
+// later failure adds its text to the record already held.
+class PcErrorRecordOwner {
+ public:
+  PcErrorRecordOwner() = default;
+  // Takes over a record, the marker or null.
+  explicit PcErrorRecordOwner(PcErrorRecord* record) noexcept : record_(record) {}
+  ~PcErrorRecordOwner() { PcDeleteErrorRecord(record_); }
+  PcErrorRecordOwner(PcErrorRecordOwner&& other) noexcept : record_(other.release()) {}
+  PcErrorRecordOwner& operator=(PcErrorRecordOwner&& other) noexcept {
+    reset(other.release());
+    return *this;
+  }
+  PcErrorRecordOwner(const PcErrorRecordOwner&) = delete;
+  PcErrorRecordOwner& operator=(const PcErrorRecordOwner&) = delete;
+
+  // Deletes the record a caller's error-record pointer holds and leaves the pointer null.
+  static void Discard(PcErrorRecord** error) noexcept {
+    PcDeleteErrorRecord(std::exchange(*error, nullptr));
+  }
+
+  // The error-record pointer the operations store into; it stays owned here.
+  PcErrorRecord** slot() noexcept { return &record_; }
+  // What is held: a record, the marker or null.
+  PcErrorRecord* get() const noexcept { return record_; }
+  // True when a step failed: a record or the marker is held.
+  bool failed() const noexcept { return record_ != nullptr; }
+  // The record held, or null when there is none or only the marker.
+  PcErrorRecord* record() const noexcept {
+    return PcIsValidErrorRecord(record_) ? record_ : nullptr;
+  }
+
+  // Gives up what is held without deleting it.
+  PcErrorRecord* release() noexcept { return std::exchange(record_, nullptr); }
+  // Deletes what is held and takes over record instead.
+  void reset(PcErrorRecord* record = nullptr) noexcept {
+    PcDeleteErrorRecord(std::exchange(record_, record));
+  }
+
+ private:
+  PcErrorRecord* record_ = nullptr;
+};

@@ -23,23 +23,22 @@ int RunRemove(CommandContext& context) {
   if (auto problem = SystemArgumentProblem(system)) return UsageError(context, kShareCommand, *problem);
   auto removeShare = context.session.Export(entrypoints::kRemoveShare);
   if (removeShare == nullptr) return kExitFailed;
-  PcErrorRecord* error = nullptr;
+  PcErrorRecordOwner error;
   const int boxesBefore = context.session.BoxesShown();
   HostQuestion question;
-  removeShare(CString::FromUtf8(name), CString::FromUtf8(system), &error);
+  removeShare(CString::FromUtf8(name), CString::FromUtf8(system), error.slot());
   // A null pointer is success; a share that was not there has been reported as a warning.
-  if (error == nullptr) return kExitOk;
+  if (!error.failed()) return kExitOk;
   context.err << "sendrel-admin: share " << name << " of system " << system << " was not removed";
   // A request that failed before it reached the host shows nothing: say why here.
   if (context.session.BoxesShown() == boxesBefore) {
-    if (PcIsValidErrorRecord(error)) {
-      context.err << ": " << OneLine(error->text());
+    if (const PcErrorRecord* record = error.record()) {
+      context.err << ": " << OneLine(record->text());
     } else if (auto why = question.Failure()) {
       context.err << ": " << *why;
     }
   }
   context.err << '\n';
-  if (PcIsValidErrorRecord(error)) PcDeleteErrorRecord(error);
   return kExitFailed;
 }
 

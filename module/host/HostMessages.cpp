@@ -111,11 +111,6 @@ CString FormatString(UINT id, LPCWSTR insert) {
 
 void Show(const CString& text) { AfxMessageBox(text, MB_OK | MB_ICONWARNING); }
 
-void DeleteAndClear(PcErrorRecord** error) {
-  if (PcIsValidErrorRecord(*error)) PcDeleteErrorRecord(*error);
-  *error = nullptr;
-}
-
 // "CPFB68A": the share API refused the request; the reason says why. Answers 1 when shown.
 // Substitution data too short for the share name and reason is not read: the caller then
 // shows the whole error instead.
@@ -133,7 +128,7 @@ int ReportShareRefused(PcErrorRecord** error, HostTextConverter& converter) {
       return 1;
     case 2:
       Show(text + _T("\n\n") + FormatString(kShareMissingString, *share));
-      DeleteAndClear(error);
+      PcErrorRecordOwner::Discard(error);
       return 1;
     case 6:
       Show(LoadText(kServerStoppedString));
@@ -208,7 +203,7 @@ void ShowHostError(PcErrorRecord** error, LPCWSTR system) {
   if (!PcIsValidErrorRecord(*error)) return;
   HWND owner = GetActiveWindow();
   if (owner == nullptr) {
-    DeleteAndClear(error);
+    PcErrorRecordOwner::Discard(error);
     return;
   }
   if ((*error)->kind() == 4) {

@@ -65,15 +65,11 @@ bool HostShareCall::Call(LPCWSTR program) {
 }
 
 void HostShareCall::ReportAndClear(int context) {
-  if (ReportShareApiMessages(error_, call_.get(), context) == 1) {
-    if (PcIsValidErrorRecord(*error_)) PcDeleteErrorRecord(*error_);
-    *error_ = nullptr;
-    return;
+  if (ReportShareApiMessages(error_, call_.get(), context) != 1) {
+    if (!PcIsValidErrorRecord(*error_)) return;  // the marker stays; nothing to show
+    ShowHostError(error_, system_);
   }
-  if (!PcIsValidErrorRecord(*error_)) return;  // the marker stays; nothing to show
-  ShowHostError(error_, system_);
-  if (PcIsValidErrorRecord(*error_)) PcDeleteErrorRecord(*error_);
-  *error_ = nullptr;
+  PcErrorRecordOwner::Discard(error_);
 }
 
 void HostShareCall::ReportAndKeep(int context) {

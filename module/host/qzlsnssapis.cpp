@@ -144,8 +144,7 @@ int SendFileShare(const FileShareRequest& args, LPCWSTR program, int context) {
   if (request.Call(program)) return 0;
   if (context == kChangeContext &&
       IsExtensionListRejected(args.error, request.call(), context) == 1) {
-    PcDeleteErrorRecord(*args.error);
-    *args.error = nullptr;
+    PcErrorRecordOwner::Discard(args.error);
     if (request.SetBinary(File::kExtensionCount, 0) && request.Call(program) &&
         request.SetBinary(File::kExtensionCount, static_cast<LONG>(count)) &&
         request.Call(program)) {

@@ -22,7 +22,7 @@ constexpr DWORD kServerNameBufferBytes = 260;
 
 // Asks for the one server information entry; false on any failure, which nobody is shown.
 bool QueryServerInformation(ListSharesRequest& request, LPCWSTR system) {
-  LocalErrorRecord error;
+  PcErrorRecordOwner error;
   return request.Prepare(kServerEntries, 0, error.slot()) == ListSharesRequest::Outcome::Ok &&
          request.Call(system, error.slot());
 }

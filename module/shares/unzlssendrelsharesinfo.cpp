@@ -104,7 +104,7 @@ int LoadShareList(LPCWSTR system, const ShareListFormat& format,
                   CSendrelSharesInfo::ShareList* fileShares,
                   CSendrelSharesInfo::ShareList* printShares) {
   if (system[0] == 0) return 0;
-  LocalErrorRecord error;
+  PcErrorRecordOwner error;
   DWORD count = ClampRecords(ReadRecordsSetting(system));
   ListSharesRequest request(format.entryFormat(), _T("*ALL"));
   if (!Succeeded(request.Prepare(count, count * format.maxEntryLength,

@@ -101,9 +101,9 @@ class HostConverter : public ::testing::Test {
 
   // Opens a converter for the system after connecting to it.
   void Open(LPCWSTR system) {
-    PcErrorRecord* error = nullptr;
-    std::unique_ptr<PcProgramCall> call(PcCreateProgramCall(_T("TOVIN"), system, &error, 1));
-    ASSERT_EQ(PcConnect(call.get(), &error), 0);
+    PcErrorRecordOwner error;
+    std::unique_ptr<PcProgramCall> call(PcCreateProgramCall(_T("TOVIN"), system, error.slot(), 1));
+    ASSERT_EQ(PcConnect(call.get(), error.slot()), 0);
     PcSystemHandle handle = nullptr;
     ASSERT_EQ(PcGetSystemHandle(call.get(), &handle), 1);
     ASSERT_EQ(CoreOpenHostConverter(handle, &converter_, errors_), 0);

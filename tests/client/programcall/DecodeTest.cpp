@@ -70,13 +70,13 @@ class ListCall : public HostTest {
     ASSERT_EQ(PcSizeRecordArray(receiver_.get(), 0, elements), 0);
     const LONG length = static_cast<LONG>(PcArrayBufferSize(receiver_.get()));
     const LONG zero = 0;
-    OwnedError error;
+    PcErrorRecordOwner error;
     parameters_->setRecord(0, receiver_.get(), error.slot());
     parameters_->setData(1, &length, 4, PC_KIND_BINARY, error.slot());
     parameters_->setRecord(2, information_.get(), error.slot());
     parameters_->setText(3, _T("ENTRY100"), error.slot());
     parameters_->setData(4, &zero, 4, PC_KIND_BINARY, error.slot());
-    ASSERT_FALSE(error.failed()) << error.text();
+    ASSERT_FALSE(error.failed()) << ErrorText(error);
   }
 
   int Call(Bytes receiver, Bytes information = GoldenListInformation(), LPCWSTR system = _T("DEMO")) {
@@ -85,9 +85,9 @@ class ListCall : public HostTest {
   }
 
   int CallAsAnswered(LPCWSTR system = _T("DEMO")) {
-    error_ = std::make_unique<OwnedError>();
-    std::unique_ptr<PcProgramCall> call(PcCreateProgramCall(_T("TOVIN"), system, error_->slot(), 1));
-    return PcCallProgram(call.get(), _T("QSYS/QZLSOLST"), parameters_.get(), error_->slot());
+    error_.reset();
+    std::unique_ptr<PcProgramCall> call(PcCreateProgramCall(_T("TOVIN"), system, error_.slot(), 1));
+    return PcCallProgram(call.get(), _T("QSYS/QZLSOLST"), parameters_.get(), error_.slot());
   }
 
   std::string Entry(WORD index, WORD field) {
@@ -97,9 +97,9 @@ class ListCall : public HostTest {
 
   // Expects the last call to have failed as malformed with the reason given.
   void ExpectMalformed(const std::string& reason) {
-    ASSERT_TRUE(PcIsValidErrorRecord(error_->get()));
-    EXPECT_EQ(error_->get()->kind(), 3);
-    const std::string text = error_->text();
+    ASSERT_TRUE(PcIsValidErrorRecord(error_.get()));
+    EXPECT_EQ(error_.get()->kind(), 3);
+    const std::string text = ErrorText(error_);
     EXPECT_NE(text.find("QSYS/QZLSOLST sent a malformed reply"), std::string::npos) << text;
     EXPECT_NE(text.find(reason), std::string::npos) << text;
   }
@@ -107,11 +107,11 @@ class ListCall : public HostTest {
   std::unique_ptr<PcParameterRecord> parameters_;
   std::unique_ptr<PcRecordArray> receiver_;
   std::unique_ptr<PcParameterRecord> information_;
-  std::unique_ptr<OwnedError> error_;
+  PcErrorRecordOwner error_;
 };
 
 TEST_F(ListCall, AsksForAReceiverOfTheLengthInParameterOne) {
-  ASSERT_EQ(Call(GoldenReceiver()), 0) << error_->text();
+  ASSERT_EQ(Call(GoldenReceiver()), 0) << ErrorText(error_);
   const auto& sent = host().lastRequest().parameters;
   ASSERT_EQ(sent.size(), 5u);
   EXPECT_EQ(sent[0].usage, transport::Usage::Output);
@@ -123,7 +123,7 @@ TEST_F(ListCall, AsksForAReceiverOfTheLengthInParameterOne) {
 }
 
 TEST_F(ListCall, DecodesBothEntriesWithPathsAndExtensions) {
-  ASSERT_EQ(Call(GoldenReceiver()), 0) << error_->text();
+  ASSERT_EQ(Call(GoldenReceiver()), 0) << ErrorText(error_);
   EXPECT_EQ(Entry(0, 0), "44");
   EXPECT_EQ(Entry(0, 1), "ABC");
   EXPECT_EQ(Entry(0, 6), "1");
@@ -169,14 +169,14 @@ TEST_F(ListCall, TakesNoBytesForFieldsGatedAboveTheRelease) {
       0x4B, 0x83, 0x40, 0x40,  // 10[0].1 ".c"
       0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // padding up to 43
   };
-  ASSERT_EQ(Call(entry, GoldenListInformation(), _T("V4R4")), 0) << error_->text();
+  ASSERT_EQ(Call(entry, GoldenListInformation(), _T("V4R4")), 0) << ErrorText(error_);
   EXPECT_EQ(Entry(0, 6), "<no data>");
   EXPECT_EQ(Entry(0, 8), "/xy");
   EXPECT_EQ(Entry(1, 1), "<no data>");
 }
 
 TEST_F(ListCall, DecodesAnEmptyReceiverAsNoEntries) {
-  ASSERT_EQ(Call({}), 0) << error_->text();
+  ASSERT_EQ(Call({}), 0) << ErrorText(error_);
   EXPECT_EQ(Entry(0, 1), "<no data>");
 }
 
@@ -186,7 +186,7 @@ TEST_F(ListCall, RefusesEveryTruncatedPrefixButTheEntryBoundary) {
     SCOPED_TRACE("prefix of " + std::to_string(length) + " bytes");
     const int result = Call(Bytes(golden.begin(), golden.begin() + static_cast<long>(length)));
     if (length == kFirstEntryBytes) {
-      EXPECT_EQ(result, 0) << error_->text();
+      EXPECT_EQ(result, 0) << ErrorText(error_);
       EXPECT_EQ(Entry(0, 8), "/xy");
       EXPECT_EQ(Entry(1, 1), "<no data>");
     } else {
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Receivers, CorruptedReceiver, ::testing::ValuesIn(kCorr
 TEST_F(ListCall, ReadsEveryEntryTheReceiverHeldBeyondTheElementsSizedFor) {
   Prepare(1);
   const LONG length = static_cast<LONG>(GoldenReceiver().size());
-  OwnedError error;
+  PcErrorRecordOwner error;
   ASSERT_EQ(parameters_->setData(1, &length, 4, PC_KIND_BINARY, error.slot()), 0);
   EXPECT_EQ(Call(GoldenReceiver()), 0);
   EXPECT_EQ(Entry(0, 1), "ABC");
@@ -264,15 +264,15 @@ TEST_F(ListCall, TakesAsManyEntriesAsAnArrayCountsAndCallsMoreAListTooLong) {
     return receiver;
   };
   const LONG length = static_cast<LONG>(entry.size() * 65536);
-  OwnedError error;
+  PcErrorRecordOwner error;
   ASSERT_EQ(parameters_->setData(1, &length, 4, PC_KIND_BINARY, error.slot()), 0);
-  ASSERT_EQ(Call(Entries(65535)), 0) << error_->text();
+  ASSERT_EQ(Call(Entries(65535)), 0) << ErrorText(error_);
   EXPECT_EQ(Entry(65534, 1), "DEFG");
 
   PcClearLastFailure();
   EXPECT_NE(Call(Entries(65536)), 0);
   EXPECT_EQ(PcGetLastFailure().kind, PC_FAILURE_LIST_TOO_LONG);
-  const std::string text = error_->text();
+  const std::string text = ErrorText(error_);
   EXPECT_NE(text.find("QSYS/QZLSOLST listed too much: parameter 0: more entries than the 65535 a "
                       "receiver array can hold came back at offset " +
                       std::to_string(65535 * entry.size())),
@@ -283,7 +283,7 @@ TEST_F(ListCall, TakesAsManyEntriesAsAnArrayCountsAndCallsMoreAListTooLong) {
 
 TEST_F(ListCall, RefusesMoreBytesThanTheReceiverLength) {
   const LONG shortLength = 40;
-  OwnedError error;
+  PcErrorRecordOwner error;
   ASSERT_EQ(parameters_->setData(1, &shortLength, 4, PC_KIND_BINARY, error.slot()), 0);
   EXPECT_NE(Call(GoldenReceiver()), 0);
   ExpectMalformed("parameter 0: 80 bytes came back, more than the 40 sent");
@@ -310,7 +310,7 @@ TEST_F(ListCall, RefusesAnErrorCodeOfAnotherLength) {
 
 TEST_F(ListCall, ReadsBackAnInputOutputValue) {
   host().AnswerOutputs({GoldenReceiver(), {}, GoldenListInformation(), {}, Be32(3401)});
-  ASSERT_EQ(CallAsAnswered(), 0) << error_->text();
+  ASSERT_EQ(CallAsAnswered(), 0) << ErrorText(error_);
   LONG code = 0;
   EXPECT_EQ(parameters_->getBinary(4, &code), 0);
   EXPECT_EQ(code, 3401);
@@ -323,7 +323,7 @@ TEST_F(HostTest, ReadsFixedRecordsOfTheHostRelease) {
   std::unique_ptr<PcParameterRecord> parameters(PcCreateRecord(ListParameters()));
   std::unique_ptr<PcParameterRecord> information(PcCreateRecord(ListInformation()));
   EXPECT_EQ(PcArrayBufferSize(receiver.get()), 12u);  // before any call: every field counted
-  OwnedError error;
+  PcErrorRecordOwner error;
   const LONG length = static_cast<LONG>(PcArrayBufferSize(receiver.get()));
   parameters->setRecord(0, receiver.get(), error.slot());
   parameters->setData(1, &length, 4, PC_KIND_BINARY, error.slot());
@@ -336,7 +336,7 @@ TEST_F(HostTest, ReadsFixedRecordsOfTheHostRelease) {
   host().AnswerOutputs({record, {}, GoldenListInformation(), {}, Be32(0)});
   std::unique_ptr<PcProgramCall> call(PcCreateProgramCall(_T("TOVIN"), _T("V5R1"), error.slot(), 1));
   ASSERT_EQ(PcCallProgram(call.get(), _T("QSYS/QZLSOLST"), parameters.get(), error.slot()), 0)
-      << error.text();
+      << ErrorText(error);
   PcRecordArray* server = PcSelectElement(receiver.get(), 0);
   EXPECT_EQ(FieldText(*server, 1), "SRV01");
   EXPECT_EQ(FieldText(*server, 2), "<no data>");

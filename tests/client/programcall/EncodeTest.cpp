@@ -40,7 +40,7 @@ class ChangeCall : public HostTest {
     ASSERT_EQ(list_->setRecord(0, extensions_.get(), error_.slot()), 0);
     ASSERT_EQ(list_->setData(1, &count, 4, PC_KIND_BINARY, error_.slot()), 0);
     ASSERT_EQ(parameters_->setRecord(5, list_.get(), error_.slot()), 0);
-    ASSERT_FALSE(error_.failed()) << error_.text();
+    ASSERT_FALSE(error_.failed()) << ErrorText(error_);
   }
 
   void AddExtension(WORD index, std::vector<BYTE> bytes, LONG length) {
@@ -66,11 +66,11 @@ class ChangeCall : public HostTest {
   std::unique_ptr<PcParameterRecord> parameters_;
   std::unique_ptr<PcRecordArray> extensions_;
   std::unique_ptr<PcParameterRecord> list_;
-  OwnedError error_;
+  PcErrorRecordOwner error_;
 };
 
 TEST_F(ChangeCall, SendsEveryKindInHostForm) {
-  ASSERT_EQ(Call(_T("demo"), 7), 0) << error_.text();
+  ASSERT_EQ(Call(_T("demo"), 7), 0) << ErrorText(error_);
   const transport::CallRequest& request = host().lastRequest();
   EXPECT_EQ(request.system, "demo");
   EXPECT_EQ(request.program, "QSYS/QZLSCHFS");
@@ -96,12 +96,12 @@ TEST_F(ChangeCall, LeavesOutParametersGatedAboveTheRelease) {
   host().AddSystem("V4R4", "040400", 37);
   host().AddSystem("V4R3", "040300", 37);
   host().AddSystem("NORELEASE", "", 37);
-  ASSERT_EQ(Call(_T("V4R4"), 6), 0) << error_.text();
+  ASSERT_EQ(Call(_T("V4R4"), 6), 0) << ErrorText(error_);
   const auto& at040400 = host().lastRequest().parameters;
   ASSERT_EQ(at040400.size(), 6u);                          // the CCSID (from 050100) is left out
   EXPECT_EQ(at040400[4].data.size(), 20u);  // then the extension list: 2 × (4 + 4) + 4
   for (LPCWSTR older : {_T("V4R3"), _T("NORELEASE")}) {
-    ASSERT_EQ(Call(older, 5), 0) << error_.text();
+    ASSERT_EQ(Call(older, 5), 0) << ErrorText(error_);
     const auto& parameters = host().lastRequest().parameters;
     ASSERT_EQ(parameters.size(), 5u);                       // CCSID and extension list left out
     EXPECT_EQ(parameters[4].usage, Usage::InputOutput);     // the error code follows the bytes
@@ -115,10 +115,10 @@ TEST_F(ChangeCall, RefusesTextThatOutgrowsTheFieldInTheHostCcsid) {
   EXPECT_NE(Call(_T("UTF8"), 7), 0);
   ASSERT_TRUE(PcIsValidErrorRecord(error_.get()));
   EXPECT_EQ(error_.get()->kind(), 3);
-  EXPECT_NE(error_.text().find("parameter 0"), std::string::npos) << error_.text();
-  EXPECT_NE(error_.text().find("holds 10 bytes, but the text needs 12 in CCSID 1208"),
+  EXPECT_NE(ErrorText(error_).find("parameter 0"), std::string::npos) << ErrorText(error_);
+  EXPECT_NE(ErrorText(error_).find("holds 10 bytes, but the text needs 12 in CCSID 1208"),
             std::string::npos)
-      << error_.text();
+      << ErrorText(error_);
   EXPECT_TRUE(host().requests().empty());
 }
 
@@ -126,30 +126,30 @@ TEST_F(ChangeCall, RefusesALinkedCountAboveTheArray) {
   const LONG tooMany = 3;
   ASSERT_EQ(list_->setData(1, &tooMany, 4, PC_KIND_BINARY, error_.slot()), 0);
   EXPECT_NE(Call(_T("DEMO"), 7), 0);
-  EXPECT_NE(error_.text().find("counts 3 elements, but the array has 2"), std::string::npos)
-      << error_.text();
+  EXPECT_NE(ErrorText(error_).find("counts 3 elements, but the array has 2"), std::string::npos)
+      << ErrorText(error_);
 }
 
 TEST_F(ChangeCall, RefusesAPointerWithoutDataButWithALength) {
   path_ = nullptr;
   ASSERT_EQ(parameters_->setData(1, &path_, 4, PC_KIND_POINTER, error_.slot()), 0);
   EXPECT_NE(Call(_T("DEMO"), 7), 0);
-  EXPECT_NE(error_.text().find("points to no data"), std::string::npos) << error_.text();
+  EXPECT_NE(ErrorText(error_).find("points to no data"), std::string::npos) << ErrorText(error_);
 }
 
 TEST_F(ChangeCall, RefusesACharacterTheHostCcsidCannotStore) {
   ASSERT_EQ(parameters_->setText(0, _T("\u20AC"), error_.slot()), 0);  // no euro sign in 37
   EXPECT_NE(Call(_T("DEMO"), 7), 0);
-  EXPECT_NE(error_.text().find("CCSID 37 cannot represent"), std::string::npos) << error_.text();
+  EXPECT_NE(ErrorText(error_).find("CCSID 37 cannot represent"), std::string::npos) << ErrorText(error_);
 }
 
 TEST_F(HostTest, SendsUnsetFieldsAsBlanksZeroAndZeroBytes) {
   std::unique_ptr<PcParameterRecord> parameters(PcCreateRecord(ChangeParameters()));
   host().AnswerOutputs({{}, {}, {}, {}, {}, {}, Be32(0)});
-  OwnedError error;
+  PcErrorRecordOwner error;
   std::unique_ptr<PcProgramCall> call(PcCreateProgramCall(_T("TOVIN"), _T("DEMO"), error.slot(), 1));
   ASSERT_EQ(PcCallProgram(call.get(), _T("QSYS/QZLSCHFS"), parameters.get(), error.slot()), 0)
-      << error.text();
+      << ErrorText(error);
   const auto& sent = host().lastRequest().parameters;
   EXPECT_EQ(sent[0].data, Bytes(10, 0x40));  // blanks
   EXPECT_TRUE(sent[1].data.empty());         // pointer of length 0
@@ -160,16 +160,16 @@ TEST_F(HostTest, SendsUnsetFieldsAsBlanksZeroAndZeroBytes) {
 
 TEST_F(HostTest, TakesDecimalTextForBinaryFields) {
   std::unique_ptr<PcParameterRecord> parameters(PcCreateRecord(ChangeParameters()));
-  OwnedError error;
+  PcErrorRecordOwner error;
   EXPECT_EQ(parameters->setText(4, _T(" -1200 "), error.slot()), 0);
   LONG value = 0;
   EXPECT_EQ(parameters->getBinary(4, &value), 0);
   EXPECT_EQ(value, -1200);
   for (LPCWSTR bad : {_T("12a"), _T(""), _T("-"), _T("2147483648"), _T("1 2")}) {
-    OwnedError refused;
+    PcErrorRecordOwner refused;
     EXPECT_NE(parameters->setText(4, bad, refused.slot()), 0);
     ASSERT_TRUE(PcIsValidErrorRecord(refused.get()));
-    EXPECT_NE(refused.text().find("field 4 is binary"), std::string::npos) << refused.text();
+    EXPECT_NE(ErrorText(refused).find("field 4 is binary"), std::string::npos) << ErrorText(refused);
   }
   EXPECT_EQ(parameters->setText(4, _T("-2147483648"), error.slot()), 0);
   EXPECT_FALSE(error.failed());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "client/programcall/PcProgramCall.h"
 #include "client/programcall/PcRecord.h"
@@ -60,7 +61,7 @@ class FailedCall : public HostTest {
 
   std::unique_ptr<PcParameterRecord> parameters_;
   std::unique_ptr<PcProgramCall> call_;
-  OwnedError error_;
+  PcErrorRecordOwner error_;
 };
 
 TEST_F(FailedCall, KeepsEveryHostMessageInOrder) {
@@ -119,8 +120,9 @@ TEST_F(FailedCall, KeepsTheSystemHandleOfTheHostReached) {
 
 TEST(ErrorRecords, CollectTextAndShowItInAWarningBox) {
   win32::PresenterScope<win32::HeadlessPresenter> presenter;
-  PcErrorRecord* record = PcCreateErrorRecord(16388, "qzlsnssapis", 120, 0);
-  ASSERT_TRUE(PcIsValidErrorRecord(record));
+  PcErrorRecordOwner owner(PcCreateErrorRecord(16388, "qzlsnssapis", 120, 0));
+  PcErrorRecord* record = owner.record();
+  ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->kind(), 3);
   EXPECT_EQ(record->messageCount(), 0);
   EXPECT_FALSE(record->firstMessage());
@@ -133,7 +135,6 @@ TEST(ErrorRecords, CollectTextAndShowItInAWarningBox) {
   EXPECT_EQ(box.style & MB_ICONMASK, MB_ICONWARNING);
   EXPECT_EQ(record->messageCode(), 16388u);
   EXPECT_EQ(record->line(), 120);
-  PcDeleteErrorRecord(record);
 }
 
 TEST(ErrorRecords, TellValidRecordsFromNullAndTheMarker) {
@@ -142,6 +143,35 @@ TEST(ErrorRecords, TellValidRecordsFromNullAndTheMarker) {
   EXPECT_EQ(reinterpret_cast<std::uintptr_t>(PcNoErrorRecord()), 0xDEADBEEFu);
   PcDeleteErrorRecord(PcNoErrorRecord());  // ignored
   PcDeleteErrorRecord(nullptr);
+}
+
+// Under the leak and use-after-free checks of the test build, a record deleted twice or never,
+// or the marker deleted, fails the test.
+TEST(ErrorRecordOwner, DeletesTheRecordItHoldsOnceAndNeverTheMarker) {
+  PcErrorRecordOwner marker(PcNoErrorRecord());
+  EXPECT_TRUE(marker.failed());
+  EXPECT_EQ(marker.record(), nullptr);
+
+  PcErrorRecordOwner first(PcErrorRecord::WithText(u"first"));
+  PcErrorRecord* record = first.record();
+  ASSERT_NE(record, nullptr);
+  PcErrorRecordOwner moved(std::move(first));
+  EXPECT_FALSE(first.failed());  // NOLINT(bugprone-use-after-move): a moved-from owner is empty
+  EXPECT_EQ(moved.record(), record);
+  moved = PcErrorRecordOwner(PcErrorRecord::WithText(u"second"));  // the first record goes
+  ASSERT_NE(moved.record(), nullptr);
+  EXPECT_EQ(moved.record()->text(), u"second");
+  moved.reset();
+  EXPECT_FALSE(moved.failed());
+}
+
+TEST(ErrorRecordOwner, DiscardDeletesWhatACallersPointerHoldsAndLeavesItNull) {
+  for (PcErrorRecord* held : {PcErrorRecord::WithText(u"shown"), PcNoErrorRecord(),
+                              static_cast<PcErrorRecord*>(nullptr)}) {
+    PcErrorRecord* error = held;
+    PcErrorRecordOwner::Discard(&error);
+    EXPECT_EQ(error, nullptr);
+  }
 }
 
 }  // namespace

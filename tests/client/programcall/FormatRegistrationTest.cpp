@@ -93,26 +93,21 @@ TEST(FormatRegistration, RecordsOutliveAnEarlyRelease) {
   std::unique_ptr<PcParameterRecord> record(PcCreateRecord(format));
   PcReleaseFormat(&format);
   ASSERT_NE(record, nullptr);
-  PcErrorRecord* error = nullptr;
+  PcErrorRecordOwner error;
   LONG value = 7;
-  EXPECT_EQ(record->setData(0, &value, sizeof(value), PC_KIND_BINARY, &error), 0);
-  EXPECT_EQ(error, nullptr);
+  EXPECT_EQ(record->setData(0, &value, sizeof(value), PC_KIND_BINARY, error.slot()), 0);
+  EXPECT_FALSE(error.failed());
 }
-
-struct ErrorRecordDeleter {
-  void operator()(PcErrorRecord* record) const { PcDeleteErrorRecord(record); }
-};
-using ErrorRecordPtr = std::unique_ptr<PcErrorRecord, ErrorRecordDeleter>;
 
 TEST(StaticFormat, AWellFormedTableGivesRecordsAndArraysWithoutAnError) {
   const programcall::StaticFormat format(u"LIST ENTRY", pctest::ListEntryTable());
   ASSERT_TRUE(format.registered()) << format.registration().reason();
   EXPECT_NE(format.object().registered, nullptr);
 
-  PcErrorRecord* error = nullptr;
-  std::unique_ptr<PcParameterRecord> record(format.CreateRecord(&error));
-  std::unique_ptr<PcRecordArray> array(format.CreateRecordArray(3, &error));
-  EXPECT_EQ(error, nullptr);
+  PcErrorRecordOwner error;
+  std::unique_ptr<PcParameterRecord> record(format.CreateRecord(error.slot()));
+  std::unique_ptr<PcRecordArray> array(format.CreateRecordArray(3, error.slot()));
+  EXPECT_FALSE(error.failed());
   ASSERT_NE(record, nullptr);
   ASSERT_NE(array, nullptr);
   EXPECT_EQ(array->elementCount(), 3u);
@@ -130,24 +125,22 @@ TEST(StaticFormat, ARefusedTableFailsEveryRecordWithItsReason) {
   const std::u16string reason =
       u"The format ZLSL9999 was refused when it was registered: field 1: link 4 out of range.";
 
-  PcErrorRecord* recordError = nullptr;
-  EXPECT_EQ(format.CreateRecord(&recordError), nullptr);
-  ErrorRecordPtr recordErrorOwner(recordError);
-  ASSERT_TRUE(PcIsValidErrorRecord(recordError));
-  EXPECT_EQ(recordError->kind(), PcErrorRecord::kOtherError);
-  EXPECT_EQ(recordError->text(), reason);
+  PcErrorRecordOwner recordError;
+  EXPECT_EQ(format.CreateRecord(recordError.slot()), nullptr);
+  ASSERT_NE(recordError.record(), nullptr);
+  EXPECT_EQ(recordError.record()->kind(), PcErrorRecord::kOtherError);
+  EXPECT_EQ(recordError.record()->text(), reason);
 
-  PcErrorRecord* arrayError = nullptr;
-  EXPECT_EQ(format.CreateRecordArray(2, &arrayError), nullptr);
-  ErrorRecordPtr arrayErrorOwner(arrayError);
-  ASSERT_TRUE(PcIsValidErrorRecord(arrayError));
-  EXPECT_EQ(arrayError->text(), reason);
+  PcErrorRecordOwner arrayError;
+  EXPECT_EQ(format.CreateRecordArray(2, arrayError.slot()), nullptr);
+  ASSERT_NE(arrayError.record(), nullptr);
+  EXPECT_EQ(arrayError.record()->text(), reason);
 
-  PcErrorRecord* earlier = PcErrorRecord::WithText(u"an earlier step failed");
-  ErrorRecordPtr earlierOwner(earlier);
-  PcErrorRecord* error = earlier;
-  EXPECT_EQ(format.CreateRecord(&error), nullptr);
-  EXPECT_EQ(error, earlier) << "the reason joins the record already there";
+  PcErrorRecordOwner error(PcErrorRecord::WithText(u"an earlier step failed"));
+  const PcErrorRecord* earlier = error.record();
+  ASSERT_NE(earlier, nullptr);
+  EXPECT_EQ(format.CreateRecord(error.slot()), nullptr);
+  EXPECT_EQ(error.get(), earlier) << "the reason joins the record already there";
   EXPECT_NE(earlier->text().find(reason), std::u16string::npos);
   EXPECT_NE(earlier->text().find(u"an earlier step failed"), std::u16string::npos);
 }

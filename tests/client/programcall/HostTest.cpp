@@ -1,25 +1,15 @@
 #include "tests/client/programcall/HostTest.h"
 
+#include <memory>
+
 #include "client/programcall/PcRecordBase.h"
 #include "platform/extras/TextEdges.h"
 
 namespace pctest {
 
-Bytes Be32(std::int32_t value) {
-  const auto bits = static_cast<std::uint32_t>(value);
-  return {static_cast<std::uint8_t>(bits >> 24), static_cast<std::uint8_t>(bits >> 16),
-          static_cast<std::uint8_t>(bits >> 8), static_cast<std::uint8_t>(bits)};
-}
-
-Bytes Join(std::initializer_list<Bytes> parts) {
-  Bytes joined;
-  for (const Bytes& part : parts) joined.insert(joined.end(), part.begin(), part.end());
-  return joined;
-}
-
-std::string OwnedError::text() const {
-  if (!PcIsValidErrorRecord(record_)) return {};
-  return win32::Utf16ToUtf8(record_->text());
+std::string ErrorText(const PcErrorRecordOwner& error) {
+  const PcErrorRecord* record = error.record();
+  return record != nullptr ? win32::Utf16ToUtf8(record->text()) : std::string();
 }
 
 std::string FieldText(PcRecordBase& record, std::uint16_t field) {

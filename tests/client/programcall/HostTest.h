@@ -1,46 +1,28 @@
 // The harness of the component's tests: a fixture that installs a scripted transport with the
-// system DEMO (release 060100, CCSID 37) for each test and removes it afterwards, an owner for
-// the error record a step leaves, and helpers for golden bytes and wide text.
+// system DEMO (release 060100, CCSID 37) for each test and removes it afterwards, the text of
+// the error record a step leaves and of a field, and the host-byte helpers golden bytes are
+// written with.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <initializer_list>
-#include <memory>
 #include <string>
 
 #include "client/programcall/PcErrorRecord.h"
 #include "client/programcall/PcHostConnection.h"
 #include "client/programcall/PcRecordBase.h"
 #include "tests/client/programcall/ScriptedTransport.h"
+#include "tests/simhost/HostBytes.h"
 
 namespace pctest {
 
 using Bytes = transport::Bytes;
+using hostbytes::Be32;
+using hostbytes::Join;
 
-// The four big-endian bytes of a value.
-Bytes Be32(std::int32_t value);
-// The byte arrays one after another.
-Bytes Join(std::initializer_list<Bytes> parts);
-
-// An error record a step left, deleted when the owner goes.
-class OwnedError {
- public:
-  OwnedError() = default;
-  ~OwnedError() { PcDeleteErrorRecord(record_); }
-  OwnedError(const OwnedError&) = delete;
-  OwnedError& operator=(const OwnedError&) = delete;
-
-  PcErrorRecord** slot() { return &record_; }
-  PcErrorRecord* get() const { return record_; }
-  bool failed() const { return record_ != nullptr; }
-  // The record's full text as UTF-8, for matching; empty when there is none.
-  std::string text() const;
-
- private:
-  PcErrorRecord* record_ = nullptr;
-};
+// The full text of the record a step left, as UTF-8 for matching; empty when there is none.
+std::string ErrorText(const PcErrorRecordOwner& error);
 
 // The wide text of a field as getText gives it, or "<no data>".
 std::string FieldText(PcRecordBase& record, std::uint16_t field);

@@ -30,7 +30,7 @@ class LastFailure : public HostTest {
   // Calls "QSYS/QZLSRMS" on the system; the error record goes when the call is done.
   int CallRemove(LPCWSTR system) {
     std::unique_ptr<PcParameterRecord> parameters(PcCreateRecord(ChangeParameters()));
-    OwnedError error;
+    PcErrorRecordOwner error;
     std::unique_ptr<PcProgramCall> call(PcCreateProgramCall(_T("TOVIN"), system, error.slot(), 1));
     if (!call) return -1;
     return PcCallProgram(call.get(), _T("QSYS/QZLSRMS"), parameters.get(), error.slot());

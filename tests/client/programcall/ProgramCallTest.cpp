@@ -22,7 +22,7 @@ std::string Release(LPCWSTR system) {
   return win32::Utf16ToUtf8(buffer);
 }
 
-int CallRemove(LPCWSTR system, OwnedError& error) {
+int CallRemove(LPCWSTR system, PcErrorRecordOwner& error) {
   std::unique_ptr<PcParameterRecord> parameters(PcCreateRecord(ChangeParameters()));
   std::unique_ptr<PcProgramCall> call(PcCreateProgramCall(_T("TOVIN"), system, error.slot(), 1));
   if (!call) return -1;
@@ -31,45 +31,45 @@ int CallRemove(LPCWSTR system, OwnedError& error) {
 
 TEST(NoHostConnection, FailsEveryCallWithAKindThreeRecord) {
   PcSetHostTransport(nullptr);
-  OwnedError error;
+  PcErrorRecordOwner error;
   EXPECT_EQ(CallRemove(_T("DEMO"), error), -1);
   ASSERT_TRUE(PcIsValidErrorRecord(error.get()));
   EXPECT_EQ(error.get()->kind(), 3);
-  EXPECT_EQ(error.text(), "No host connection is configured.");
+  EXPECT_EQ(ErrorText(error), "No host connection is configured.");
   EXPECT_EQ(Release(_T("DEMO")), "?");
 }
 
 TEST_F(HostTest, NamesAnUnreachableSystem) {
-  OwnedError error;
+  PcErrorRecordOwner error;
   EXPECT_EQ(CallRemove(_T("NOSUCH"), error), -1);
-  EXPECT_EQ(error.text(), "system NOSUCH is not reachable");
+  EXPECT_EQ(ErrorText(error), "system NOSUCH is not reachable");
   EXPECT_TRUE(host().requests().empty());
   EXPECT_EQ(Release(_T("NOSUCH")), "?");  // the buffer stays unchanged
 }
 
 TEST_F(HostTest, ReportsARefusedCall) {
-  OwnedError error;
+  PcErrorRecordOwner error;
   EXPECT_EQ(CallRemove(_T("DEMO"), error), -1);  // nothing scripted: the transport refuses
   EXPECT_EQ(error.get()->kind(), 3);
-  EXPECT_EQ(error.text(), "The system DEMO refused the call of QSYS/QZLSRMS: no reply scripted");
+  EXPECT_EQ(ErrorText(error), "The system DEMO refused the call of QSYS/QZLSRMS: no reply scripted");
 }
 
 TEST_F(HostTest, ReportsAFailureWithoutMessagesAsText) {
   transport::CallReply reply;
   reply.status = transport::CallReply::Status::Failed;
   host().Answer(reply);
-  OwnedError error;
+  PcErrorRecordOwner error;
   EXPECT_EQ(CallRemove(_T("DEMO"), error), -1);
   EXPECT_EQ(error.get()->kind(), 3);
-  EXPECT_EQ(error.text(), "QSYS/QZLSRMS ended in error without messages.");
+  EXPECT_EQ(ErrorText(error), "QSYS/QZLSRMS ended in error without messages.");
 }
 
 TEST_F(HostTest, DescribesEachSystemOnceWhateverItsCase) {
   EXPECT_EQ(Release(_T("DEMO")), "060100");
   EXPECT_EQ(Release(_T("demo")), "060100");
-  OwnedError error;
+  PcErrorRecordOwner error;
   host().AnswerOutputs({{}, {}, {}, {}, {}, {}, Be32(0)});
-  EXPECT_EQ(CallRemove(_T("Demo"), error), 0) << error.text();
+  EXPECT_EQ(CallRemove(_T("Demo"), error), 0) << ErrorText(error);
   EXPECT_EQ(host().described().size(), 1u);
   PcForgetHosts();
   EXPECT_EQ(Release(_T("DEMO")), "060100");
@@ -85,7 +85,7 @@ TEST_F(HostTest, LeavesTheReleaseBufferAloneWhenTooSmallOrInvalid) {
 }
 
 TEST_F(HostTest, HandsOutASystemHandleOnceTheHostWasReached) {
-  OwnedError error;
+  PcErrorRecordOwner error;
   std::unique_ptr<PcProgramCall> call(PcCreateProgramCall(_T("TOVIN"), _T("DEMO"), error.slot(), 1));
   PcSystemHandle system = nullptr;
   EXPECT_EQ(PcGetSystemHandle(call.get(), &system), 0);
@@ -106,10 +106,10 @@ TEST_F(HostTest, HandsOutASystemHandleOnceTheHostWasReached) {
 }
 
 TEST_F(HostTest, RefusesAConnectToAnUnreachableSystem) {
-  OwnedError error;
+  PcErrorRecordOwner error;
   std::unique_ptr<PcProgramCall> call(PcCreateProgramCall(_T("TOVIN"), _T("GONE"), error.slot(), 1));
   EXPECT_EQ(PcConnect(call.get(), error.slot()), -1);
-  EXPECT_EQ(error.text(), "system GONE is not reachable");
+  EXPECT_EQ(ErrorText(error), "system GONE is not reachable");
   PcSystemHandle system = nullptr;
   EXPECT_EQ(PcGetSystemHandle(call.get(), &system), 0);
 }
@@ -128,9 +128,9 @@ TEST_F(HostTest, RefusesAHostCcsidRequestsCannotBeEncodedInBeforeSending) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.system);
     host().AddSystem(c.system, "060100", c.ccsid);
-    OwnedError error;
+    PcErrorRecordOwner error;
     EXPECT_EQ(CallRemove(win32::Utf8ToUtf16(c.system).c_str(), error), -1);
-    EXPECT_EQ(error.text(), c.text);
+    EXPECT_EQ(ErrorText(error), c.text);
     EXPECT_EQ(Release(win32::Utf8ToUtf16(c.system).c_str()), "060100");  // it was reached
   }
   EXPECT_TRUE(host().requests().empty());
@@ -148,9 +148,9 @@ TEST_F(HostTest, RefusesANameThatIsNoSystemNameBeforeReachingAnyHost) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(win32::Utf16ToUtf8(c.name));
-    OwnedError error;
+    PcErrorRecordOwner error;
     EXPECT_EQ(PcCreateProgramCall(_T("TOVIN"), c.name.c_str(), error.slot(), 1), nullptr);
-    EXPECT_NE(error.text().find(c.reason), std::string::npos) << error.text();
+    EXPECT_NE(ErrorText(error).find(c.reason), std::string::npos) << ErrorText(error);
     EXPECT_EQ(Release(c.name.c_str()), "?");
   }
   EXPECT_TRUE(host().described().empty());

@@ -17,7 +17,7 @@ class RecordFields : public ::testing::Test {
 };
 
 TEST_F(RecordFields, GetTextTrimsTrailingBlanksAndGivesBinaryAsDecimal) {
-  OwnedError error;
+  PcErrorRecordOwner error;
   ASSERT_EQ(record_->setText(0, _T("AB  "), error.slot()), 0);
   const LONG value = -42;
   ASSERT_EQ(record_->setData(2, &value, 4, PC_KIND_BINARY, error.slot()), 0);
@@ -27,7 +27,7 @@ TEST_F(RecordFields, GetTextTrimsTrailingBlanksAndGivesBinaryAsDecimal) {
 }
 
 TEST_F(RecordFields, GetTextTruncatesToTheBufferAndNeverWritesPastIt) {
-  OwnedError error;
+  PcErrorRecordOwner error;
   ASSERT_EQ(record_->setText(0, _T("ABCDEFGHIJ"), error.slot()), 0);
   WCHAR buffer[8];
   std::fill(std::begin(buffer), std::end(buffer), u'#');
@@ -109,11 +109,11 @@ const Refusal kRefusals[] = {
 class RefusedSetting : public RecordFields, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(RefusedSetting, StoresAKindThreeRecordNamingTheField) {
-  OwnedError error;
+  PcErrorRecordOwner error;
   EXPECT_EQ(GetParam().set(*record_, error.slot()), -1);
   ASSERT_TRUE(PcIsValidErrorRecord(error.get()));
   EXPECT_EQ(error.get()->kind(), 3);
-  EXPECT_NE(error.text().find(GetParam().reason), std::string::npos) << error.text();
+  EXPECT_NE(ErrorText(error).find(GetParam().reason), std::string::npos) << ErrorText(error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, RefusedSetting, ::testing::ValuesIn(kRefusals),
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, RefusedSetting, ::testing::ValuesIn(kRefusals),
                          });
 
 TEST_F(RecordFields, AddsALaterFailureToTheRecordAlreadyHeld) {
-  OwnedError error;
+  PcErrorRecordOwner error;
   record_->setText(0, _T("ABCDEFGHIJK"), error.slot());
   PcErrorRecord* first = error.get();
   const LONG value = 5;
@@ -132,15 +132,15 @@ TEST_F(RecordFields, AddsALaterFailureToTheRecordAlreadyHeld) {
   EXPECT_EQ(error.get(), first);  // a success leaves the pointer as it is
   record_->setText(3, _T("X"), error.slot());
   EXPECT_EQ(error.get(), first);
-  EXPECT_NE(error.text().find("field 0 holds"), std::string::npos);
-  EXPECT_NE(error.text().find("field 3 is of kind 1"), std::string::npos);
+  EXPECT_NE(ErrorText(error).find("field 0 holds"), std::string::npos);
+  EXPECT_NE(ErrorText(error).find("field 3 is of kind 1"), std::string::npos);
 }
 
 TEST_F(RecordFields, TakesNestedRecordsThroughTheAddressOfAPointerVariable) {
   std::unique_ptr<PcParameterRecord> list(PcCreateRecord(ExtensionList()));
   PcParameterRecord* variable = list.get();
-  OwnedError error;
-  ASSERT_EQ(record_->setData(5, &variable, 4, PC_KIND_RECORD, error.slot()), 0) << error.text();
+  PcErrorRecordOwner error;
+  ASSERT_EQ(record_->setData(5, &variable, 4, PC_KIND_RECORD, error.slot()), 0) << ErrorText(error);
   PcParameterRecord* bound = nullptr;
   ASSERT_EQ(record_->getBinary(5, &bound), 0);
   EXPECT_EQ(bound, list.get());
@@ -160,7 +160,7 @@ TEST(RecordArrays, SelectsOnlyElementsThatExist) {
 
 TEST(RecordArrays, KeepEachElementsValuesApart) {
   std::unique_ptr<PcRecordArray> array(PcCreateRecordArray(ExtensionSent(), 3));
-  OwnedError error;
+  PcErrorRecordOwner error;
   for (LONG i = 0; i < 3; ++i) {
     const LONG length = 10 * i;
     PcSelectElement(array.get(), static_cast<WORD>(i))->setData(0, &length, 4, PC_KIND_BINARY, error.slot());

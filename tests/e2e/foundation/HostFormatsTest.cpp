@@ -43,17 +43,15 @@ TEST_F(ShareListTest, ARefusedEntryFormatFailsTheRequestBeforeTheHost) {
   ASSERT_FALSE(broken.registered());
 
   ListSharesRequest request(broken, u"*ALL");
-  PcErrorRecord* error = nullptr;
-  EXPECT_EQ(request.Prepare(2, 0, &error), ListSharesRequest::Outcome::Failed);
-  ErrorRecordPtr owner(error);
-  ASSERT_TRUE(PcIsValidErrorRecord(error));
-  EXPECT_EQ(win32::Utf16ToUtf8(error->text()),
+  PcErrorRecordOwner error;
+  EXPECT_EQ(request.Prepare(2, 0, error.slot()), ListSharesRequest::Outcome::Failed);
+  ASSERT_NE(error.record(), nullptr);
+  EXPECT_EQ(win32::Utf16ToUtf8(error.record()->text()),
             "The format ZLSL0101 was refused when it was registered: field 1: link 6 out of "
             "range.");
   // A caller that called anyway still sends nothing.
-  PcErrorRecord* callError = nullptr;
-  EXPECT_FALSE(request.Call(kSystem060100, &callError));
-  ErrorRecordPtr callOwner(callError);
+  PcErrorRecordOwner callError;
+  EXPECT_FALSE(request.Call(kSystem060100, callError.slot()));
   EXPECT_TRUE(log().requests.empty());
 }
 

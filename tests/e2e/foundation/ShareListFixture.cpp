@@ -65,15 +65,16 @@ ListCall::ListCall(const ListFormat& format, const char16_t* qualifier)
     : request_(format.format(), qualifier) {}
 
 bool ListCall::Run(const char16_t* system, WORD entries) {
-  PcErrorRecord* error = nullptr;
-  const bool done = request_.Prepare(entries, 0, &error) == ListSharesRequest::Outcome::Ok &&
-                    request_.Call(system, &error);
-  error_.reset(error);
-  return done && error == nullptr;
+  error_.reset();
+  const bool done =
+      request_.Prepare(entries, 0, error_.slot()) == ListSharesRequest::Outcome::Ok &&
+      request_.Call(system, error_.slot());
+  return done && !error_.failed();
 }
 
 std::string ListCall::ErrorText() const {
-  return PcIsValidErrorRecord(error_.get()) ? win32::Utf16ToUtf8(error_->text()) : std::string();
+  const PcErrorRecord* record = error_.record();
+  return record != nullptr ? win32::Utf16ToUtf8(record->text()) : std::string();
 }
 
 std::optional<std::string> TextOf(PcRecordBase* record, WORD field) {

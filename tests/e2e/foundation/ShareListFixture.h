@@ -40,11 +40,6 @@ inline constexpr const char16_t* kSystem060100 = u"FMT0601";
 inline constexpr WORD kFileShareEntry = 0;
 inline constexpr WORD kPrintShareEntry = 1;
 
-struct ErrorRecordDeleter {
-  void operator()(PcErrorRecord* record) const { PcDeleteErrorRecord(record); }
-};
-using ErrorRecordPtr = std::unique_ptr<PcErrorRecord, ErrorRecordDeleter>;
-
 // One list call and what it left: the decoded entries, or the error record.
 class ListCall {
  public:
@@ -67,7 +62,7 @@ class ListCall {
 
  private:
   ListSharesRequest request_;
-  ErrorRecordPtr error_;
+  PcErrorRecordOwner error_;
 };
 
 // A field read back through the component: text (UTF-8, trailing blanks gone) or binary;

@@ -20,6 +20,7 @@
 #include "platform/win32/MessageBox.h"
 #include "platform/win32/Modules.h"
 #include "platform/win32/Resources.h"
+#include "tests/simhost/HostBytes.h"
 #include "tests/support/HostedModule.h"
 
 namespace {
@@ -32,21 +33,6 @@ constexpr const char* kRemoveShare = "QSYS/QZLSRMS";
 constexpr const char* kEndSession = "QSYS/QZLSENSS";
 
 using RemoveShareFn = void (*)(LPCWSTR shareName, LPCWSTR system, PcErrorRecord** error);
-
-std::uint32_t BigEndian32(const transport::Bytes& bytes, std::size_t at = 0) {
-  return (std::uint32_t{bytes.at(at)} << 24) | (std::uint32_t{bytes.at(at + 1)} << 16) |
-         (std::uint32_t{bytes.at(at + 2)} << 8) | std::uint32_t{bytes.at(at + 3)};
-}
-
-// UTF-16 big-endian bytes of an ASCII text, as the host reads paths and extensions.
-transport::Bytes BigEndianUtf16(const std::string& text) {
-  transport::Bytes bytes;
-  for (char c : text) {
-    bytes.push_back(0);
-    bytes.push_back(static_cast<std::uint8_t>(c));
-  }
-  return bytes;
-}
 
 // The whole stack, plus the message library as the test executable's resource source, since the
 // calls that are not exported run here with the executable's module state.
@@ -107,16 +93,16 @@ TEST_F(HostCallsTest, ChangeRetriesARefusedExtensionListInThreeCallsAndSucceeds)
   CStringArray extensions;
   extensions.Add(_T(".csv"));
   extensions.Add(_T(".log  "));
-  PcErrorRecord* error = nullptr;
-  EXPECT_EQ(Change(_T("TEXTS"), _T("/lab/texts"), &extensions, _T("LAB"), &error), 0);
-  EXPECT_EQ(error, nullptr);
+  PcErrorRecordOwner error;
+  EXPECT_EQ(Change(_T("TEXTS"), _T("/lab/texts"), &extensions, _T("LAB"), error.slot()), 0);
+  EXPECT_FALSE(error.failed());
   EXPECT_EQ(stack_.CallsOf(kChangeFileShare), 3);
   // The failed call, one with no extensions, one with the full count.
   const auto& requests = stack_.log().requests;
   ASSERT_EQ(requests.size(), 3u);
-  EXPECT_EQ(BigEndian32(requests[0].parameters[11].data), 2u);
-  EXPECT_EQ(BigEndian32(requests[1].parameters[11].data), 0u);
-  EXPECT_EQ(BigEndian32(requests[2].parameters[11].data), 2u);
+  EXPECT_EQ(hostbytes::ReadBe32(requests[0].parameters[11].data, 0), 2);
+  EXPECT_EQ(hostbytes::ReadBe32(requests[1].parameters[11].data, 0), 0);
+  EXPECT_EQ(hostbytes::ReadBe32(requests[2].parameters[11].data, 0), 2);
   EXPECT_TRUE(Boxes().empty());
   std::vector<std::string> stored;
   ASSERT_TRUE(stack_.host().ReadShareExtensions("LAB", "TEXTS", &stored).ok());
@@ -128,17 +114,17 @@ TEST_F(HostCallsTest, ChangeRetriesARefusedExtensionListInThreeCallsAndSucceeds)
 TEST_F(HostCallsTest, ExtensionsAreSentBigEndianWithoutTrailingBlanks) {
   CStringArray extensions;
   extensions.Add(_T(".md \t "));
-  PcErrorRecord* error = nullptr;
+  PcErrorRecordOwner error;
   CString path(_T("/lab/new"));
   ASSERT_TRUE(stack_.host().AddDirectory("LAB", "/lab/new").ok());
-  EXPECT_EQ(Add(_T("NEWSHARE"), path, &extensions, _T("LAB"), &error), 0);
-  EXPECT_EQ(error, nullptr);
+  EXPECT_EQ(Add(_T("NEWSHARE"), path, &extensions, _T("LAB"), error.slot()), 0);
+  EXPECT_FALSE(error.failed());
   const transport::Bytes& list = stack_.log().requests.at(0).parameters.at(10).data;
   // One entry: its length in bytes, then 46 bytes of big-endian UTF-16, zero-padded.
   ASSERT_GE(list.size(), 50u);
-  EXPECT_EQ(BigEndian32(list), 6u);
+  EXPECT_EQ(hostbytes::ReadBe32(list, 0), 6);
   transport::Bytes text(list.begin() + 4, list.begin() + 50);
-  transport::Bytes expected = BigEndianUtf16(".md");
+  transport::Bytes expected = hostbytes::Utf16Be(".md");
   expected.resize(46, 0);
   EXPECT_EQ(text, expected);
   EXPECT_EQ(path, CString(_T("/lab/new")));
@@ -149,68 +135,68 @@ TEST_F(HostCallsTest, PathTravelsAsBigEndianUtf16WithTheCcsidOfTheRelease) {
   struct Case {
     const char* system;
     const char* release;
-    std::uint32_t ccsid;
+    std::int32_t ccsid;
   };
   for (const Case& c : {Case{"OLDPATH", "050200", 13488}, Case{"NEWPATH", "050300", 1200}}) {
     SCOPED_TRACE(c.system);
     ASSERT_TRUE(stack_.host().AddSystem(c.system, c.release).ok());
     ASSERT_TRUE(stack_.host().AddDirectory(c.system, "/data/x").ok());
     stack_.ClearLog();
-    PcErrorRecord* error = nullptr;
-    EXPECT_EQ(Add(_T("PATHS"), _T("/data/x"), nullptr, CString::FromUtf8(c.system), &error), 0);
-    EXPECT_EQ(error, nullptr);
+    PcErrorRecordOwner error;
+    EXPECT_EQ(Add(_T("PATHS"), _T("/data/x"), nullptr, CString::FromUtf8(c.system), error.slot()), 0);
+    EXPECT_FALSE(error.failed());
     const auto& parameters = stack_.log().requests.at(0).parameters;
-    EXPECT_EQ(parameters.at(1).data, BigEndianUtf16("/data/x"));
-    EXPECT_EQ(BigEndian32(parameters.at(2).data), 14u);
-    EXPECT_EQ(BigEndian32(parameters.at(3).data), c.ccsid);
+    EXPECT_EQ(parameters.at(1).data, hostbytes::Utf16Be("/data/x"));
+    EXPECT_EQ(hostbytes::ReadBe32(parameters.at(2).data, 0), 14);
+    EXPECT_EQ(hostbytes::ReadBe32(parameters.at(3).data, 0), c.ccsid);
   }
 }
 
 TEST_F(HostCallsTest, AHostBelow040400ReceivesEightParameters) {
   ASSERT_TRUE(stack_.host().AddDirectory("LEGACY", "/legacy/new").ok());
-  PcErrorRecord* error = nullptr;
+  PcErrorRecordOwner error;
   CStringArray extensions;
   extensions.Add(_T(".txt"));
-  EXPECT_EQ(Add(_T("OLDHOST"), _T("/legacy/new"), &extensions, _T("LEGACY"), &error), 0);
-  EXPECT_EQ(error, nullptr);
+  EXPECT_EQ(Add(_T("OLDHOST"), _T("/legacy/new"), &extensions, _T("LEGACY"), error.slot()), 0);
+  EXPECT_FALSE(error.failed());
   EXPECT_EQ(stack_.log().requests.at(0).parameters.size(), 8u);
 }
 
 // Each refusal: what the user sees and where the pointer ends (always null for add and change).
 TEST_F(HostCallsTest, RefusalsShowTheSystemsOwnExplanation) {
-  PcErrorRecord* error = nullptr;
+  PcErrorRecordOwner error;
 
-  EXPECT_EQ(Add(_T("TEXTS"), _T("/lab/texts"), nullptr, _T("LAB"), &error), -1);
-  EXPECT_EQ(error, nullptr);
+  EXPECT_EQ(Add(_T("TEXTS"), _T("/lab/texts"), nullptr, _T("LAB"), error.slot()), -1);
+  EXPECT_FALSE(error.failed());
   std::u16string exists = LastBox();
   EXPECT_TRUE(exists.ends_with(std::u16string(u"\n\n") + String(68, _T("TEXTS")).GetString()));
   EXPECT_GT(exists.size(), String(68, _T("TEXTS")).GetLength() + 2u);  // the host's text first
 
-  EXPECT_EQ(Change(_T("NOSUCH"), _T("/lab/texts"), nullptr, _T("LAB"), &error), -1);
-  EXPECT_EQ(error, nullptr);
+  EXPECT_EQ(Change(_T("NOSUCH"), _T("/lab/texts"), nullptr, _T("LAB"), error.slot()), -1);
+  EXPECT_FALSE(error.failed());
   EXPECT_TRUE(LastBox().ends_with(std::u16string(u"\n\n") + String(69, _T("NOSUCH")).GetString()));
 
-  EXPECT_EQ(Add(_T("NOPATH"), _T("/lab/missing"), nullptr, _T("LAB"), &error), -1);
-  EXPECT_EQ(error, nullptr);
+  EXPECT_EQ(Add(_T("NOPATH"), _T("/lab/missing"), nullptr, _T("LAB"), error.slot()), -1);
+  EXPECT_FALSE(error.failed());
   EXPECT_EQ(LastBox(), String(106, _T("")).GetString());
 
-  EXPECT_EQ(Change(_T("TEXTS"), _T("/lab/missing"), nullptr, _T("LAB"), &error), -1);
+  EXPECT_EQ(Change(_T("TEXTS"), _T("/lab/missing"), nullptr, _T("LAB"), error.slot()), -1);
   EXPECT_EQ(LastBox(), String(107, _T("")).GetString());
 
   ASSERT_TRUE(stack_.host().SetFileServerRunning("LAB", false).ok());
-  EXPECT_EQ(Add(_T("OTHER"), _T("/lab/texts"), nullptr, _T("LAB"), &error), -1);
-  EXPECT_EQ(error, nullptr);
+  EXPECT_EQ(Add(_T("OTHER"), _T("/lab/texts"), nullptr, _T("LAB"), error.slot()), -1);
+  EXPECT_FALSE(error.failed());
   EXPECT_EQ(LastBox(), String(70).GetString());
   for (const auto& box : Boxes()) EXPECT_NE(box.style & MB_ICONWARNING, 0u);
 }
 
 TEST_F(HostCallsTest, OtherHostMessagesGoToTheMessageDialog) {
-  PcErrorRecord* error = nullptr;
+  PcErrorRecordOwner error;
   // A bad permission value is refused with a message the share calls do not explain.
-  EXPECT_EQ(::AddFileShare(_T("BADPERM"), _T("x"), _T("/lab/texts"), -1, _T("7"), _T("LAB"), &error, 0,
+  EXPECT_EQ(::AddFileShare(_T("BADPERM"), _T("x"), _T("/lab/texts"), -1, _T("7"), _T("LAB"), error.slot(), 0,
                          _T("0"), nullptr, 0),
             -1);
-  EXPECT_EQ(error, nullptr);
+  EXPECT_FALSE(error.failed());
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_NE(Boxes()[0].caption.find(u"LAB"), std::u16string::npos);  // "TOVIN - LAB"
   const std::string id = stack_.log().replies.at(0).messages.at(0).id;
@@ -221,9 +207,9 @@ TEST_F(HostCallsTest, ShortSubstitutionDataIsShownWholeInsteadOfRead) {
   stack_.log().tamper = [](const transport::CallRequest&, transport::CallReply& reply) {
     for (auto& message : reply.messages) message.substitution.resize(20);
   };
-  PcErrorRecord* error = nullptr;
-  EXPECT_EQ(Add(_T("TEXTS"), _T("/lab/texts"), nullptr, _T("LAB"), &error), -1);
-  EXPECT_EQ(error, nullptr);
+  PcErrorRecordOwner error;
+  EXPECT_EQ(Add(_T("TEXTS"), _T("/lab/texts"), nullptr, _T("LAB"), error.slot()), -1);
+  EXPECT_FALSE(error.failed());
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_NE(Boxes()[0].text.find(u"CPFB68A"), std::u16string::npos);  // the message dialog
 }
@@ -234,35 +220,35 @@ TEST_F(HostCallsTest, AnErrorWithoutHostMessagesShowsItsTextAndTheCommunicationH
     reply.status = transport::CallReply::Status::Rejected;
     reply.failureText = "the line dropped";
   };
-  PcErrorRecord* error = nullptr;
-  EXPECT_EQ(Change(_T("TEXTS"), _T("/lab/texts"), nullptr, _T("LAB"), &error), -1);
-  EXPECT_EQ(error, nullptr);
+  PcErrorRecordOwner error;
+  EXPECT_EQ(Change(_T("TEXTS"), _T("/lab/texts"), nullptr, _T("LAB"), error.slot()), -1);
+  EXPECT_FALSE(error.failed());
   EXPECT_TRUE(LastBox().ends_with(std::u16string(u"  ") + String(95).GetString()));
   EXPECT_NE(LastBox().find(u"the line dropped"), std::u16string::npos);
 }
 
 TEST_F(HostCallsTest, TheNoRecordMarkerIsLeftAloneAndNothingIsShown) {
-  PcErrorRecord* error = PcNoErrorRecord();
-  EXPECT_EQ(ReportShareApiMessages(&error, nullptr, kAddContext), 0);
-  ShowHostError(&error, _T("LAB"));
-  EXPECT_EQ(error, PcNoErrorRecord());
+  PcErrorRecordOwner error(PcNoErrorRecord());
+  EXPECT_EQ(ReportShareApiMessages(error.slot(), nullptr, kAddContext), 0);
+  ShowHostError(error.slot(), _T("LAB"));
+  EXPECT_EQ(error.get(), PcNoErrorRecord());
   EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(HostCallsTest, RemoveThroughTheExportAndItsReasonTwo) {
   auto removeShare = stack_.Export<RemoveShareFn>(127);
   ASSERT_NE(removeShare, nullptr);
-  PcErrorRecord* error = nullptr;
-  removeShare(_T("TEXTS"), _T("LAB"), &error);
-  EXPECT_EQ(error, nullptr);
+  PcErrorRecordOwner error;
+  removeShare(_T("TEXTS"), _T("LAB"), error.slot());
+  EXPECT_FALSE(error.failed());
   std::optional<simhost::ShareRecord> gone;
   ASSERT_TRUE(stack_.host().FindShare("LAB", "TEXTS", &gone).ok());
   EXPECT_FALSE(gone.has_value());
   EXPECT_TRUE(Boxes().empty());
 
   // Removing it again: the host's text and string 69, and a null pointer.
-  removeShare(_T("TEXTS"), _T("LAB"), &error);
-  EXPECT_EQ(error, nullptr);
+  removeShare(_T("TEXTS"), _T("LAB"), error.slot());
+  EXPECT_FALSE(error.failed());
   EXPECT_TRUE(LastBox().ends_with(std::u16string(u"\n\n") + String(69, _T("TEXTS")).GetString()));
   EXPECT_EQ(stack_.CallsOf(kRemoveShare), 2);
 }
@@ -277,12 +263,11 @@ TEST(RemoveWithoutWindow, KeepsTheRecordSoTheCallerKnowsItFailed) {
   };
   auto removeShare = stack.Export<RemoveShareFn>(127);
   ASSERT_NE(removeShare, nullptr);
-  PcErrorRecord* error = nullptr;
-  removeShare(_T("NOSUCH"), _T("DEMO"), &error);
-  ASSERT_TRUE(PcIsValidErrorRecord(error));
-  EXPECT_EQ(error->kind(), 4);
+  PcErrorRecordOwner error;
+  removeShare(_T("NOSUCH"), _T("DEMO"), error.slot());
+  ASSERT_NE(error.record(), nullptr);
+  EXPECT_EQ(error.record()->kind(), 4);
   EXPECT_TRUE(stack.presenter().MessageBoxes().empty());
-  PcDeleteErrorRecord(error);
 }
 
 TEST_F(HostCallsTest, EndSessionChoosesItsFormByReleaseAndAddress) {
@@ -294,18 +279,18 @@ TEST_F(HostCallsTest, EndSessionChoosesItsFormByReleaseAndAddress) {
   });
   ASSERT_NE(ipv6, sessions.end());
 
-  PcErrorRecord* error = nullptr;
+  PcErrorRecordOwner error;
   // "*SESSID" takes the session form on every release.
-  EndSession(_T("*SESSID"), sessions.front().id.data(), _T("DEMO"), &error);
-  EXPECT_EQ(error, nullptr);
+  EndSession(_T("*SESSID"), sessions.front().id.data(), _T("DEMO"), error.slot());
+  EXPECT_FALSE(error.failed());
   EXPECT_EQ(stack_.log().requests.at(0).parameters.at(2).data,
             transport::Bytes(sessions.front().id.begin(), sessions.front().id.end()));
 
   // An IPv6 address from 060100: the expanded form, the address in parameter 2.
   const std::array<std::uint8_t, 8> none{};
   stack_.ClearLog();
-  EndSession(CString::FromUtf8(ipv6->workstationAddress), none.data(), _T("DEMO"), &error);
-  EXPECT_EQ(error, nullptr);
+  EndSession(CString::FromUtf8(ipv6->workstationAddress), none.data(), _T("DEMO"), error.slot());
+  EXPECT_FALSE(error.failed());
   ASSERT_EQ(stack_.log().requests.size(), 1u);
   EXPECT_EQ(stack_.log().requests[0].parameters.at(2).data.size(), 50u);
   EXPECT_EQ(stack_.CallsOf(kEndSession), 1);
@@ -315,12 +300,11 @@ TEST_F(HostCallsTest, AnIpv6AddressBelow060100DoesNotFitTheSessionForm) {
   // The session form's selector holds 15 characters: the address is not cut to fit (that
   // could end another workstation's sessions), the call stops before reaching the host.
   const std::array<std::uint8_t, 8> none{};
-  PcErrorRecord* error = nullptr;
-  EndSession(_T("2001:db8::1a2b:3c4d"), none.data(), _T("MIDDLE"), &error);
-  ASSERT_NE(error, nullptr);
-  EXPECT_EQ(error->kind(), 3);
+  PcErrorRecordOwner error;
+  EndSession(_T("2001:db8::1a2b:3c4d"), none.data(), _T("MIDDLE"), error.slot());
+  ASSERT_NE(error.record(), nullptr);
+  EXPECT_EQ(error.record()->kind(), 3);
   EXPECT_EQ(stack_.CallsOf(kEndSession), 0);
-  PcDeleteErrorRecord(error);
 }
 
 }  // namespace
@@ -354,17 +338,17 @@ transport::Bytes ShareRefusedData(std::uint32_t reason, std::uint32_t secondReas
 
 TEST_F(HostCallsTest, ReasonNineOutsideTheRetryShowsTheExtensionText) {
   RewriteFirstMessage(stack_, "CPFB68A", ShareRefusedData(9));
-  PcErrorRecord* error = nullptr;
-  EXPECT_EQ(Add(_T("TEXTS"), _T("/lab/texts"), nullptr, _T("LAB"), &error), -1);
-  EXPECT_EQ(error, nullptr);
+  PcErrorRecordOwner error;
+  EXPECT_EQ(Add(_T("TEXTS"), _T("/lab/texts"), nullptr, _T("LAB"), error.slot()), -1);
+  EXPECT_FALSE(error.failed());
   EXPECT_EQ(LastBox(), String(71, _T("TEXTS")).GetString());
 }
 
 TEST_F(HostCallsTest, AnUnexplainedReasonGoesToTheMessageDialog) {
   RewriteFirstMessage(stack_, "CPFB68A", ShareRefusedData(3));
-  PcErrorRecord* error = nullptr;
-  EXPECT_EQ(Add(_T("TEXTS"), _T("/lab/texts"), nullptr, _T("LAB"), &error), -1);
-  EXPECT_EQ(error, nullptr);
+  PcErrorRecordOwner error;
+  EXPECT_EQ(Add(_T("TEXTS"), _T("/lab/texts"), nullptr, _T("LAB"), error.slot()), -1);
+  EXPECT_FALSE(error.failed());
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_TRUE(Boxes()[0].text.starts_with(u"CPFB68A: "));
 }
@@ -375,19 +359,18 @@ TEST_F(HostCallsTest, APathMessageAfterARemoveShowsABlankAndKeepsTheRecord) {
   RewriteFirstMessage(stack_, "CPFB682", data);
   auto removeShare = stack_.Export<RemoveShareFn>(127);
   ASSERT_NE(removeShare, nullptr);
-  PcErrorRecord* error = nullptr;
-  removeShare(_T("NOSUCH"), _T("LAB"), &error);
-  ASSERT_TRUE(PcIsValidErrorRecord(error));
+  PcErrorRecordOwner error;
+  removeShare(_T("NOSUCH"), _T("LAB"), error.slot());
+  ASSERT_NE(error.record(), nullptr);
   EXPECT_EQ(LastBox(), u" ");
-  PcDeleteErrorRecord(error);
+  error.reset();
 
   // Any other value is not explained: the whole error is shown instead.
   data[13] = 5;
   RewriteFirstMessage(stack_, "CPFB682", data);
-  removeShare(_T("NOSUCH"), _T("LAB"), &error);
-  ASSERT_TRUE(PcIsValidErrorRecord(error));
+  removeShare(_T("NOSUCH"), _T("LAB"), error.slot());
+  ASSERT_NE(error.record(), nullptr);
   EXPECT_TRUE(LastBox().starts_with(u"CPFB682: "));
-  PcDeleteErrorRecord(error);
 }
 
 TEST_F(HostCallsTest, TheMessageDialogShowsEveryMessage) {
@@ -398,24 +381,23 @@ TEST_F(HostCallsTest, TheMessageDialogShowsEveryMessage) {
     reply.messages.push_back(second);
   };
   const std::array<std::uint8_t, 8> none{};
-  PcErrorRecord* error = nullptr;
-  EndSession(_T("*SESSID"), none.data(), _T("LAB"), &error);
+  PcErrorRecordOwner error;
+  EndSession(_T("*SESSID"), none.data(), _T("LAB"), error.slot());
   // A refused end session is shown and its record stays for the caller.
-  ASSERT_TRUE(PcIsValidErrorRecord(error));
+  ASSERT_NE(error.record(), nullptr);
   ASSERT_EQ(Boxes().size(), 1u);
   const std::u16string& text = Boxes()[0].text;
   const std::u16string firstId = CString::FromUtf8(stack_.log().replies.at(0).messages.at(0).id).GetString();
   EXPECT_TRUE(text.starts_with(firstId + u": ")) << CString(text.c_str()).ToUtf8();
   EXPECT_NE(text.find(u"\nCPF9898: "), std::u16string::npos);
-  PcDeleteErrorRecord(error);
 }
 
 TEST_F(HostCallsTest, PrintSharesAreAddedAndChangedWithTheirNumbersAndFlag) {
-  PcErrorRecord* error = nullptr;
+  PcErrorRecordOwner error;
   EXPECT_EQ(AddPrintShare(_T("LABPRT"), _T("PRT01     QUSRSYS"), _T("Lab printer"), _T("2"),
-                          _T("Second text"), _T(""), _T("DEMO"), 1, &error),
+                          _T("Second text"), _T(""), _T("DEMO"), 1, error.slot()),
             0);
-  EXPECT_EQ(error, nullptr);
+  EXPECT_FALSE(error.failed());
   std::optional<simhost::ShareRecord> added;
   ASSERT_TRUE(stack_.host().FindShare("DEMO", "LABPRT", &added).ok());
   ASSERT_TRUE(added.has_value());
@@ -426,14 +408,14 @@ TEST_F(HostCallsTest, PrintSharesAreAddedAndChangedWithTheirNumbersAndFlag) {
   // A print type that is not a number is sent as 0, which the host refuses.
   stack_.ClearLog();
   EXPECT_EQ(ChangePrintShare(_T("LABPRT"), _T("PRT01     QUSRSYS"), _T("Lab printer"), _T("two"),
-                             _T(""), _T(""), _T("DEMO"), 0, &error),
+                             _T(""), _T(""), _T("DEMO"), 0, error.slot()),
             -1);
-  EXPECT_EQ(error, nullptr);
-  EXPECT_EQ(BigEndian32(stack_.log().requests.at(0).parameters.at(3).data), 0u);
+  EXPECT_FALSE(error.failed());
+  EXPECT_EQ(hostbytes::ReadBe32(stack_.log().requests.at(0).parameters.at(3).data, 0), 0);
   EXPECT_EQ(stack_.log().requests.at(0).parameters.size(), 8u);
 
   EXPECT_EQ(ChangePrintShare(_T("LABPRT"), _T("PRT01     QUSRSYS"), _T("Changed"), _T("3"), _T(""),
-                             _T(""), _T("DEMO"), 0, &error),
+                             _T(""), _T("DEMO"), 0, error.slot()),
             0);
   ASSERT_TRUE(stack_.host().FindShare("DEMO", "LABPRT", &added).ok());
   EXPECT_EQ(added->description, "Changed");
@@ -444,13 +426,12 @@ TEST_F(HostCallsTest, PrintSharesAreAddedAndChangedWithTheirNumbersAndFlag) {
 TEST_F(HostCallsTest, AnExtensionLongerThanTheEntryIsRefusedBeforeTheHost) {
   CStringArray extensions;
   extensions.Add(_T(".abcdefghijklmnopqrstuvwx"));  // 25 characters, the entry holds 23
-  PcErrorRecord* error = nullptr;
-  EXPECT_EQ(Change(_T("TEXTS"), _T("/lab/texts"), &extensions, _T("LAB"), &error), -1);
-  ASSERT_TRUE(PcIsValidErrorRecord(error));
-  EXPECT_EQ(error->kind(), 3);
+  PcErrorRecordOwner error;
+  EXPECT_EQ(Change(_T("TEXTS"), _T("/lab/texts"), &extensions, _T("LAB"), error.slot()), -1);
+  ASSERT_NE(error.record(), nullptr);
+  EXPECT_EQ(error.record()->kind(), 3);
   EXPECT_EQ(stack_.CallsOf(kChangeFileShare), 0);
   EXPECT_TRUE(Boxes().empty());
-  PcDeleteErrorRecord(error);
 }
 
 // A share call over a parameter format the component refused: the call is not prepared, the
@@ -463,16 +444,15 @@ constexpr PcFormatDescriptor kBrokenRemove = programcall::table::Format(kBrokenR
 TEST_F(HostCallsTest, ACallOverARefusedFormatLeavesItsReasonAndSendsNothing) {
   const programcall::StaticFormat broken(u"QZLSRMS parameters", kBrokenRemove);
   ASSERT_FALSE(broken.registered());
-  PcErrorRecord* error = nullptr;
-  HostShareCall request(broken, _T("LAB"), &error);
+  PcErrorRecordOwner error;
+  HostShareCall request(broken, _T("LAB"), error.slot());
   EXPECT_FALSE(request.ready());
-  ASSERT_TRUE(PcIsValidErrorRecord(error));
-  EXPECT_EQ(error->kind(), 3);
-  EXPECT_EQ(error->text(), u"The format QZLSRMS parameters was refused when it was registered: "
+  ASSERT_NE(error.record(), nullptr);
+  EXPECT_EQ(error.record()->kind(), 3);
+  EXPECT_EQ(error.record()->text(), u"The format QZLSRMS parameters was refused when it was registered: "
                            u"field 0: a text or bytes field needs a length.");
   EXPECT_TRUE(stack_.log().requests.empty());
   EXPECT_TRUE(Boxes().empty());
-  PcDeleteErrorRecord(error);
 }
 
 }  // namespace
