@@ -47,7 +47,6 @@ class FormatLayout {
   std::uint32_t maxEntryLength() const { return maxEntryLength_; }
 
   // True for a list entry format: one whose entries are chained by an entry length.
-  bool isListEntry() const { return entryLengthField_ >= 0; }
 
   // The field holding the entry length of a list entry format, -1 for other formats.
   int entryLengthField() const { return entryLengthField_; }

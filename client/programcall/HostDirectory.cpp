@@ -14,8 +14,6 @@ void HostDirectory::Install(std::unique_ptr<transport::HostTransport> transport)
   transport_ = std::move(transport);
 }
 
-void HostDirectory::Forget() { systems_.clear(); }
-
 Status HostDirectory::Resolve(win32::WideStringView system, HostSystem* host,
                               transport::HostTransport** transport) {
   if (const std::string problem = SystemNameProblem(system); !problem.empty()) {

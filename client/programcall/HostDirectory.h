@@ -26,9 +26,6 @@ class HostDirectory {
   // Installs the transport (null uninstalls it) and forgets every system.
   void Install(std::unique_ptr<transport::HostTransport> transport);
 
-  // Forgets every system; the next use describes it again.
-  void Forget();
-
   // Describes the system (once) and gives its description and the transport to call it.
   // Fails when the name is no system name, no transport is installed or the system cannot be
   // reached.

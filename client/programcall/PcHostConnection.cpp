@@ -5,5 +5,3 @@
 void PcSetHostTransport(std::unique_ptr<transport::HostTransport> transport) {
   programcall::HostDirectory::Instance().Install(std::move(transport));
 }
-
-void PcForgetHosts() { programcall::HostDirectory::Instance().Forget(); }

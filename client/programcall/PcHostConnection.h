@@ -10,7 +10,3 @@
 // Installs the transport for every later call and forgets what was known of the systems;
 // null uninstalls it.
 void PcSetHostTransport(std::unique_ptr<transport::HostTransport> transport);
-
-// Forgets the release and CCSID learnt of every system, so the next use asks the host again
-// (for tests that change a host's release).
-void PcForgetHosts();

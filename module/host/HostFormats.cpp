@@ -325,7 +325,6 @@ const StaticFormat gEndSessionExpanded(_T("QZLSENSS expanded parameters"), kEndS
 const StaticFormat gListInformation(_T("list information"), kListInformation);
 const StaticFormat gListShares(_T("QZLSOLST parameters"), kListShares);
 const StaticFormat gZLSL0100(_T("ZLSL0100"), kZLSL0100);
-const StaticFormat gExtensionEntryListed(_T("extension entry as listed"), kExtensionEntryListed);
 const StaticFormat gZLSL0101(_T("ZLSL0101"), kZLSL0101);
 const StaticFormat gZLSL0200(_T("ZLSL0200"), kZLSL0200);
 const StaticFormat gZLSL0201(_T("ZLSL0201"), kZLSL0201);
@@ -343,7 +342,6 @@ const StaticFormat& ListSharesParameters() { return gListShares; }
 const StaticFormat& ListInformation() { return gListInformation; }
 const StaticFormat& ZLSL0100() { return gZLSL0100; }
 const StaticFormat& ZLSL0101() { return gZLSL0101; }
-const StaticFormat& ExtensionEntryListed() { return gExtensionEntryListed; }
 const StaticFormat& ZLSL0200() { return gZLSL0200; }
 const StaticFormat& ZLSL0201() { return gZLSL0201; }
 

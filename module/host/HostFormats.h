@@ -181,7 +181,6 @@ const StaticFormat& ListInformation();       // the list information of "QSYS/QZ
 // Entry formats of "QSYS/QZLSOLST"; each one's name is the format name the program is sent.
 const StaticFormat& ZLSL0100();              // share entry
 const StaticFormat& ZLSL0101();              // extended share entry
-const StaticFormat& ExtensionEntryListed();  // extension entry inside a ZLSL0101 entry
 const StaticFormat& ZLSL0200();              // server information
 const StaticFormat& ZLSL0201();              // extended server information
 

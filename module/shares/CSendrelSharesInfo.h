@@ -42,8 +42,6 @@ class CSendrelSharesInfo {
   // 1 when the server of that system uses network authentication, else 0.
   SENDREL_EXPORT static int IsSendrelKerberosEnabled(LPCWSTR systemName);
 
-  LPCWSTR SystemName() const { return systemName_; }
-
  private:
   ShareList* List(int listKind) const;
 

@@ -145,17 +145,6 @@ bool WideCopy(LPWSTR dest, SIZE_T destChars, LPCWSTR src) {
   return WideCopy(dest, destChars, WideStringView(src, WideLengthBounded(src, destChars)));
 }
 
-int WideCompare(LPCWSTR a, LPCWSTR b) {
-  static const WCHAR empty[] = {0};
-  if (a == nullptr) a = empty;
-  if (b == nullptr) b = empty;
-  while (*a != 0 && *a == *b) {
-    ++a;
-    ++b;
-  }
-  return static_cast<int>(*a) - static_cast<int>(*b);
-}
-
 std::string Utf16ToUtf8(WideStringView utf16) {
   bool wellFormed = true;
   return ToUtf8(utf16, wellFormed);

@@ -37,10 +37,6 @@ SIZE_T WideLengthBounded(LPCWSTR text, SIZE_T maxChars);
 bool WideCopy(LPWSTR dest, SIZE_T destChars, WideStringView src);
 bool WideCopy(LPWSTR dest, SIZE_T destChars, LPCWSTR src);
 
-// Compares two texts by code unit: negative, zero or positive as a sorts before, equal to or
-// after b. A null pointer is the empty text.
-int WideCompare(LPCWSTR a, LPCWSTR b);
-
 // The UTF-8 form of a UTF-16 text; an unpaired surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(WideStringView utf16);
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "client/programcall/PcHostConnection.h"
 #include "client/programcall/PcHostRelease.h"
@@ -71,9 +72,14 @@ TEST_F(HostTest, DescribesEachSystemOnceWhateverItsCase) {
   host().AnswerOutputs({{}, {}, {}, {}, {}, {}, Be32(0)});
   EXPECT_EQ(CallRemove(_T("Demo"), error), 0) << ErrorText(error);
   EXPECT_EQ(host().described().size(), 1u);
-  PcForgetHosts();
+
+  // A transport installed anew knows nothing yet: the system is described again, through it.
+  auto fresh = std::make_unique<ScriptedTransport>();
+  ScriptedTransport& again = *fresh;
+  again.AddSystem("DEMO", "060100", 37);
+  PcSetHostTransport(std::move(fresh));
   EXPECT_EQ(Release(_T("DEMO")), "060100");
-  EXPECT_EQ(host().described().size(), 2u);
+  EXPECT_EQ(again.described().size(), 1u);
 }
 
 TEST_F(HostTest, LeavesTheReleaseBufferAloneWhenTooSmallOrInvalid) {

@@ -109,7 +109,6 @@ REGISTERED_FORMAT(ExtensionSent, kExtensionSent)
 REGISTERED_FORMAT(ListParameters, kList)
 REGISTERED_FORMAT(ListInformation, kListInformation)
 REGISTERED_FORMAT(ListEntry, kListEntry)
-REGISTERED_FORMAT(ExtensionListed, kExtensionListed)
 REGISTERED_FORMAT(ServerRecord, kServerRecord)
 #undef REGISTERED_FORMAT
 

@@ -37,11 +37,10 @@ const PcFormatObject& ListInformation();
 //   1 text 4 name                  7 displacement, link 2      go to the path
 //   2 binary path displacement     8 varying text, link 3      path
 //   3 binary path length           9 displacement, link 4      go to the extensions
-//   4 binary ext displacement     10 record array, link 5      extensions (ExtensionListed)
+//   4 binary ext displacement     10 record array, link 5      extensions
 //   5 binary ext count            11 displacement, option 16, link 0: next entry
+// each extension as listed: 0 binary length in bytes; 1 text 4, link 0.
 const PcFormatObject& ListEntry();
-// Extension as listed: 0 binary length in bytes; 1 text 4, link 0.
-const PcFormatObject& ExtensionListed();
 const PcFormatDescriptor& ListEntryTable();
 
 // A fixed-size record without maximum entry length: 0 binary; 1 text 6; 2 text 2 from 050200.

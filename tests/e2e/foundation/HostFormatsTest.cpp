@@ -23,8 +23,8 @@ TEST(HostFormats, EveryDescriptorOfTheModuleIsRegistered) {
       &hostformats::RemoveShareParameters(), &hostformats::EndSessionParameters(),
       &hostformats::EndSessionExpandedParameters(), &hostformats::ListSharesParameters(),
       &hostformats::ListInformation(),      &hostformats::ZLSL0100(),
-      &hostformats::ZLSL0101(),             &hostformats::ExtensionEntryListed(),
-      &hostformats::ZLSL0200(),             &hostformats::ZLSL0201(),
+      &hostformats::ZLSL0101(),             &hostformats::ZLSL0200(),
+      &hostformats::ZLSL0201(),
   };
   for (const StaticFormat* format : formats) {
     EXPECT_TRUE(format->registered()) << win32::Utf16ToUtf8(format->name()) << ": "

@@ -13,15 +13,11 @@
 
 namespace {
 
-TEST(TextEdgesTest, LengthCompareAndViewTreatNullAsEmpty) {
+TEST(TextEdgesTest, LengthAndViewTreatNullAsEmpty) {
   EXPECT_EQ(win32::WideLength(nullptr), 0u);
   EXPECT_EQ(win32::WideLength(u"abc"), 3u);
   EXPECT_EQ(win32::WideLengthBounded(u"abcdef", 4), 4u);
   EXPECT_EQ(win32::WideLengthBounded(u"ab", 4), 2u);
-  EXPECT_EQ(win32::WideCompare(nullptr, u""), 0);
-  EXPECT_LT(win32::WideCompare(u"ab", u"abc"), 0);
-  EXPECT_GT(win32::WideCompare(u"b", u"abc"), 0);
-  EXPECT_EQ(win32::WideCompare(u"abc", u"abc"), 0);
   EXPECT_TRUE(win32::WideView(nullptr).empty());
   EXPECT_EQ(win32::WideView(u"ab\0cd"), u"ab");
 }
