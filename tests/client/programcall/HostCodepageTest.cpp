@@ -13,14 +13,14 @@ namespace {
 using programcall::HostCodepage;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Encoded(std::uint32_t ccsid, std::u16string_view text) {
+Bytes Encoded(std::uint32_t ccsid, win32::WideStringView text) {
   Bytes out;
   EXPECT_TRUE(HostCodepage::ForCcsid(ccsid)->Encode(text, out));
   return out;
 }
 
-std::u16string Decoded(std::uint32_t ccsid, const Bytes& bytes) {
-  std::u16string text;
+win32::WideString Decoded(std::uint32_t ccsid, const Bytes& bytes) {
+  win32::WideString text;
   HostCodepage::ForCcsid(ccsid)->Decode(bytes, text);
   return text;
 }

@@ -12,7 +12,7 @@ namespace {
 TEST(SystemNames, AcceptHostNamesAndAddresses) {
   for (const char16_t* name : {u"DEMO", u"demo", u"ByName", u"as400-01", u"host_2",
                                u"sendrel.example.com", u"192.168.1.10", u"x"}) {
-    std::u16string reason;
+    win32::WideString reason;
     EXPECT_TRUE(PcCheckSystemName(name, &reason)) << win32::Utf16ToUtf8(reason);
   }
   EXPECT_TRUE(PcCheckSystemName(std::u16string(PC_SYSTEM_NAME_MAXIMUM, u'a').c_str()));
@@ -39,7 +39,7 @@ TEST(SystemNames, RefuseWhatNoHostNameCanBeAndSayWhy) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(win32::Utf16ToUtf8(c.name));
-    std::u16string reason;
+    win32::WideString reason;
     EXPECT_FALSE(PcCheckSystemName(c.name.c_str(), &reason));
     EXPECT_NE(win32::Utf16ToUtf8(reason).find(c.reason), std::string::npos)
         << win32::Utf16ToUtf8(reason);
