@@ -83,8 +83,4 @@ std::vector<std::uint8_t> SqliteStatement::Blob(int column) const {
   return std::vector<std::uint8_t>(data, data + sqlite3_column_bytes(statement_, column));
 }
 
-bool SqliteStatement::IsNull(int column) const {
-  return sqlite3_column_type(statement_, column) == SQLITE_NULL;
-}
-
 }  // namespace win32

@@ -48,7 +48,6 @@ class SqliteStatement {
   std::int64_t Int(int column) const;
   std::string Text(int column) const;
   std::vector<std::uint8_t> Blob(int column) const;
-  bool IsNull(int column) const;
 
  private:
   friend class SqliteDatabase;

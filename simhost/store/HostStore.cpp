@@ -134,7 +134,6 @@ std::optional<std::int64_t> HostStore::InsertSystem(const SystemInfo& system) {
   return database_.LastInsertId();
 }
 
-void HostStore::DeleteEverything() { database_.Execute("DELETE FROM systems"); }
 
 ServerInformation HostStore::ReadServerInformation(std::int64_t systemId) {
   SqliteStatement query = database_.Prepare(
@@ -245,12 +244,6 @@ bool HostStore::DeleteShare(std::int64_t systemId, std::string_view name) {
   remove.Bind(1, systemId).Bind(2, name);
   remove.Run();
   return database_.ChangedRows() > 0;
-}
-
-std::int64_t HostStore::CountShares(std::int64_t systemId) {
-  SqliteStatement query = database_.Prepare("SELECT COUNT(*) FROM shares WHERE system_id = ?");
-  query.Bind(1, systemId);
-  return query.Step() ? query.Int(0) : 0;
 }
 
 void HostStore::InsertDirectory(std::int64_t systemId, std::string_view path) {

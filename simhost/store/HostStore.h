@@ -51,8 +51,6 @@ class HostStore {
   std::vector<SystemInfo> ListSystems();
   // The new system's id, or nothing when a system of that name exists.
   std::optional<std::int64_t> InsertSystem(const SystemInfo& system);
-  // Removes every system and everything that belongs to it.
-  void DeleteEverything();
 
   ServerInformation ReadServerInformation(std::int64_t systemId);
   void WriteServerInformation(std::int64_t systemId, const ServerInformation& information);
@@ -61,7 +59,6 @@ class HostStore {
   // File shares first, then print shares, each ordered by name.
   std::vector<ShareRecord> ReadShares(std::int64_t systemId);
   std::optional<ShareRecord> FindShare(std::int64_t systemId, std::string_view name);
-  std::int64_t CountShares(std::int64_t systemId);
   // Writes every field and the extensions of the stored share named share.name (either case);
   // its name and kind stay as stored.
   void UpdateShare(std::int64_t systemId, const ShareRecord& share);

@@ -21,6 +21,7 @@ namespace {
 using win32::HeadlessPresenter;
 using win32::PresenterScope;
 
+#if defined(__SANITIZE_ADDRESS__)
 // A malloc'd copy, as the application object expects its names.
 LPCTSTR MallocCopy(const char16_t* text) {
   std::size_t bytes = (std::char_traits<char16_t>::length(text) + 1) * sizeof(char16_t);
@@ -28,6 +29,7 @@ LPCTSTR MallocCopy(const char16_t* text) {
   std::memcpy(copy, text, bytes);
   return copy;
 }
+#endif
 
 // Records what reaches DoMessageBox, and shows nothing.
 class CRecordingApp : public CWinApp {
