@@ -1,18 +1,55 @@
 # Compile options shared by every target of the project: strict warnings as errors and,
-# for the test build, the address and undefined-behaviour sanitizers.
+# for the test build, the address and undefined-behaviour sanitizers. GCC and clang are both
+# supported; where they differ, the flags are chosen here by compiler.
+option(SENDREL_FUZZ "Instrument everything for libFuzzer and build the fuzzing harnesses (clang)" OFF)
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(SENDREL_GCC ON)
+elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(SENDREL_CLANG ON)
+else()
+  message(FATAL_ERROR "hkrunnss builds with GCC or clang, not ${CMAKE_CXX_COMPILER_ID}")
+endif()
+if(SENDREL_FUZZ AND NOT SENDREL_CLANG)
+  message(FATAL_ERROR "SENDREL_FUZZ needs clang (libFuzzer): configure with CXX=clang++-14")
+endif()
+
 add_library(sendrel_options INTERFACE)
 target_compile_options(sendrel_options INTERFACE
   -Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter)
 target_compile_definitions(sendrel_options INTERFACE
   SENDREL_RESOURCE_DIR_DEFAULT="${SENDREL_RESOURCE_DIR}/")
-if(SENDREL_SANITIZE)
-  # -O1, as the sanitizers' documentation recommends: reports keep usable stack traces and
-  # the instrumented code stays reasonably quick. GCC's uninitialised-use analysis misfires on
-  # instrumented code (inside std::regex, for one); the plain -O2 build keeps that warning an
-  # error.
+
+# Loadable modules must really unload when freed: GCC marks some symbols unique, which pins
+# a module in memory; clang never emits such symbols.
+set(SENDREL_NO_UNIQUE_SYMBOLS $<$<BOOL:${SENDREL_GCC}>:-fno-gnu-unique>)
+
+if(SENDREL_FUZZ)
+  # Every library carries coverage for libFuzzer; only the harnesses link its driver.
   target_compile_options(sendrel_options INTERFACE
-    -O1 -Wno-maybe-uninitialized -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    -O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
   target_link_options(sendrel_options INTERFACE -fsanitize=address,undefined)
+elseif(SENDREL_SANITIZE)
+  # -O1, as the sanitizers' documentation recommends: reports keep usable stack traces and
+  # the instrumented code stays reasonably quick.
+  target_compile_options(sendrel_options INTERFACE
+    -O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(sendrel_options INTERFACE -fsanitize=address,undefined)
+  if(SENDREL_GCC)
+    # GCC's uninitialised-use analysis misfires on instrumented code (inside std::regex, for
+    # one); the plain -O2 build keeps that warning an error.
+    target_compile_options(sendrel_options INTERFACE -Wno-maybe-uninitialized)
+  endif()
+endif()
+
+# Link option of loadable modules: every symbol they use must be resolved when they are linked.
+# Under clang's sanitizers the runtime lives in the executable only, so a module's references
+# to it stay open until it is loaded.
+if(SENDREL_CLANG AND (SENDREL_SANITIZE OR SENDREL_FUZZ))
+  set(SENDREL_NO_UNDEFINED "")
+else()
+  set(SENDREL_NO_UNDEFINED -Wl,--no-undefined)
 endif()
 
 # sendrel_shared_library(NAME SOURCES...): a shared library of the project with its options.

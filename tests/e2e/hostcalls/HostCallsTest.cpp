@@ -27,7 +27,6 @@ namespace {
 
 using testsupport::HostedModule;
 
-constexpr const char* kAddFileShare = "QSYS/QZLSADFS";
 constexpr const char* kChangeFileShare = "QSYS/QZLSCHFS";
 constexpr const char* kRemoveShare = "QSYS/QZLSRMS";
 constexpr const char* kEndSession = "QSYS/QZLSENSS";

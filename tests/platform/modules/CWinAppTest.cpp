@@ -11,7 +11,16 @@
 #include "platform/win32/Window.h"
 #include "tests/platform/modules/ProbeFixture.h"
 
+// GCC and clang tell an address-sanitized build in different ways.
 #if defined(__SANITIZE_ADDRESS__)
+#define SENDREL_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SENDREL_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(SENDREL_ADDRESS_SANITIZER)
 // From the address sanitizer's run time: whether p is a live block of its allocator.
 extern "C" int __sanitizer_get_ownership(const volatile void* p);
 #endif
@@ -21,7 +30,7 @@ namespace {
 using win32::HeadlessPresenter;
 using win32::PresenterScope;
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SENDREL_ADDRESS_SANITIZER)
 // A malloc'd copy, as the application object expects its names.
 LPCTSTR MallocCopy(const char16_t* text) {
   std::size_t bytes = (std::char_traits<char16_t>::length(text) + 1) * sizeof(char16_t);
@@ -58,7 +67,7 @@ TEST(CWinAppTest, ApplicationBuiltOutsideAModuleStartIsTheCurrentStatesAtOnce) {
 }
 
 TEST(CWinAppTest, DestructorFreesTheNamesItOwns) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SENDREL_ADDRESS_SANITIZER)
   LPCTSTR name = MallocCopy(u"Name");
   LPCTSTR help = MallocCopy(u"help.chm");
   {
