@@ -1,6 +1,7 @@
 #include "fuzz/ShareListCase.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,35 @@ ShareSnapshot ReadEveryShare(const SharesExports& exports, CSendrelSharesInfo* i
   return snapshot;
 }
 
+std::size_t ShareCount(const ShareSnapshot& snapshot) {
+  return snapshot[0].size() + snapshot[1].size();
+}
+
+// "Entries returned" of the list information in the host's reply, read as the host API lays
+// it out (the third parameter; the second 4-byte big-endian number), when there is one.
+std::optional<std::int64_t> EntriesReturned(const transport::CallReply* reply) {
+  constexpr std::size_t kListInformation = 2;
+  constexpr std::size_t kReturnedAt = 4;
+  if (reply == nullptr || reply->status != transport::CallReply::Status::Completed ||
+      reply->outputs.size() <= kListInformation ||
+      reply->outputs[kListInformation].size() < kReturnedAt + 4) {
+    return std::nullopt;
+  }
+  const transport::Bytes& bytes = reply->outputs[kListInformation];
+  std::uint32_t value = 0;
+  for (std::size_t i = kReturnedAt; i < kReturnedAt + 4; ++i) value = (value << 8) | bytes[i];
+  return static_cast<std::int32_t>(value);
+}
+
+// A load that asked the host and succeeded took exactly the entries the host said it returned.
+void CheckLoadedCount(const LoadedModule& module, int result, std::size_t added) {
+  if (result != 1) return;
+  if (std::optional<std::int64_t> returned = EntriesReturned(module.LastReply())) {
+    Require(static_cast<std::int64_t>(added) == *returned,
+            "a load takes exactly the entries the host returned");
+  }
+}
+
 // A second load appends to the lists on success and leaves them as they were on failure.
 void CheckReload(const ShareSnapshot& before, const ShareSnapshot& after, int result) {
   Require(result == 0 || result == 1, "LoadShares answers 0 or 1");
@@ -161,7 +191,7 @@ void ShareListCase::Write(FuzzInputWriter& output) const {
   output.Byte(lookupBufferSize);
 }
 
-void RunShareListCase(const LoadedModule& module, const ShareListCase& run) {
+void RunShareListCase(LoadedModule& module, const ShareListCase& run) {
   PresetSettings(run);
   SharesExports exports(module);
   CSendrelSharesInfo* info = nullptr;
@@ -174,10 +204,13 @@ void RunShareListCase(const LoadedModule& module, const ShareListCase& run) {
   if (result == 0) {
     Require(loaded[0].empty() && loaded[1].empty(), "a failed load leaves both lists empty");
   }
+  CheckLoadedCount(module, result, ShareCount(loaded));
   if (run.reload) {
+    module.ForgetLastReply();
     int reloaded = exports.loadShares(info, run.forceReload ? 1 : 0);
     ShareSnapshot after = ReadEveryShare(exports, info);
     CheckReload(loaded, after, reloaded);
+    CheckLoadedCount(module, reloaded, ShareCount(after) - ShareCount(loaded));
     loaded = std::move(after);
   }
   CheckPrintShareLookup(exports, info, loaded[kPrintShares], run);

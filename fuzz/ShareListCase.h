@@ -30,6 +30,6 @@ struct ShareListCase {
 // Presets the settings, loads the shares of kFuzzSystem through the module's exports, reads
 // every share, looks up a print share, and checks what the exports promise. The host answers
 // through whatever transport the module was given.
-void RunShareListCase(const LoadedModule& module, const ShareListCase& run);
+void RunShareListCase(LoadedModule& module, const ShareListCase& run);
 
 }  // namespace fuzzing

@@ -136,7 +136,7 @@ class SeedWriter {
   // Runs one seed: its settings first, then the script the host's answers make.
   void Write(const std::string& harness, const std::string& name, const HostSetUp& setUp,
              const std::function<void(FuzzInputWriter&)>& writeSettings,
-             const std::function<void(const fuzzing::LoadedModule&)>& run) {
+             const std::function<void(fuzzing::LoadedModule&)>& run) {
     SimulatedHost host(home_.path() / (harness + "-" + name + ".db"));
     SetUp(host, setUp);
     FuzzInputWriter seed;
@@ -157,13 +157,13 @@ class SeedWriter {
 
   void ShareLists(const std::string& name, const HostSetUp& setUp, fuzzing::ShareListCase run) {
     Write("share_lists", name, setUp, [&](FuzzInputWriter& out) { run.Write(out); },
-          [&](const fuzzing::LoadedModule& module) { fuzzing::RunShareListCase(module, run); });
+          [&](fuzzing::LoadedModule& module) { fuzzing::RunShareListCase(module, run); });
   }
 
   void ServerQueries(const std::string& name, const HostSetUp& setUp,
                      fuzzing::ServerQueryCase run) {
     Write("server_queries", name, setUp, [&](FuzzInputWriter& out) { run.Write(out); },
-          [&](const fuzzing::LoadedModule& module) { fuzzing::RunServerQueryCase(module, run); });
+          [&](fuzzing::LoadedModule& module) { fuzzing::RunServerQueryCase(module, run); });
   }
 
  private:

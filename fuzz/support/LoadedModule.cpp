@@ -2,12 +2,35 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "client/programcall/PcHostConnection.h"
 #include "platform/extras/ModuleLoading.h"
 #include "platform/win32/Window.h"
 
 namespace fuzzing {
+
+// Passes every exchange on and keeps a copy of the last reply.
+class LoadedModule::ReplyKeeper : public transport::HostTransport {
+ public:
+  explicit ReplyKeeper(std::unique_ptr<transport::HostTransport> inner) : inner_(std::move(inner)) {}
+
+  transport::SystemDescription Describe(const std::string& system) override {
+    return inner_->Describe(system);
+  }
+  transport::CallReply Call(const transport::CallRequest& request) override {
+    last_ = inner_->Call(request);
+    return *last_;
+  }
+
+  const transport::CallReply* last() const { return last_ ? &*last_ : nullptr; }
+  void Forget() { last_.reset(); }
+
+ private:
+  std::unique_ptr<transport::HostTransport> inner_;
+  std::optional<transport::CallReply> last_;
+};
 
 LoadedModule::LoadedModule(std::unique_ptr<transport::HostTransport> transport) {
   auto presenter = std::make_unique<win32::HeadlessPresenter>();
@@ -16,7 +39,9 @@ LoadedModule::LoadedModule(std::unique_ptr<transport::HostTransport> transport) 
   window_ = CreateWindowExW(0, _T("SendrelConsoleMain"), _T("Sendrel console"), 0, 0, 0, 640, 480,
                             nullptr, nullptr, nullptr, nullptr);
   SetActiveWindow(window_);
-  PcSetHostTransport(std::move(transport));
+  auto replies = std::make_unique<ReplyKeeper>(std::move(transport));
+  replies_ = replies.get();
+  PcSetHostTransport(std::move(replies));
   module_ = LoadLibraryW(_T("hkrunnss.dll"));
   if (module_ == nullptr) {
     std::fprintf(stderr, "cannot load hkrunnss.dll: %s\n", win32::LastModuleErrorText().c_str());
@@ -34,7 +59,12 @@ LoadedModule::~LoadedModule() {
 void LoadedModule::StartRun() {
   PcForgetHosts();
   presenter_->Clear();
+  ForgetLastReply();
 }
+
+const transport::CallReply* LoadedModule::LastReply() const { return replies_->last(); }
+
+void LoadedModule::ForgetLastReply() { replies_->Forget(); }
 
 void* LoadedModule::ExportAddress(WORD ordinal, const char* name, bool byName) const {
   LPCSTR procName = byName ? name : MAKEINTRESOURCEA(ordinal);

@@ -1,7 +1,8 @@
 // The module as a console holds it, for harnesses and the seed maker: a headless presenter, an
 // active main window (what the module shows belongs to one), a transport installed for the
 // program-call component, and hkrunnss.dll loaded by file name, next to the program. Undone in
-// reverse order. The caller provides the home (FuzzHome) before making one.
+// reverse order. The caller provides the home (FuzzHome) before making one. The last reply
+// the transport gave is kept, so a run can check what the module made of it.
 #pragma once
 
 #include <memory>
@@ -28,6 +29,11 @@ class LoadedModule {
   // starts alike.
   void StartRun();
 
+  // The last reply the host gave since the run started or ForgetLastReply, or null when the
+  // module called nothing since.
+  const transport::CallReply* LastReply() const;
+  void ForgetLastReply();
+
   // The export as its entry point's function type; aborts when the module lacks it.
   template <typename Function>
   Function Export(const entrypoints::EntryPoint<Function>& entry) const {
@@ -37,6 +43,9 @@ class LoadedModule {
  private:
   void* ExportAddress(WORD ordinal, const char* name, bool byName) const;
 
+  class ReplyKeeper;
+
+  ReplyKeeper* replies_ = nullptr;                  // owned by the program-call component
   win32::HeadlessPresenter* presenter_ = nullptr;  // owned by the platform's presenter slot
   std::unique_ptr<win32::Presenter> previousPresenter_;
   HWND window_ = nullptr;

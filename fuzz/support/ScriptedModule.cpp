@@ -20,7 +20,7 @@ ScriptedModule& ScriptedModule::Instance() {
 
 ScriptedModule::ScriptedModule() : module_(MakeTransport(&transport_)) {}
 
-const LoadedModule& ScriptedModule::StartRun(FuzzInput& script) {
+LoadedModule& ScriptedModule::StartRun(FuzzInput& script) {
   module_.StartRun();
   transport_->Answer(script);
   return module_;

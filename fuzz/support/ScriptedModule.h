@@ -15,7 +15,7 @@ class ScriptedModule {
   static ScriptedModule& Instance();
 
   // Starts a run whose host answers come from script. REQUIRES: script outlives the run.
-  const LoadedModule& StartRun(FuzzInput& script);
+  LoadedModule& StartRun(FuzzInput& script);
 
  private:
   ScriptedModule();
