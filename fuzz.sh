@@ -22,14 +22,18 @@ mkdir -p "$build"
 CC=clang-14 CXX=clang++-14 "$root/scripts/configure" "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DSENDREL_FUZZ=ON -DSENDREL_TESTS=OFF -DSENDREL_BENCH=OFF >"$build.log" 2>&1 \
   || { cat "$build.log" >&2; exit 1; }
-cmake --build "$build" --target sendrel_fuzzers >"$build.log" 2>&1 || { cat "$build.log" >&2; exit 1; }
+cmake --build "$build" --target sendrel_fuzzers >"$build.log" 2>&1 \
+  || { cat "$build.log" >&2; exit 1; }
 
 mapfile -t known <"$build/fuzz-harnesses.txt"
 harnesses=("${known[@]}")
 if [ $# -gt 0 ]; then
   harnesses=("$@")
   for name in "${harnesses[@]}"; do
-    [ -x "$build/bin/fuzz_$name" ] || { echo "no harness '$name' (harnesses: ${known[*]})" >&2; exit 2; }
+    if [ ! -x "$build/bin/fuzz_$name" ]; then
+      echo "no harness '$name' (harnesses: ${known[*]})" >&2
+      exit 2
+    fi
   done
 fi
 

@@ -40,7 +40,8 @@ std::optional<std::uint32_t> DottedQuad(std::u16string_view text) {
   std::size_t start = 0;
   while (true) {
     std::size_t dot = text.find(u'.', start);
-    std::u16string_view part = text.substr(start, dot == std::u16string_view::npos ? dot : dot - start);
+    std::u16string_view part =
+        text.substr(start, dot == std::u16string_view::npos ? dot : dot - start);
     if (part.empty() || ++parts > 4) return std::nullopt;
     std::uint32_t number = 0;
     for (char16_t ch : part) {
@@ -120,7 +121,8 @@ void CheckIpv4(const CString& text) {
   } else if (*value == 0xFFFFFFFF) {
     Require(mask == 6 && maskAllOnes == 0, "the full mask");
   } else {
-    const STAT expected = IsContiguousMask(*value) ? STAT::STAT_VALID : STAT::STAT_MASK_NOT_CONTIGUOUS;
+    const STAT expected =
+        IsContiguousMask(*value) ? STAT::STAT_VALID : STAT::STAT_MASK_NOT_CONTIGUOUS;
     Require(mask == expected && maskAllOnes == expected, "mask contiguity");
   }
 
@@ -154,7 +156,8 @@ bool CheckRefusesByItsRules(std::u16string_view text) {
 
 void CheckIpv6(const CString& text) {
   const STAT verdict = CZLSValidIpAddr(text).validate_ip6();
-  Require(verdict == STAT::STAT_VALID || verdict == STAT::STAT_BAD_SYNTAX, "the IPv6 check is 0 or 4");
+  Require(verdict == STAT::STAT_VALID || verdict == STAT::STAT_BAD_SYNTAX,
+          "the IPv6 check is 0 or 4");
   std::string utf8 = text.ToUtf8();
   in6_addr parsed{};
   if (utf8.find('\0') == std::string::npos && inet_pton(AF_INET6, utf8.c_str(), &parsed) == 1 &&
@@ -166,7 +169,8 @@ void CheckIpv6(const CString& text) {
 // The checks that relate a mask and two addresses.
 void CheckRelations(const CString& maskText, const CString& firstText, const CString& lastText) {
   const CZLSBaseTCPIPSubnetMask mask(maskText);
-  const CZLSBaseTCPIPAddressRange range{CZLSBaseTCPIPAddress(firstText), CZLSBaseTCPIPAddress(lastText)};
+  const CZLSBaseTCPIPAddressRange range{CZLSBaseTCPIPAddress(firstText),
+                                        CZLSBaseTCPIPAddress(lastText)};
   const std::optional<std::uint32_t> a = DottedQuad(firstText.View());
   const std::optional<std::uint32_t> b = DottedQuad(lastText.View());
   auto unicast = [](std::optional<std::uint32_t> v) { return v && (*v >> 24) <= kUnicastLimit; };
@@ -210,7 +214,8 @@ std::vector<CString> SplitAtTabs(fuzzing::ByteSpan bytes) {
   std::size_t start = 0;
   while (texts.size() < kTexts) {
     std::size_t tab = text.find('\t', start);
-    texts.push_back(CString::FromUtf8(std::string_view(text).substr(start, tab == std::string::npos ? tab : tab - start)));
+    texts.push_back(CString::FromUtf8(
+        std::string_view(text).substr(start, tab == std::string::npos ? tab : tab - start)));
     if (tab == std::string::npos) break;
     start = tab + 1;
   }

@@ -11,10 +11,10 @@
 
 #include "fuzz/support/FuzzHome.h"
 #include "fuzz/support/Invariant.h"
+#include "platform/extras/TextEdges.h"
 #include "platform/win32/LastError.h"
 #include "platform/win32/Registry.h"
 #include "platform/win32/StringConversion.h"
-#include "platform/extras/TextEdges.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ constexpr std::size_t kMaxValueNameLength = 16383;
 class FuzzKey {
  public:
   FuzzKey() {
-    Require(RegCreateKeyExW(HKEY_CURRENT_USER, kFuzzKeyPath, 0, nullptr, 0, KEY_ALL_ACCESS,
-                            nullptr, &key_, nullptr) == ERROR_SUCCESS,
+    Require(RegCreateKeyExW(HKEY_CURRENT_USER, kFuzzKeyPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                            &key_, nullptr) == ERROR_SUCCESS,
             "the harness key can be made");
   }
   ~FuzzKey() { RegCloseKey(key_); }
@@ -89,7 +89,8 @@ void CheckUtf8Edges(std::string_view utf8) {
   const std::optional<std::u16string> strict = win32::Utf8ToUtf16Strict(utf8);
   if (strict) {
     Require(*strict == lenient, "well-formed UTF-8 converts alike either way");
-    Require(win32::Utf16ToUtf8Strict(*strict) == std::string(utf8), "well-formed UTF-8 round-trips");
+    Require(win32::Utf16ToUtf8Strict(*strict) == std::string(utf8),
+            "well-formed UTF-8 round-trips");
   } else {
     Require(lenient.find(u'\uFFFD') != std::u16string::npos, "ill-formed UTF-8 shows U+FFFD");
   }
@@ -118,7 +119,8 @@ void CheckUtf16Edges(std::u16string_view utf16) {
   Require(win32::Utf16ToUtf8Strict(utf16).has_value() == IsWellFormed(utf16),
           "strict conversion refuses exactly a lone surrogate");
   const std::string lenient = win32::Utf16ToUtf8(utf16);
-  Require(win32::Utf8ToUtf16Strict(lenient).has_value(), "lenient conversion gives well-formed UTF-8");
+  Require(win32::Utf8ToUtf16Strict(lenient).has_value(),
+          "lenient conversion gives well-formed UTF-8");
 }
 
 void CheckValueName(HKEY key, const std::u16string& name) {
@@ -136,8 +138,8 @@ void CheckValueName(HKEY key, const std::u16string& name) {
   std::vector<WCHAR> data(name.size() + 1);
   DWORD type = 0;
   DWORD size = bytes;
-  Require(RegQueryValueExW(key, swapped.c_str(), nullptr, &type, reinterpret_cast<LPBYTE>(data.data()),
-                           &size) == ERROR_SUCCESS &&
+  Require(RegQueryValueExW(key, swapped.c_str(), nullptr, &type,
+                           reinterpret_cast<LPBYTE>(data.data()), &size) == ERROR_SUCCESS &&
               type == REG_SZ && size == bytes && std::u16string(data.data()) == name,
           "a stored value is found whatever the case of its ASCII letters");
 

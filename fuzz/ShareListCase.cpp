@@ -155,8 +155,7 @@ void CheckPrintShareLookup(const SharesExports& exports, CSendrelSharesInfo* inf
   bool expected = false;
   if (location.GetLength() >= kQueueNameWidth && location == Upper(location)) {
     expected = std::any_of(printShares.begin(), printShares.end(), [&](const ShareData* share) {
-      return share->location == location &&
-             static_cast<DWORD>(share->shareName.GetLength()) < size;
+      return share->location == location && static_cast<DWORD>(share->shareName.GetLength()) < size;
     });
   }
   if (expected) Require(result == 1, "a print share serving the queue is found");

@@ -101,7 +101,8 @@ simhost::ShareRecord FileShare(std::string name, std::string description, std::s
 }
 
 simhost::ShareRecord PrintShare(std::string name, std::string description, std::string queue,
-                                std::string library = "QUSRSYS", std::string printerFile = "QPRINT") {
+                                std::string library = "QUSRSYS",
+                                std::string printerFile = "QPRINT") {
   simhost::ShareRecord share;
   share.name = std::move(name);
   share.type = simhost::DeviceType::Print;
@@ -156,14 +157,16 @@ class SeedWriter {
   }
 
   void ShareLists(const std::string& name, const HostSetUp& setUp, fuzzing::ShareListCase run) {
-    Write("share_lists", name, setUp, [&](FuzzInputWriter& out) { run.Write(out); },
-          [&](fuzzing::LoadedModule& module) { fuzzing::RunShareListCase(module, run); });
+    Write(
+        "share_lists", name, setUp, [&](FuzzInputWriter& out) { run.Write(out); },
+        [&](fuzzing::LoadedModule& module) { fuzzing::RunShareListCase(module, run); });
   }
 
   void ServerQueries(const std::string& name, const HostSetUp& setUp,
                      fuzzing::ServerQueryCase run) {
-    Write("server_queries", name, setUp, [&](FuzzInputWriter& out) { run.Write(out); },
-          [&](fuzzing::LoadedModule& module) { fuzzing::RunServerQueryCase(module, run); });
+    Write(
+        "server_queries", name, setUp, [&](FuzzInputWriter& out) { run.Write(out); },
+        [&](fuzzing::LoadedModule& module) { fuzzing::RunServerQueryCase(module, run); });
   }
 
  private:
@@ -193,17 +196,21 @@ void WriteShareListSeeds(SeedWriter& seeds) {
   fuzzing::ShareListCase remembered = Lookup(0, 64);
   remembered.records = 60;
   seeds.ShareLists("basic-040300-records-60", {"040300"}, remembered);
-  seeds.ShareLists("extended-050300-ccsid273", {"050300", 273,
-                   WithShares({FileShare("BÜRO", "Größenübersicht für das Büro", "/data/büro"),
-                               PrintShare("DRUCKER", "Drucker im Flur, Etage ß", "PRTFLUR")})},
+  seeds.ShareLists("extended-050300-ccsid273",
+                   {"050300", 273,
+                    WithShares({FileShare("BÜRO", "Größenübersicht für das Büro", "/data/büro"),
+                                PrintShare("DRUCKER", "Drucker im Flur, Etage ß", "PRTFLUR")})},
                    Lookup(3, 32));
-  seeds.ShareLists("extended-060100-ccsid500", {"060100", 500,
-                   WithShares({FileShare("ÉTÉ", "Données d'été [juillet]", "/data/été\\\\archives"),
-                               PrintShare("IMPRIMÉ", "Imprimante à l'étage", "PRTÉTAGE")})},
-                   Lookup(1, 8));
-  seeds.ShareLists("extended-060100-grown", {"060100", 37,
-                   [](SimulatedHost& host) { Check(host.Populate(kSystem, 70, 5)); }},
-                   Lookup(4, 32));
+  seeds.ShareLists(
+      "extended-060100-ccsid500",
+      {"060100", 500,
+       WithShares({FileShare("ÉTÉ", "Données d'été [juillet]", "/data/été\\\\archives"),
+                   PrintShare("IMPRIMÉ", "Imprimante à l'étage", "PRTÉTAGE")})},
+      Lookup(1, 8));
+  seeds.ShareLists(
+      "extended-060100-grown",
+      {"060100", 37, [](SimulatedHost& host) { Check(host.Populate(kSystem, 70, 5)); }},
+      Lookup(4, 32));
   seeds.ShareLists("unreachable", {}, Lookup(0, 20));
 }
 

@@ -29,8 +29,8 @@ inline constexpr std::array<std::string_view, 7> kScriptReleases = {
 
 // Single-byte EBCDIC, stateful double-byte EBCDIC, UTF-8, a PC code page, and UTF-16, in which
 // the module's fixed request fields do not fit, so its calls end at the encoder.
-inline constexpr std::array<std::uint16_t, 10> kScriptCcsids = {
-    37, 273, 500, 1047, 424, 930, 1399, 1208, 1200, 819};
+inline constexpr std::array<std::uint16_t, 10> kScriptCcsids = {37,  273,  500,  1047, 424,
+                                                                930, 1399, 1208, 1200, 819};
 
 transport::SystemDescription ReadDescription(FuzzInput& input);
 transport::CallReply ReadReply(FuzzInput& input, const transport::CallRequest& request);

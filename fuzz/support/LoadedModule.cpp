@@ -11,16 +11,17 @@
 
 namespace fuzzing {
 
-// Passes every exchange on and keeps a copy of the last reply.
+// Passes every exchange on to the host and keeps a copy of the last reply.
 class LoadedModule::ReplyKeeper : public transport::HostTransport {
  public:
-  explicit ReplyKeeper(std::unique_ptr<transport::HostTransport> inner) : inner_(std::move(inner)) {}
+  // REQUIRES: host outlives the keeper.
+  explicit ReplyKeeper(transport::HostTransport& host) : host_(host) {}
 
   transport::SystemDescription Describe(const std::string& system) override {
-    return inner_->Describe(system);
+    return host_.Describe(system);
   }
   transport::CallReply Call(const transport::CallRequest& request) override {
-    last_ = inner_->Call(request);
+    last_ = host_.Call(request);
     return *last_;
   }
 
@@ -28,20 +29,19 @@ class LoadedModule::ReplyKeeper : public transport::HostTransport {
   void Forget() { last_.reset(); }
 
  private:
-  std::unique_ptr<transport::HostTransport> inner_;
+  transport::HostTransport& host_;
   std::optional<transport::CallReply> last_;
 };
 
-LoadedModule::LoadedModule(std::unique_ptr<transport::HostTransport> transport) {
+LoadedModule::LoadedModule(std::unique_ptr<transport::HostTransport> host)
+    : host_(std::move(host)) {
   auto presenter = std::make_unique<win32::HeadlessPresenter>();
   presenter_ = presenter.get();
   previousPresenter_ = win32::SetPresenter(std::move(presenter));
   window_ = CreateWindowExW(0, _T("SendrelConsoleMain"), _T("Sendrel console"), 0, 0, 0, 640, 480,
                             nullptr, nullptr, nullptr, nullptr);
   SetActiveWindow(window_);
-  auto replies = std::make_unique<ReplyKeeper>(std::move(transport));
-  replies_ = replies.get();
-  PcSetHostTransport(std::move(replies));
+  Connect();
   module_ = LoadLibraryW(_T("hkrunnss.dll"));
   if (module_ == nullptr) {
     std::fprintf(stderr, "cannot load hkrunnss.dll: %s\n", win32::LastModuleErrorText().c_str());
@@ -56,10 +56,15 @@ LoadedModule::~LoadedModule() {
   win32::SetPresenter(std::move(previousPresenter_));
 }
 
+void LoadedModule::Connect() {
+  auto replies = std::make_unique<ReplyKeeper>(*host_);
+  replies_ = replies.get();
+  PcSetHostTransport(std::move(replies));
+}
+
 void LoadedModule::StartRun() {
-  PcForgetHosts();
+  Connect();
   presenter_->Clear();
-  ForgetLastReply();
 }
 
 const transport::CallReply* LoadedModule::LastReply() const { return replies_->last(); }

@@ -20,13 +20,13 @@ inline constexpr const WCHAR* kFuzzSystem = _T("FUZZ");
 class LoadedModule {
  public:
   // Aborts when the module cannot be loaded: no run would mean anything without it.
-  explicit LoadedModule(std::unique_ptr<transport::HostTransport> transport);
+  explicit LoadedModule(std::unique_ptr<transport::HostTransport> host);
   ~LoadedModule();
   LoadedModule(const LoadedModule&) = delete;
   LoadedModule& operator=(const LoadedModule&) = delete;
 
-  // Forgets what the component learnt of every system and every box shown, so that each run
-  // starts alike.
+  // Connects the component to the host afresh (so it forgets what it learnt of every system)
+  // and forgets every box shown, so that each run starts alike.
   void StartRun();
 
   // The last reply the host gave since the run started or ForgetLastReply, or null when the
@@ -41,11 +41,14 @@ class LoadedModule {
   }
 
  private:
-  void* ExportAddress(WORD ordinal, const char* name, bool byName) const;
-
   class ReplyKeeper;
 
-  ReplyKeeper* replies_ = nullptr;                  // owned by the program-call component
+  // Installs a new transport to the host for the component.
+  void Connect();
+  void* ExportAddress(WORD ordinal, const char* name, bool byName) const;
+
+  std::unique_ptr<transport::HostTransport> host_;
+  ReplyKeeper* replies_ = nullptr;                 // owned by the program-call component
   win32::HeadlessPresenter* presenter_ = nullptr;  // owned by the platform's presenter slot
   std::unique_ptr<win32::Presenter> previousPresenter_;
   HWND window_ = nullptr;

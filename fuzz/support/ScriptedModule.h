@@ -21,7 +21,7 @@ class ScriptedModule {
   ScriptedModule();
 
   FuzzHome home_;
-  ScriptedTransport* transport_ = nullptr;  // owned by the program-call component once installed
+  ScriptedTransport* transport_ = nullptr;  // owned by module_
   LoadedModule module_;
 };
 
