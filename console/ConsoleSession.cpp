@@ -37,6 +37,11 @@ ConsoleSession::ConsoleSession(std::ostream& err) : state_(std::make_unique<Stat
   win32::SetPresenter(std::move(presenter));
   // The console's own window: what the module shows (its boxes and message dialogs) needs an
   // active window to belong to, as in the real console.
+  WNDCLASSEXW mainClass{};
+  mainClass.cbSize = sizeof(mainClass);
+  mainClass.lpfnWndProc = DefWindowProcW;
+  mainClass.lpszClassName = _T("SendrelConsole");
+  RegisterClassExW(&mainClass);  // a second session finds it registered already
   state_->mainWindow = CreateWindowExW(0, _T("SendrelConsole"), _T("sendrel-admin"), 0, 0, 0, 800,
                                        600, nullptr, nullptr, nullptr, nullptr);
   SetActiveWindow(state_->mainWindow);

@@ -1,5 +1,8 @@
 #include "platform/extras/Presenter.h"
 
+#include <string>
+
+#include "platform/extras/HeadlessDriver.h"
 #include "platform/extras/HeadlessPresenter.h"
 
 namespace win32 {
@@ -12,6 +15,17 @@ std::unique_ptr<Presenter>& CurrentSlot() {
 }
 
 }  // namespace
+
+void Presenter::SupplyInput(const InputRequest& request) {
+  if (request.box == nullptr) {
+    SupplyWindowInput(request.window);
+    return;
+  }
+  int answer = ShowMessageBox(*request.box);
+  if (!HeadlessDriver::PressButton(request.window, answer)) {
+    throw PresenterError("the message box has no button for the answer " + std::to_string(answer));
+  }
+}
 
 std::unique_ptr<Presenter> SetPresenter(std::unique_ptr<Presenter> presenter) {
   if (presenter == nullptr) presenter = std::make_unique<HeadlessPresenter>();

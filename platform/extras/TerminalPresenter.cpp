@@ -7,9 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/win32/MessageBox.h"
+#include "platform/extras/HeadlessDriver.h"
 #include "platform/extras/MessageBoxButtons.h"
 #include "platform/extras/TerminalText.h"
+#include "platform/win32/MessageBox.h"
+#include "platform/win32/Messages.h"
+#include "platform/win32/Window.h"
 #include "platform/extras/TextEdges.h"
 
 namespace win32 {
@@ -110,6 +113,30 @@ int TerminalPresenter::AskForButton(const std::vector<int>& buttons, int default
     if (matches.size() == 1) return matches.front();
     out_ << kContinuationIndent << "please type one of the buttons\n";
   }
+}
+
+void TerminalPresenter::SupplyWindowInput(HWND window) {
+  std::u16string title(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
+  title.resize(static_cast<std::size_t>(GetWindowTextW(window, title.data(), static_cast<int>(title.size()))));
+  if (window == nullptr || window == cancelled_) {
+    throw PresenterError("the terminal cannot show the window \"" + Utf16ToUtf8(title) + "\"");
+  }
+  cancelled_ = window;
+  out_ << "sendrel: the dialog \"" << TerminalText(title) << "\" cannot be shown on the terminal; cancelled\n";
+  out_.flush();
+  HeadlessDriver::PressKey(VK_ESCAPE);
+}
+
+UINT TerminalPresenter::ChooseMenuItem(const TrackedMenuRequest& request) {
+  out_ << "sendrel: a menu cannot be shown on the terminal; dismissed\n";
+  out_.flush();
+  return 0;
+}
+
+void TerminalPresenter::ShowHelp(const HelpRequest& request) {
+  out_ << "help: " << TerminalText(request.file) << " (command " << request.command << ", topic "
+       << request.data << ")\n";
+  out_.flush();
 }
 
 }  // namespace win32

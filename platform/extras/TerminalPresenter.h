@@ -6,6 +6,9 @@
 // answer from its input stream (the default on an empty line or at the end of the input).
 // Texts and captions are written as terminal text (TerminalText.h): a box's tabs and line
 // breaks keep their meaning, every other control character shows as '?'.
+// Other windows are not drawn yet: a dialog waiting for input is cancelled with Escape (and
+// fails with PresenterError if it stays open), a tracked menu is dismissed, and a help request
+// is named in one line.
 #pragma once
 
 #include <iosfwd>
@@ -23,6 +26,9 @@ class TerminalPresenter : public Presenter {
   TerminalPresenter(std::ostream& out, std::istream& in);
 
   int ShowMessageBox(const MessageBoxRequest& box) override;
+  void SupplyWindowInput(HWND window) override;
+  UINT ChooseMenuItem(const TrackedMenuRequest& request) override;
+  void ShowHelp(const HelpRequest& request) override;
 
   // How many boxes this presenter has shown, so a caller can tell whether anybody has told
   // the user about a failure yet.
@@ -34,6 +40,7 @@ class TerminalPresenter : public Presenter {
   std::ostream& out_;
   std::istream* in_ = nullptr;
   int boxesShown_ = 0;
+  HWND cancelled_ = nullptr;   // the dialog last cancelled with Escape
 };
 
 }  // namespace win32

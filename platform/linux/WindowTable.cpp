@@ -9,51 +9,76 @@ WindowTable& WindowTable::Instance() {
   return *table;
 }
 
-WindowRecord& WindowTable::Add(WindowRecord record) {
+WindowRecord& WindowTable::Add(std::unique_ptr<WindowRecord> record) {
   nextHandle_ += 4;  // spaced like real handles; never reused
-  record.handle = reinterpret_cast<HWND>(nextHandle_);
-  auto entered = std::make_unique<WindowRecord>(std::move(record));
-  if (WindowRecord* parent = Find(entered->parent)) parent->children.push_back(entered->handle);
+  record->handle = reinterpret_cast<HWND>(nextHandle_);
+  std::shared_ptr<WindowRecord> entered(std::move(record));
+  SiblingList(*entered).push_back(entered->handle);
   WindowRecord& added = *entered;
   windows_.emplace(added.handle, std::move(entered));
   return added;
 }
 
-WindowRecord* WindowTable::Find(HWND window) {
+WindowRecord* WindowTable::Find(HWND window) const {
   if (window == nullptr) return nullptr;
   auto found = windows_.find(window);
   return found == windows_.end() ? nullptr : found->second.get();
 }
 
-void WindowTable::Destroy(HWND window) {
-  WindowRecord* record = Find(window);
-  if (record == nullptr) return;
-  // Children and owned windows go first, so every link they hold is still valid.
-  std::vector<HWND> dependents = record->children;
-  std::vector<HWND> owned = OwnedBy(window);
-  dependents.insert(dependents.end(), owned.begin(), owned.end());
-  for (HWND dependent : dependents) Destroy(dependent);
-
-  record = Find(window);
-  if (record == nullptr) return;
-  Unlink(*record);
-  if (active_ == window) active_ = nullptr;
-  windows_.erase(window);
+std::shared_ptr<WindowRecord> WindowTable::Pin(HWND window) const {
+  if (window == nullptr) return nullptr;
+  auto found = windows_.find(window);
+  return found == windows_.end() ? nullptr : found->second;
 }
 
-void WindowTable::Unlink(const WindowRecord& record) {
-  WindowRecord* parent = Find(record.parent);
-  if (parent == nullptr) return;
-  auto& siblings = parent->children;
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), record.handle), siblings.end());
+void WindowTable::Remove(HWND window) {
+  auto found = windows_.find(window);
+  if (found == windows_.end()) return;
+  WindowRecord& record = *found->second;
+  auto& siblings = SiblingList(record);
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), window), siblings.end());
+  record.destroyed = true;
+  if (focus_ == window) focus_ = nullptr;
+  if (active_ == window) active_ = nullptr;
+  if (capture_ == window) capture_ = nullptr;
+  windows_.erase(found);
+}
+
+std::vector<HWND>& WindowTable::SiblingList(const WindowRecord& window) {
+  if (WindowRecord* parent = Find(window.parent)) return parent->children;
+  return topLevel_;
+}
+
+const std::vector<HWND>& WindowTable::SiblingsOf(const WindowRecord& window) const {
+  if (WindowRecord* parent = Find(window.parent)) return parent->children;
+  return topLevel_;
+}
+
+void WindowTable::Restack(const WindowRecord& window, HWND after, bool toBottom) {
+  auto& siblings = SiblingList(window);
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), window.handle), siblings.end());
+  auto at = siblings.begin();
+  if (toBottom) {
+    at = siblings.end();
+  } else if (after != nullptr) {
+    at = std::find(siblings.begin(), siblings.end(), after);
+    if (at != siblings.end()) ++at;
+  }
+  siblings.insert(at, window.handle);
 }
 
 std::vector<HWND> WindowTable::OwnedBy(HWND owner) const {
   std::vector<HWND> owned;
-  for (const auto& [handle, record] : windows_) {
-    if (record->owner == owner) owned.push_back(handle);
+  for (HWND handle : topLevel_) {
+    if (Find(handle)->owner == owner) owned.push_back(handle);
   }
   return owned;
+}
+
+bool WindowTable::AnyOfClass(const WindowClass* windowClass) const {
+  return std::any_of(windows_.begin(), windows_.end(), [&](const auto& entry) {
+    return entry.second->windowClass.get() == windowClass;
+  });
 }
 
 }  // namespace win32

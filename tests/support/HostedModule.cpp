@@ -21,6 +21,11 @@ HostedModule::HostedModule(Options options)
   PcSetHostTransport(std::make_unique<RecordingTransport>(
       std::make_unique<simhost::InProcessTransport>(*host_), log_));
   if (options.mainWindow) {
+    WNDCLASSEXW mainClass{};
+    mainClass.cbSize = sizeof(mainClass);
+    mainClass.lpfnWndProc = DefWindowProcW;
+    mainClass.lpszClassName = _T("SendrelConsoleMain");
+    RegisterClassExW(&mainClass);  // registered by the first fixture of the process
     window_ = CreateWindowExW(0, _T("SendrelConsoleMain"), _T("Sendrel console"), 0, 0, 0, 640,
                               480, nullptr, nullptr, nullptr, nullptr);
     SetActiveWindow(window_);

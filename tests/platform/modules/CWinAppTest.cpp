@@ -100,6 +100,11 @@ TEST(CWinAppDeathTest, NamesPointingAtOwnStorageMustBeClearedBeforeDestruction) 
 TEST(CWinAppTest, DoMessageBoxShowsWithTheAppNameAndTheActiveWindow) {
   PresenterScope<HeadlessPresenter> presenter;
   presenter->ScriptAnswer(IDNO);
+  WNDCLASSEXW frameClass{};
+  frameClass.cbSize = sizeof(frameClass);
+  frameClass.lpfnWndProc = DefWindowProcW;
+  frameClass.lpszClassName = u"Frame";
+  RegisterClassExW(&frameClass);
   HWND active = CreateWindowExW(0, u"Frame", u"Console", WS_OVERLAPPED, 0, 0, 100, 100, nullptr,
                                 nullptr, nullptr, nullptr);
   SetActiveWindow(active);

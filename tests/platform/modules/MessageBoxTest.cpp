@@ -8,6 +8,7 @@
 #include "platform/win32/MessageBox.h"
 #include "platform/extras/MessageBoxButtons.h"
 #include "platform/extras/PresenterScope.h"
+#include "platform/win32/Window.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ TEST(HeadlessPresenterTest, RecordsEveryBoxInOrderAndAnswersFromTheScript) {
   PresenterScope<HeadlessPresenter> presenter;
   presenter->ScriptAnswer(IDNO);
   presenter->ScriptAnswer(IDCANCEL);
-  auto owner = reinterpret_cast<HWND>(static_cast<UINT_PTR>(0x40));
+  HWND owner = CreateWindowExW(0, u"Static", u"Console", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, nullptr,
+                               nullptr, nullptr);
 
   EXPECT_EQ(MessageBoxW(owner, u"first", u"Caption", MB_YESNO), IDNO);
   EXPECT_EQ(MessageBoxW(nullptr, u"second", u"Caption", MB_OKCANCEL), IDCANCEL);
@@ -65,6 +67,7 @@ TEST(HeadlessPresenterTest, RecordsEveryBoxInOrderAndAnswersFromTheScript) {
 
   presenter->Clear();
   EXPECT_TRUE(presenter->MessageBoxes().empty());
+  DestroyWindow(owner);
 }
 
 TEST(HeadlessPresenterTest, UnknownButtonSetIsRefusedWithoutShowingAnything) {

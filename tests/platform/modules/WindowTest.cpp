@@ -99,7 +99,7 @@ TEST_F(WindowTest, DestroyingAChildLeavesItsSiblings) {
 
 TEST(WindowHandleTest, BadHandlesAndMissingParentsAreRefused) {
   EXPECT_EQ(Make(nullptr, WS_CHILD), nullptr);
-  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_TLW_WITH_WSCHILD));
   auto bogus = reinterpret_cast<HWND>(static_cast<UINT_PTR>(0x99));
   EXPECT_EQ(Make(bogus, WS_POPUP), nullptr);
   EXPECT_FALSE(IsWindow(bogus));

@@ -1,0 +1,196 @@
+#include "platform/extras/HeadlessDriver.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/extras/InputRouter.h"
+#include "platform/win32/CommCtrl.h"
+#include "platform/win32/Controls.h"
+#include "platform/win32/Dialog.h"
+#include "platform/win32/Messages.h"
+#include "platform/win32/Window.h"
+
+namespace win32 {
+namespace {
+
+constexpr int kComboEditId = 1001;
+constexpr LPARAM kKeyUpBits = static_cast<LPARAM>(0xC0000000u);
+constexpr LPARAM kAltBit = static_cast<LPARAM>(0x20000000u);
+
+POINT CenterOf(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return POINT{client.right / 2, client.bottom / 2};
+}
+
+WPARAM MouseKeys(unsigned modifiers, WPARAM button) {
+  WPARAM keys = button;
+  if ((modifiers & HeadlessDriver::kShift) != 0) keys |= MK_SHIFT;
+  if ((modifiers & HeadlessDriver::kControl) != 0) keys |= MK_CONTROL;
+  return keys;
+}
+
+std::u16string TextOf(HWND window) {
+  std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+std::u16string WithoutMnemonic(const std::u16string& text) {
+  std::u16string plain;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == u'&' && at + 1 < text.size()) ++at;
+    plain.push_back(text[at]);
+  }
+  return plain;
+}
+
+bool IsClass(HWND window, std::u16string_view name) {
+  WCHAR className[32] = {};
+  GetClassNameW(window, className, 32);
+  return std::u16string_view(className) == name;
+}
+
+// Where a person types into the control: a combo box's edit, or the control itself.
+HWND TypingTarget(HWND control) {
+  if (IsClass(control, WC_COMBOBOXW)) {
+    if (HWND edit = GetDlgItem(control, kComboEditId)) return edit;
+  }
+  return control;
+}
+
+bool Key(UINT message, UINT virtualKey, bool up, bool alt) {
+  LPARAM lParam = 1 | (up ? kKeyUpBits : 0) | (alt ? kAltBit : 0);
+  return InputRouter::Key(message, virtualKey, lParam);
+}
+
+std::vector<UINT> ModifierKeys(unsigned modifiers) {
+  std::vector<UINT> keys;
+  if ((modifiers & HeadlessDriver::kShift) != 0) keys.push_back(VK_SHIFT);
+  if ((modifiers & HeadlessDriver::kControl) != 0) keys.push_back(VK_CONTROL);
+  if ((modifiers & HeadlessDriver::kAlt) != 0) keys.push_back(VK_MENU);
+  return keys;
+}
+
+bool RowPoint(HWND list, int row, POINT& point) {
+  RECT rect{};
+  rect.left = LVIR_LABEL;
+  if (SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rect)) == FALSE) {
+    return false;
+  }
+  point = POINT{rect.left + 4, (rect.top + rect.bottom) / 2};
+  return true;
+}
+
+HWND FindButton(HWND dialog, std::u16string_view text) {
+  for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (IsClass(child, WC_BUTTONW) && WithoutMnemonic(TextOf(child)) == text) return child;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool HeadlessDriver::Click(HWND window) { return ClickAt(window, CenterOf(window)); }
+
+bool HeadlessDriver::ClickAt(HWND window, POINT client, unsigned modifiers) {
+  if (!InputRouter::Mouse(window, WM_LBUTTONDOWN, MouseKeys(modifiers, MK_LBUTTON), client)) return false;
+  if (!IsWindow(window)) return true;
+  InputRouter::Mouse(window, WM_LBUTTONUP, MouseKeys(modifiers, 0), client);
+  return true;
+}
+
+bool HeadlessDriver::DoubleClickAt(HWND window, POINT client) {
+  if (!ClickAt(window, client)) return false;
+  if (!IsWindow(window)) return true;
+  if (!InputRouter::Mouse(window, WM_LBUTTONDBLCLK, MK_LBUTTON, client)) return true;
+  if (IsWindow(window)) InputRouter::Mouse(window, WM_LBUTTONUP, 0, client);
+  return true;
+}
+
+bool HeadlessDriver::RightClickAt(HWND window, POINT client) {
+  if (!InputRouter::Mouse(window, WM_RBUTTONDOWN, MK_RBUTTON, client)) return false;
+  if (IsWindow(window)) InputRouter::Mouse(window, WM_RBUTTONUP, 0, client);
+  return true;
+}
+
+bool HeadlessDriver::TypeText(HWND control, std::u16string_view text) {
+  HWND target = TypingTarget(control);
+  RECT client{};
+  GetClientRect(target, &client);
+  // At the right end of the control, so the caret lands after the text.
+  if (!ClickAt(target, POINT{client.right > 1 ? client.right - 1 : 0, client.bottom / 2})) return false;
+  for (char16_t c : text) {
+    if (!InputRouter::Key(WM_CHAR, c, 1)) return false;
+  }
+  return true;
+}
+
+bool HeadlessDriver::ReplaceText(HWND control, std::u16string_view text) {
+  HWND target = TypingTarget(control);
+  if (!ClickAt(target, CenterOf(target))) return false;
+  if (!PressKey(VK_HOME) || !PressKey(VK_END, kShift)) return false;
+  for (char16_t c : text) {
+    if (!InputRouter::Key(WM_CHAR, c, 1)) return false;
+  }
+  return true;
+}
+
+bool HeadlessDriver::PressKey(UINT virtualKey, unsigned modifiers) {
+  bool alt = (modifiers & kAlt) != 0;
+  std::vector<UINT> held = ModifierKeys(modifiers);
+  for (UINT key : held) {
+    if (!Key(key == VK_MENU ? WM_SYSKEYDOWN : WM_KEYDOWN, key, false, key == VK_MENU)) return false;
+  }
+  bool delivered = Key(alt ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, false, alt);
+  if (delivered) Key(alt ? WM_SYSKEYUP : WM_KEYUP, virtualKey, true, alt);
+  for (auto key = held.rbegin(); key != held.rend(); ++key) {
+    Key(*key == VK_MENU ? WM_SYSKEYUP : WM_KEYUP, *key, true, false);
+  }
+  return delivered;
+}
+
+bool HeadlessDriver::PressButton(HWND dialog, int id) {
+  HWND button = GetDlgItem(dialog, id);
+  return button != nullptr && Click(button);
+}
+
+bool HeadlessDriver::PressButton(HWND dialog, std::u16string_view text) {
+  HWND button = FindButton(dialog, text);
+  return button != nullptr && Click(button);
+}
+
+bool HeadlessDriver::ChooseComboEntry(HWND combo, int index) {
+  if (!InputRouter::Accepts(combo) || index < 0 || index >= SendMessageW(combo, CB_GETCOUNT, 0, 0)) return false;
+  if (SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) == FALSE) {
+    RECT client{};
+    GetClientRect(combo, &client);
+    if (!ClickAt(combo, POINT{client.right > 1 ? client.right - 1 : 0, client.bottom / 2})) return false;
+  }
+  // The pick in the open list: the selection as the list sets it, then the notifications.
+  HWND parent = GetAncestor(combo, GA_PARENT);
+  auto id = static_cast<WORD>(GetDlgCtrlID(combo));
+  SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  SendMessageW(parent, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+  if (!IsWindow(combo)) return true;
+  SendMessageW(parent, WM_COMMAND, MAKEWPARAM(id, CBN_SELENDOK), reinterpret_cast<LPARAM>(combo));
+  if (IsWindow(combo)) SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+  return true;
+}
+
+bool HeadlessDriver::SelectListRow(HWND list, int row, unsigned modifiers) {
+  POINT point{};
+  return RowPoint(list, row, point) && ClickAt(list, point, modifiers);
+}
+
+bool HeadlessDriver::RightClickListRow(HWND list, int row) {
+  POINT point{};
+  return RowPoint(list, row, point) && RightClickAt(list, point);
+}
+
+bool HeadlessDriver::DoubleClickListRow(HWND list, int row) {
+  POINT point{};
+  return RowPoint(list, row, point) && DoubleClickAt(list, point);
+}
+
+}  // namespace win32

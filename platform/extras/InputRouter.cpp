@@ -1,0 +1,70 @@
+#include "platform/extras/InputRouter.h"
+
+#include <string>
+
+#include "platform/win32/Dialog.h"
+#include "platform/win32/Messages.h"
+#include "platform/win32/Window.h"
+
+namespace win32 {
+namespace {
+
+bool IsDialog(HWND window) {
+  WCHAR name[16] = {};
+  GetClassNameW(window, name, 16);
+  return std::u16string_view(name) == u"#32770";
+}
+
+bool EnabledUpToRoot(HWND window) {
+  for (HWND at = window; at != nullptr; at = GetAncestor(at, GA_PARENT)) {
+    if (!IsWindowEnabled(at)) return false;
+  }
+  return true;
+}
+
+bool IsButtonDown(UINT message) {
+  return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_LBUTTONDBLCLK ||
+         message == WM_RBUTTONDBLCLK;
+}
+
+}  // namespace
+
+bool InputRouter::Accepts(HWND window) {
+  return IsWindow(window) && IsWindowVisible(window) && EnabledUpToRoot(window);
+}
+
+bool InputRouter::Mouse(HWND window, UINT message, WPARAM keys, POINT client) {
+  POINT screen = client;
+  if (!ClientToScreen(window, &screen)) return false;
+  HWND target = GetCapture() != nullptr ? GetCapture() : window;
+  POINT point = screen;
+  ScreenToClient(target, &point);
+  if (!Accepts(target)) return false;
+  SetCursorPos(screen.x, screen.y);
+  HWND root = GetAncestor(target, GA_ROOT);
+  if (IsButtonDown(message) && root != GetActiveWindow()) SetActiveWindow(root);
+  PostMessageW(target, message, keys, MAKELPARAM(point.x, point.y));
+  DispatchWaiting();
+  return true;
+}
+
+bool InputRouter::Key(UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND target = GetFocus() != nullptr ? GetFocus() : GetActiveWindow();
+  if (!Accepts(target)) return false;
+  PostMessageW(target, message, wParam, lParam);
+  DispatchWaiting();
+  return true;
+}
+
+void InputRouter::DispatchWaiting() {
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE) && message.message != WM_QUIT) {
+    PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
+    HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (root != nullptr && IsDialog(root) && IsDialogMessageW(root, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+}  // namespace win32
