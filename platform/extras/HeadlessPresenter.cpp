@@ -37,10 +37,10 @@ std::vector<TrackedMenuRecord::Item> MenuItems(HMENU menu) {
   return items;
 }
 
-bool Choosable(const std::vector<TrackedMenuRecord::Item>& items, UINT command) {
-  return std::any_of(items.begin(), items.end(), [&](const TrackedMenuRecord::Item& item) {
-    return item.enabled && !item.separator && !item.popup && item.id == command;
-  });
+// Whether a person can choose the command: an enabled command item of the menu or a submenu.
+bool Choosable(HMENU menu, UINT command) {
+  UINT state = GetMenuState(menu, command, MF_BYCOMMAND);
+  return state != static_cast<UINT>(-1) && (state & (MF_GRAYED | MF_DISABLED | MF_POPUP | MF_SEPARATOR)) == 0;
 }
 
 std::string Describe(HWND window) {
@@ -95,7 +95,7 @@ UINT HeadlessPresenter::ChooseMenuItem(const TrackedMenuRequest& request) {
     if (unscripted_ == Unscripted::kCancel) return 0;
     FailUnscripted("a menu is tracked for " + Describe(request.owner));
   }
-  if (step->command != 0 && !Choosable(record.items, step->command)) {
+  if (step->command != 0 && !Choosable(request.menu, step->command)) {
     menus_.push_back(record);
     throw PresenterError("headless presenter: the tracked menu has no enabled command " +
                          std::to_string(step->command));

@@ -112,7 +112,7 @@ LRESULT DefaultProcessing(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
         SaveFocus(dialog, *state);
-      } else {
+      } else if (IsWindow(state->savedFocus) && IsChild(dialog, state->savedFocus)) {
         RestoreFocus(dialog, *state);
       }
       return 0;

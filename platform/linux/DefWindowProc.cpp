@@ -96,11 +96,6 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
       if (wParam == VK_F1) return SendHelp(window);
       return 0;
     case WM_RBUTTONUP: return SendContextMenu(window, lParam);
-    case WM_ACTIVATE:
-      if (LOWORD(wParam) != WA_INACTIVE && !win32::IsSelfOrDescendant(window, GetFocus())) {
-        SetFocus(window);
-      }
-      return 0;
     case WM_WINDOWPOSCHANGED:
       if (lParam != 0) SendMoveAndSize(window, *reinterpret_cast<const WINDOWPOS*>(lParam));
       return 0;

@@ -62,6 +62,10 @@ HWND SetActiveWindow(HWND window) {
   table.SetActive(root);
   win32::Notify(win32::WindowEventKind::kActivated, root);
   SendMessageW(root, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), reinterpret_cast<LPARAM>(previous));
+  // An activated window without the focus in it gets the focus itself.
+  if (table.active() == root && !win32::IsSelfOrDescendant(root, table.focus()) && CanTakeFocus(root)) {
+    SetFocus(root);
+  }
   return previous;
 }
 
