@@ -130,7 +130,9 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialogTe
                    ? LoadMenuW(instance, NameOf(dialogTemplate.menu))
                    : nullptr;
   LPCWSTR className = dialogTemplate.windowClass.IsNone() ? WC_DIALOG : NameOf(dialogTemplate.windowClass);
-  HWND dialog = CreateWindowExW(dialogTemplate.exStyle, className, dialogTemplate.title.c_str(), style,
+  // A DS_CONTROL dialog sits in another one, whose Tab and mnemonics reach into it.
+  DWORD exStyle = dialogTemplate.exStyle | ((style & DS_CONTROL) != 0 ? WS_EX_CONTROLPARENT : 0u);
+  HWND dialog = CreateWindowExW(exStyle, className, dialogTemplate.title.c_str(), style,
                                 rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                                 parent, menu, instance, nullptr);
   if (dialog == nullptr) {
