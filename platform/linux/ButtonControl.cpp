@@ -20,7 +20,7 @@ struct ButtonState : ControlState {
   bool tracking = false;   // the mouse went down on the button and has not come up yet
 };
 
-UINT TypeOf(HWND button) { return static_cast<UINT>(GetWindowLongW(button, GWL_STYLE)) & BS_TYPEMASK; }
+UINT TypeOf(HWND button) { return StyleOf(button) & BS_TYPEMASK; }
 
 bool IsRadio(UINT type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
 bool IsCheckBox(UINT type) {
@@ -64,7 +64,7 @@ std::vector<HWND> GroupSiblings(HWND button) {
   }
   auto at = std::find(siblings.begin(), siblings.end(), button);
   if (at == siblings.end()) return {};
-  auto isStart = [](HWND window) { return (GetWindowLongW(window, GWL_STYLE) & static_cast<LONG>(WS_GROUP)) != 0; };
+  auto isStart = [](HWND window) { return (StyleOf(window) & WS_GROUP) != 0; };
   auto first = at;
   while (first != siblings.begin() && !isStart(*first)) --first;
   auto last = std::next(at);
@@ -152,12 +152,12 @@ LRESULT HandleButtonMessage(HWND button, ButtonState& state, UINT message, WPARA
       return 0;
     case WM_SETFOCUS:
       state.focused = true;
-      if ((GetWindowLongW(button, GWL_STYLE) & static_cast<LONG>(BS_NOTIFY)) != 0) NotifyParent(button, BN_SETFOCUS);
+      if ((StyleOf(button) & BS_NOTIFY) != 0) NotifyParent(button, BN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS:
       state.focused = false;
       state.pushed = false;
-      if ((GetWindowLongW(button, GWL_STYLE) & static_cast<LONG>(BS_NOTIFY)) != 0) NotifyParent(button, BN_KILLFOCUS);
+      if ((StyleOf(button) & BS_NOTIFY) != 0) NotifyParent(button, BN_KILLFOCUS);
       return 0;
     default: return DefWindowProcW(button, message, wParam, lParam);
   }

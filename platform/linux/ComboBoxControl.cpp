@@ -30,7 +30,6 @@ struct ComboState : ControlState {
   bool settingEdit = false;   // the combo box itself changes the edit's text
 };
 
-DWORD StyleOf(HWND combo) { return static_cast<DWORD>(GetWindowLongW(combo, GWL_STYLE)); }
 bool IsList(HWND combo) { return (StyleOf(combo) & 0x3u) == CBS_DROPDOWNLIST; }
 
 int Count(const ComboState& state) { return static_cast<int>(state.items.size()); }
@@ -38,21 +37,17 @@ bool Valid(const ComboState& state, WPARAM index) {
   return static_cast<int>(index) >= 0 && static_cast<int>(index) < Count(state);
 }
 
-char16_t Folded(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c; }
-
 bool StartsWith(const std::u16string& text, std::u16string_view prefix) {
   return prefix.size() <= text.size() &&
          std::equal(prefix.begin(), prefix.end(), text.begin(),
-                    [](char16_t a, char16_t b) { return Folded(a) == Folded(b); });
+                    [](char16_t a, char16_t b) { return FoldCase(a) == FoldCase(b); });
 }
 
-bool SameText(const std::u16string& text, std::u16string_view other) {
-  return text.size() == other.size() && StartsWith(text, other);
-}
+bool SameText(const std::u16string& text, std::u16string_view other) { return SameTextIgnoringCase(text, other); }
 
 bool Before(const std::u16string& left, const std::u16string& right) {
   return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(),
-                                      [](char16_t a, char16_t b) { return Folded(a) < Folded(b); });
+                                      [](char16_t a, char16_t b) { return FoldCase(a) < FoldCase(b); });
 }
 
 // Shows `text` where the combo box shows its selection.

@@ -50,10 +50,4 @@ void SetOwnText(HWND window, std::u16string text) {
   Notify(WindowEventKind::kTextChanged, window);
 }
 
-std::u16string WindowText(HWND window) {
-  std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 }  // namespace win32

@@ -50,7 +50,4 @@ bool InClientArea(HWND control, POINT point);
 // Sets the window's own text (as DefWindowProcW keeps it) and tells the presenter.
 void SetOwnText(HWND window, std::u16string text);
 
-// The window's text through WM_GETTEXT.
-std::u16string WindowText(HWND window);
-
 }  // namespace win32

@@ -193,11 +193,9 @@ INT_PTR RunModal(HINSTANCE instance, const std::optional<DialogTemplate>& dialog
   if (!dialogTemplate) return -1;
   HWND owner = win32::RootOf(parent);
   HWND focusBefore = GetFocus();
-  HWND dialog = CreateDialogFromTemplate(instance, *dialogTemplate, owner, dialogProc, initParam);
+  win32::ScopedWindow dialog(CreateDialogFromTemplate(instance, *dialogTemplate, owner, dialogProc, initParam));
   if (dialog == nullptr) return -1;
-  INT_PTR result = win32::RunModalLoop(dialog, owner, focusBefore);
-  if (IsWindow(dialog)) DestroyWindow(dialog);
-  return result;
+  return win32::RunModalLoop(dialog.get(), owner, focusBefore);
 }
 
 }  // namespace

@@ -78,9 +78,7 @@ UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned) {
   if (translated != nullptr) *translated = FALSE;
   HWND control = GetDlgItem(dialog, id);
   if (control == nullptr) return 0;
-  std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, u'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-  auto value = ParseDecimal(text, isSigned != FALSE);
+  auto value = ParseDecimal(win32::WindowText(control), isSigned != FALSE);
   if (!value || !FitsResult(*value, isSigned != FALSE)) return 0;
   if (translated != nullptr) *translated = TRUE;
   return static_cast<UINT>(*value);

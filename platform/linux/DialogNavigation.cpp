@@ -13,9 +13,6 @@
 namespace win32 {
 namespace {
 
-DWORD StyleOf(HWND window) { return static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)); }
-DWORD ExStyleOf(HWND window) { return static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)); }
-
 void CollectControls(HWND container, std::vector<HWND>& into) {
   for (HWND child = GetWindow(container, GW_CHILD); child != nullptr;
        child = GetWindow(child, GW_HWNDNEXT)) {
@@ -27,8 +24,6 @@ void CollectControls(HWND container, std::vector<HWND>& into) {
   }
 }
 
-WCHAR Folded(WCHAR c) { return c >= u'a' && c <= u'z' ? static_cast<WCHAR>(c - 32) : c; }
-
 // The character after the first lone '&' of the text, or 0.
 WCHAR MnemonicOf(const std::u16string& text) {
   for (std::size_t at = 0; at + 1 < text.size(); ++at) {
@@ -37,22 +32,16 @@ WCHAR MnemonicOf(const std::u16string& text) {
       ++at;
       continue;
     }
-    return Folded(text[at + 1]);
+    return FoldCase(text[at + 1]);
   }
   return 0;
-}
-
-std::u16string TextOf(HWND window) {
-  std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
 }
 
 bool HasMnemonic(HWND control, WCHAR character) {
   LRESULT code = DialogCodeOf(control);
   if ((code & DLGC_STATIC) != 0 && (StyleOf(control) & SS_NOPREFIX) != 0) return false;
   if ((code & (DLGC_STATIC | DLGC_BUTTON)) == 0) return false;
-  return MnemonicOf(TextOf(control)) == Folded(character);
+  return MnemonicOf(WindowText(control)) == FoldCase(character);
 }
 
 // Rotates `controls` so that the search starts right after `from`.

@@ -27,7 +27,6 @@ struct EditState : ControlState {
   bool modified = false;
 };
 
-DWORD StyleOf(HWND edit) { return static_cast<DWORD>(GetWindowLongW(edit, GWL_STYLE)); }
 bool HasStyle(HWND edit, DWORD style) { return (StyleOf(edit) & style) != 0; }
 
 std::u16string& TextOf(HWND edit) { return Windows().Find(edit)->text; }

@@ -44,7 +44,6 @@ struct ListViewState : ControlState {
   bool pressed = false;
 };
 
-DWORD StyleOf(HWND list) { return static_cast<DWORD>(GetWindowLongW(list, GWL_STYLE)); }
 int Count(const ListViewState& state) { return static_cast<int>(state.items.size()); }
 bool Valid(const ListViewState& state, int index) { return index >= 0 && index < Count(state); }
 

@@ -174,10 +174,8 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
 
   HWND focusBefore = GetFocus();
   HWND ownerRoot = win32::RootOf(owner);
-  HWND box = CreateDialogIndirectParamW(nullptr, boxTemplate.get(), ownerRoot, MessageBoxProcedure,
-                                        reinterpret_cast<LPARAM>(&context));
+  win32::ScopedWindow box(CreateDialogIndirectParamW(nullptr, boxTemplate.get(), ownerRoot, MessageBoxProcedure,
+                                                     reinterpret_cast<LPARAM>(&context)));
   if (box == nullptr) return 0;
-  INT_PTR result = win32::RunModalLoop(box, ownerRoot, focusBefore, &request);
-  if (IsWindow(box)) DestroyWindow(box);
-  return static_cast<int>(result);
+  return static_cast<int>(win32::RunModalLoop(box.get(), ownerRoot, focusBefore, &request));
 }

@@ -12,7 +12,7 @@ struct StaticState : ControlState {
   HICON icon = nullptr;
 };
 
-bool Notifies(HWND label) { return (GetWindowLongW(label, GWL_STYLE) & static_cast<LONG>(SS_NOTIFY)) != 0; }
+bool Notifies(HWND label) { return (StyleOf(label) & SS_NOTIFY) != 0; }
 
 LRESULT HandleStaticMessage(HWND label, StaticState& state, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {

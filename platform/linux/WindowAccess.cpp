@@ -65,4 +65,31 @@ bool EnabledUpToRoot(HWND window) {
   return false;
 }
 
+DWORD StyleOf(HWND window) {
+  WindowRecord* record = Windows().Find(window);
+  return record != nullptr ? record->style : 0;
+}
+
+DWORD ExStyleOf(HWND window) {
+  WindowRecord* record = Windows().Find(window);
+  return record != nullptr ? record->exStyle : 0;
+}
+
+std::u16string WindowText(HWND window) {
+  std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void DestroyWindowIfAlive::operator()(HWND__* window) const {
+  if (IsWindow(window)) DestroyWindow(window);
+}
+
+WCHAR FoldCase(WCHAR c) { return c >= u'a' && c <= u'z' ? static_cast<WCHAR>(c - (u'a' - u'A')) : c; }
+
+bool SameTextIgnoringCase(std::u16string_view left, std::u16string_view right) {
+  return left.size() == right.size() &&
+         std::equal(left.begin(), left.end(), right.begin(), [](WCHAR a, WCHAR b) { return FoldCase(a) == FoldCase(b); });
+}
+
 }  // namespace win32

@@ -3,6 +3,8 @@
 // family walks (top-level window, descendants) that focus, activation and destruction need.
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/extras/Presenter.h"
@@ -29,5 +31,23 @@ bool IsSelfOrDescendant(HWND ancestor, HWND window);
 
 // Whether `window` and all its ancestors up to its top-level window are enabled.
 bool EnabledUpToRoot(HWND window);
+
+// The style and extended style of a window; 0 for a bad handle.
+DWORD StyleOf(HWND window);
+DWORD ExStyleOf(HWND window);
+
+// The window's text, through WM_GETTEXT.
+std::u16string WindowText(HWND window);
+
+// A window destroyed on every way out of a scope (a presenter's failure included), unless it
+// is gone already.
+struct DestroyWindowIfAlive {
+  void operator()(HWND__* window) const;
+};
+using ScopedWindow = std::unique_ptr<HWND__, DestroyWindowIfAlive>;
+
+// An ASCII letter in upper case: class names, mnemonics and combo box entries compare so.
+WCHAR FoldCase(WCHAR c);
+bool SameTextIgnoringCase(std::u16string_view left, std::u16string_view right);
 
 }  // namespace win32

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "platform/linux/ControlProcedures.h"
+#include "platform/linux/WindowAccess.h"
 #include "platform/win32/LastError.h"
 
 namespace win32 {
 namespace {
-
-char16_t Folded(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c; }
 
 bool Matches(const WindowClass& windowClass, LPCWSTR nameOrAtom) {
   if (IS_INTRESOURCE(nameOrAtom)) {
@@ -29,9 +28,7 @@ bool ValidDescription(const WNDCLASSEXW& description) {
 }  // namespace
 
 bool SameClassName(std::u16string_view left, std::u16string_view right) {
-  return left.size() == right.size() &&
-         std::equal(left.begin(), left.end(), right.begin(),
-                    [](char16_t a, char16_t b) { return Folded(a) == Folded(b); });
+  return SameTextIgnoringCase(left, right);
 }
 
 WindowClasses& WindowClasses::Instance() {

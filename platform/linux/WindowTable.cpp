@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/linux/HandleTable.h"
+
 namespace win32 {
 
 WindowTable& WindowTable::Instance() {
@@ -10,8 +12,9 @@ WindowTable& WindowTable::Instance() {
 }
 
 WindowRecord& WindowTable::Add(std::unique_ptr<WindowRecord> record) {
-  nextHandle_ += 4;  // spaced like real handles; never reused
-  record->handle = reinterpret_cast<HWND>(nextHandle_);
+  // Windows, menus, fonts and cursors draw their numbers from one source, so no handle of one
+  // kind can pass for another.
+  record->handle = reinterpret_cast<HWND>(NextHandleValue());
   std::shared_ptr<WindowRecord> entered(std::move(record));
   SiblingList(*entered).push_back(entered->handle);
   WindowRecord& added = *entered;

@@ -60,7 +60,6 @@ class WindowTable {
 
   std::map<HWND, std::shared_ptr<WindowRecord>> windows_;
   std::vector<HWND> topLevel_;
-  UINT_PTR nextHandle_ = 0x10000;
   HWND focus_ = nullptr;
   HWND active_ = nullptr;
   HWND capture_ = nullptr;

@@ -283,6 +283,7 @@ TEST_F(ModalDialogTest, AnUnscriptedDialogFailsLoudlyAndTheOwnerIsEnabledAgain) 
   EXPECT_TRUE(IsWindowEnabled(owner));
   ASSERT_EQ(presenter().ModalLoops().size(), 1u);
   EXPECT_TRUE(presenter().ModalLoops()[0].ended);
+  EXPECT_FALSE(IsWindow(presenter().ModalLoops()[0].window));  // no dialog is left behind
 }
 
 TEST_F(ModalDialogTest, ACancellingPresenterPressesEscape) {
