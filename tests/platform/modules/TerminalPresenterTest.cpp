@@ -3,8 +3,11 @@
 
 #include <sstream>
 
-#include "platform/win32/MessageBox.h"
+#include "platform/extras/PresenterScope.h"
 #include "platform/extras/TerminalPresenter.h"
+#include "platform/linux/DialogTemplateWriter.h"
+#include "platform/win32/Dialog.h"
+#include "platform/win32/MessageBox.h"
 
 namespace {
 
@@ -78,6 +81,60 @@ TEST(TerminalPresenterTest, InteractivePresenterDoesNotAskForSingleButtonBoxes) 
   win32::TerminalPresenter presenter(out, in);
   EXPECT_EQ(presenter.ShowMessageBox(Box(u"Notice", u"Shares", MB_OK)), IDOK);
   EXPECT_EQ(in.tellg(), 0);  // nothing was read
+}
+
+}  // namespace
+
+namespace {
+
+INT_PTR CALLBACK EndsOnCancel(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
+    EndDialog(dialog, IDCANCEL);
+    return TRUE;
+  }
+  return message == WM_INITDIALOG ? TRUE : FALSE;
+}
+
+INT_PTR CALLBACK NeverEnds(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return message == WM_INITDIALOG || message == WM_COMMAND ? TRUE : FALSE;
+}
+
+win32::DialogTemplateWriter PlainDialog() {
+  win32::DialogTemplateWriter writer({WS_POPUP | WS_CAPTION | DS_SETFONT, 0, 0, 0, 100, 50, u"Active \x1b[2Jsessions"}, false);
+  writer.Add({WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 10, 30, 50, 14, IDCANCEL, {}, 0x0080, u"Cancel"});
+  return writer;
+}
+
+TEST(TerminalPresenterTest, AMessageBoxWindowIsAnsweredFromTheTerminal) {
+  std::ostringstream out;
+  std::istringstream in("n\n");
+  win32::PresenterScope<win32::TerminalPresenter> presenter(out, in);
+  EXPECT_EQ(MessageBoxW(nullptr, u"Remove the share?", u"Shares", MB_YESNO), IDNO);
+  EXPECT_EQ(out.str(), "Shares: Remove the share?\n  [Yes] / No? ");
+  EXPECT_EQ(presenter->boxesShown(), 1);
+}
+
+TEST(TerminalPresenterTest, DialogsItCannotDrawAreCancelledOrFail) {
+  std::ostringstream out;
+  win32::PresenterScope<win32::TerminalPresenter> presenter(out);
+  auto cancellable = PlainDialog();
+  EXPECT_EQ(DialogBoxIndirectParamW(nullptr, cancellable.get(), nullptr, EndsOnCancel, 0), IDCANCEL);
+  EXPECT_EQ(out.str(), "sendrel: the dialog \"Active ?[2Jsessions\" cannot be shown on the terminal; cancelled\n");
+  auto stubborn = PlainDialog();
+  EXPECT_THROW(DialogBoxIndirectParamW(nullptr, stubborn.get(), nullptr, NeverEnds, 0), win32::PresenterError);
+}
+
+TEST(TerminalPresenterTest, MenusAreDismissedAndHelpIsNamed) {
+  std::ostringstream out;
+  win32::TerminalPresenter presenter(out);
+  EXPECT_EQ(presenter.ChooseMenuItem({}), 0u);
+  win32::HelpRequest help;
+  help.file = u"HKRUNZLS.CHM";
+  help.command = 0x0F;
+  help.data = 10149;
+  presenter.ShowHelp(help);
+  EXPECT_EQ(out.str(), "sendrel: a menu cannot be shown on the terminal; dismissed\n"
+                       "help: HKRUNZLS.CHM (command 15, topic 10149)\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // geometry, and a window destroyed inside its own message.
 #include <gmock/gmock.h>
 
+#include "platform/win32/Fonts.h"
 #include "platform/win32/LastError.h"
 #include "tests/platform/windows/WindowFixture.h"
 
@@ -322,6 +323,37 @@ TEST_F(WindowMessagesTest, ClientAreasExcludeTheFrameAndPointsConvert) {
   GetClientRect(child, &client);
   EXPECT_EQ(client.right, 68);
   EXPECT_EQ(client.bottom, 38);
+}
+
+TEST_F(WindowMessagesTest, IconsAndFontsAreKeptAndReleased) {
+  HWND window = Keep(MakeWindow(nullptr, WS_OVERLAPPED));
+  auto big = reinterpret_cast<HICON>(static_cast<UINT_PTR>(0x7000));
+  auto small = reinterpret_cast<HICON>(static_cast<UINT_PTR>(0x7004));
+  EXPECT_EQ(SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big)), 0);
+  EXPECT_EQ(SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small)), 0);
+  EXPECT_EQ(SendMessageW(window, WM_SETICON, ICON_BIG, 0), reinterpret_cast<LRESULT>(big));  // the previous one
+  EXPECT_EQ(SendMessageW(window, WM_GETICON, ICON_SMALL, 0), reinterpret_cast<LRESULT>(small));
+  EXPECT_EQ(SendMessageW(window, WM_GETFONT, 0, 0), 0);  // a plain window keeps no font
+
+  HGDIOBJ stock = GetStockObject(DEFAULT_GUI_FONT);
+  ASSERT_NE(stock, nullptr);
+  EXPECT_EQ(GetStockObject(DEFAULT_GUI_FONT), stock);
+  LOGFONTW description{};
+  ASSERT_EQ(GetObjectW(stock, sizeof(description), &description), static_cast<int>(sizeof(description)));
+  EXPECT_EQ(std::u16string(description.lfFaceName), u"MS Shell Dlg");
+  description.lfWeight = FW_BOLD;
+  HFONT bold = CreateFontIndirectW(&description);
+  LOGFONTW read{};
+  GetObjectW(bold, sizeof(read), &read);
+  EXPECT_EQ(read.lfWeight, FW_BOLD);
+  EXPECT_EQ(GetObjectW(bold, 4, nullptr), static_cast<int>(sizeof(LOGFONTW)));
+  EXPECT_TRUE(DeleteObject(bold));
+  EXPECT_FALSE(DeleteObject(bold));
+  EXPECT_EQ(GetObjectW(bold, sizeof(read), &read), 0);
+  EXPECT_TRUE(DeleteObject(stock));  // harmless for a stock object, which stays
+  EXPECT_EQ(GetObjectW(stock, sizeof(read), &read), static_cast<int>(sizeof(read)));
+  EXPECT_EQ(CreateFontIndirectW(nullptr), nullptr);
+  EXPECT_EQ(GetStockObject(4711), nullptr);
 }
 
 TEST_F(WindowMessagesTest, RunawayNestingFailsInsteadOfOverflowing) {
