@@ -83,7 +83,11 @@ void HeadlessPresenter::SupplyWindowInput(HWND window) {
     }
     return;
   }
-  if (unscripted_ == Unscripted::kCancel && window != nullptr && HeadlessDriver::PressKey(VK_ESCAPE)) return;
+  // Cancelling twice in a row would wait for ever on a window that does not close on Escape.
+  if (unscripted_ == Unscripted::kCancel && window != nullptr && window != cancelled_) {
+    cancelled_ = window;
+    if (HeadlessDriver::PressKey(VK_ESCAPE)) return;
+  }
   FailUnscripted(Describe(window) + " waits for input");
 }
 

@@ -7,7 +7,8 @@
 // answered with, or the id of a dialog button to press), an action (a function that acts on the
 // waiting window, typically through HeadlessDriver), or a menu choice. A message box without a
 // scripted answer gets its default button. A dialog or a menu that waits for input the script
-// does not have fails loudly (PresenterError) unless the presenter was made to cancel instead.
+// does not have fails loudly (PresenterError) unless the presenter was made to cancel instead
+// (Escape, once per window: a window that stays open then fails all the same).
 #pragma once
 
 #include <cstddef>
@@ -125,6 +126,7 @@ class HeadlessPresenter : public Presenter {
   [[noreturn]] void FailUnscripted(const std::string& what) const;
 
   Unscripted unscripted_;
+  HWND cancelled_ = nullptr;  // the window last cancelled for want of a script
   std::deque<Step> steps_;
   std::map<HWND, RecordedWindow> windows_;
   std::vector<HWND> creationOrder_;

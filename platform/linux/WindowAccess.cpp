@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/linux/WindowClasses.h"
+#include "platform/win32/Controls.h"
 #include "platform/win32/LastError.h"
 
 namespace win32 {
@@ -20,6 +21,10 @@ void Notify(WindowEventKind kind, HWND window) {
   if (const WindowRecord* record = Windows().Find(window)) {
     event.className = record->windowClass->name;
     event.text = record->text;
+    // A password is nobody's to record: the presenter sees as many stars as it has characters.
+    if (SameClassName(event.className, u"Edit") && (record->style & ES_PASSWORD) != 0) {
+      event.text.assign(record->text.size(), u'*');
+    }
     event.style = record->style;
     event.id = static_cast<int>(record->id);
     event.parent = (record->style & WS_CHILD) != 0 ? record->parent : record->owner;

@@ -95,7 +95,7 @@ ATOM RegisterClassExW(const WNDCLASSEXW* windowClass) {
 BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance) {
   auto& classes = win32::WindowClasses::Instance();
   auto found = classes.Find(className, instance);
-  if (found == nullptr || found->system) {
+  if (found == nullptr || found->system || found->instance != instance) {
     SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
     return FALSE;
   }

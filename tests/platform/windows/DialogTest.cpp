@@ -286,10 +286,13 @@ TEST_F(ModalDialogTest, AnUnscriptedDialogFailsLoudlyAndTheOwnerIsEnabledAgain) 
   EXPECT_FALSE(IsWindow(presenter().ModalLoops()[0].window));  // no dialog is left behind
 }
 
-TEST_F(ModalDialogTest, ACancellingPresenterPressesEscape) {
+TEST_F(ModalDialogTest, ACancellingPresenterPressesEscapeOnce) {
   win32::PresenterScope<win32::HeadlessPresenter> cancelling(win32::HeadlessPresenter::Unscripted::kCancel);
   DialogEvents events;
   EXPECT_EQ(Run(events), IDCANCEL);
+  DialogEvents stubborn;
+  stubborn.endOnOkCancel = false;  // Escape does not close it: failing beats waiting for ever
+  EXPECT_THROW(Run(stubborn), win32::PresenterError);
 }
 
 TEST_F(ModalDialogTest, BadOwnersAndTemplatesFail) {

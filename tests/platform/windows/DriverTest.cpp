@@ -145,6 +145,9 @@ TEST_F(DriverTest, ThePresenterRecordsWindowsWithTheirState) {
   EXPECT_FALSE(presenter().Window(GetDlgItem(dialog, kButtonId))->enabled());
   EXPECT_TRUE(presenter().Window(dialog)->visible());
   EXPECT_EQ(presenter().FocusChanges().back(), edit);
+  SetWindowLongW(edit, GWL_STYLE, GetWindowLongW(edit, GWL_STYLE) | static_cast<LONG>(ES_PASSWORD));
+  SetWindowTextW(edit, u"secret");
+  EXPECT_EQ(presenter().Window(edit)->text, u"******");  // a password is not recorded
   DestroyWindow(dialog);
   EXPECT_TRUE(presenter().Window(edit)->destroyed);
   std::vector<std::u16string> classes;
