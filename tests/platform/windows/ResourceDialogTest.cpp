@@ -9,6 +9,9 @@
 #include "platform/win32/LastError.h"
 #include "platform/win32/Modules.h"
 #include "tests/platform/windows/WindowFixture.h"
+#include "platform/win32/CommCtrl.h"
+#include "platform/win32/Menu.h"
+#include "resources/common/ResourceIds.h"
 #include "tests/resources/TestPageIds.h"
 
 namespace windowtest {
@@ -106,6 +109,29 @@ TEST_F(ResourceDialogTest, AMissingTemplateIsNamedAsSuch) {
   SetLastError(0);
   EXPECT_EQ(CreateDialogParamW(library, MAKEINTRESOURCEW(4711), sheet, PageProcedure, 0), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND));
+}
+
+TEST_F(ResourceDialogTest, TheProductsSessionsDialogGetsItsMenuBarAndList) {
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES};
+  ASSERT_TRUE(InitCommonControlsEx(&controls));
+  HMODULE product = LoadLibraryW(win32::Utf8ToUtf16(std::string(SENDREL_RESOURCE_DIR_DEFAULT) + "HKRUMNSS.DLL").c_str());
+  ASSERT_NE(product, nullptr);
+  HWND dialog = CreateDialogParamW(product, MAKEINTRESOURCEW(IDD_ACTIVE_SESSIONS), sheet, PageProcedure, 0);
+  ASSERT_NE(dialog, nullptr);
+  HMENU bar = GetMenu(dialog);
+  ASSERT_NE(bar, nullptr);
+  WCHAR text[32] = {};
+  GetMenuStringW(bar, 0, text, 32, MF_BYPOSITION);
+  EXPECT_EQ(std::u16string(text), u"&File");
+  HMENU file = GetSubMenu(bar, 0);
+  EXPECT_EQ(GetMenuItemID(file, 0), static_cast<UINT>(ID_SESSION_END));
+  EXPECT_EQ(GetMenuState(file, 1, MF_BYPOSITION), static_cast<UINT>(MF_SEPARATOR));
+  EXPECT_EQ(GetMenuItemID(file, 2), static_cast<UINT>(ID_SESSION_CLOSE));
+  EXPECT_EQ(ClassOf(GetDlgItem(dialog, IDC_SESSION_LIST)), WC_LISTVIEWW);
+  EXPECT_EQ(GetWindow(dialog, GW_OWNER), sheet);
+  DestroyWindow(dialog);
+  EXPECT_FALSE(IsMenu(bar));  // the dialog's menu bar goes with it
+  FreeLibrary(product);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // geometry, and a window destroyed inside its own message.
 #include <gmock/gmock.h>
 
+#include "platform/extras/HeadlessDriver.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/LastError.h"
 #include "tests/platform/windows/WindowFixture.h"
@@ -323,6 +324,22 @@ TEST_F(WindowMessagesTest, ClientAreasExcludeTheFrameAndPointsConvert) {
   GetClientRect(child, &client);
   EXPECT_EQ(client.right, 68);
   EXPECT_EQ(client.bottom, 38);
+}
+
+TEST_F(WindowMessagesTest, ARightClickBecomesAContextMenuThatTravelsToTheParent) {
+  HWND frame = Keep(CreateWindowExW(0, RecordingClass(), u"", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, nullptr,
+                                    nullptr, nullptr, nullptr));
+  HWND child = CreateWindowExW(0, RecordingClass(), u"", WS_CHILD | WS_VISIBLE, 10, 20, 50, 30, frame, nullptr,
+                               nullptr, nullptr);
+  log().Clear();
+  ASSERT_TRUE(win32::HeadlessDriver::RightClickAt(child, POINT{5, 6}));
+  EXPECT_THAT(log().Sequence({WM_RBUTTONDOWN, WM_RBUTTONUP, WM_CONTEXTMENU}),
+              ElementsAre(Pair(child, WM_RBUTTONDOWN), Pair(child, WM_RBUTTONUP), Pair(child, WM_CONTEXTMENU),
+                          Pair(frame, WM_CONTEXTMENU)));
+  const Received& atFrame = log().received.back();
+  EXPECT_EQ(atFrame.wParam, reinterpret_cast<WPARAM>(child));  // the window clicked
+  EXPECT_EQ(static_cast<SHORT>(LOWORD(atFrame.lParam)), 100 + 10 + 5);  // in screen coordinates
+  EXPECT_EQ(static_cast<SHORT>(HIWORD(atFrame.lParam)), 100 + 20 + 6);
 }
 
 TEST_F(WindowMessagesTest, IconsAndFontsAreKeptAndReleased) {
