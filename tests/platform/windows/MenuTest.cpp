@@ -11,7 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr UINT kEndSession = 40001, kRefresh = 40002, kProperties = 40003, kDetails = 40004;
+constexpr UINT kEndSession = 40001, kRefresh = 40002, kDetails = 40004;
 
 std::vector<BYTE> Words(std::initializer_list<unsigned> words) {
   std::vector<BYTE> bytes;
