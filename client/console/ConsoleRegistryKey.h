@@ -3,10 +3,8 @@
 // "Software\Orvane\Quillon Express\Console\", so callers name only their relative path.
 #pragma once
 
+#include "client/core/CoreUserSettings.h"
 #include "platform/win32/Registry.h"
-
-// Root of the console's settings under HKEY_CURRENT_USER, ending with a backslash.
-inline constexpr const WCHAR* kConsoleSettingsRoot = _T("Software\\Orvane\\Quillon Express\\Console\\");
 
 // Opens or creates root\subkey below the root of the console's settings, with the registry class
 // and access given. Returns 0 and the key in *result on success, a registry error code otherwise.
