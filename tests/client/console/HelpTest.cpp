@@ -3,6 +3,7 @@
 // headless presenter records it.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "client/console/ConsoleHelp.h"
