@@ -8,4 +8,6 @@
 // The file name of the path: "C:\\help\\hkrunzls.chm" and "/opt/mri/hkrunzls.chm" both give
 // "hkrunzls.chm"; a path without a separator is its own name; a path that ends with a separator
 // names a folder and gives the empty name.
-win32::WideStringView ConsoleFileNameOfPath(win32::WideStringView path);
+win32::WideString ConsoleFileNameOfPath(win32::WideStringView path);
+// The same for a zero-terminated path; a null path gives the empty name.
+win32::WideString ConsoleFileNameOfPath(LPCWSTR path);

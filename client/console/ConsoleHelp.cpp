@@ -18,9 +18,9 @@ win32::WideString ResourceDirectory() {
 
 bool IsCompiledHelp(win32::WideStringView file) {
   constexpr win32::WideStringView kExtension = _T(".chm");
-  const win32::WideStringView name = ConsoleFileNameOfPath(file);
+  const win32::WideString name = ConsoleFileNameOfPath(file);
   if (name.size() < kExtension.size()) return false;
-  const win32::WideStringView tail = name.substr(name.size() - kExtension.size());
+  const win32::WideStringView tail = win32::WideStringView(name).substr(name.size() - kExtension.size());
   for (std::size_t i = 0; i < tail.size(); ++i) {
     WCHAR c = tail[i];
     if (c >= _T('A') && c <= _T('Z')) c = static_cast<WCHAR>(c - _T('A') + _T('a'));

@@ -22,7 +22,7 @@ bool ConsoleSystem::Reach() {
       PcGetSystemHandle(call.get(), &host_) == 1) {
     return true;
   }
-  host_ = nullptr;
+  // A connect that answered without a handle left no record; the marker still tells it failed.
   SetPendingError(error.failed() ? error.release() : PcNoErrorRecord());
   return false;
 }

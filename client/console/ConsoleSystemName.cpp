@@ -24,3 +24,7 @@ win32::WideString ConsoleConvertSystemName(win32::WideStringView text) {
   if (!PcCheckSystemName(name.c_str())) return {};
   return name;
 }
+
+win32::WideString ConsoleConvertSystemName(LPCWSTR text) {
+  return ConsoleConvertSystemName(win32::WideView(text));
+}

@@ -8,3 +8,4 @@
 
 // The converted name, or empty when the text is null, blank or no system name.
 win32::WideString ConsoleConvertSystemName(win32::WideStringView text);
+win32::WideString ConsoleConvertSystemName(LPCWSTR text);

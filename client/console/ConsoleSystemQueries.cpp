@@ -17,7 +17,7 @@ std::map<win32::WideString, std::unique_ptr<ConsoleSystem>>& Systems() {
 // The object for the name, made when missing (*added then true); null for no system name.
 ConsoleSystem* FindOrAdd(LPCWSTR systemName, bool* added = nullptr) {
   if (added != nullptr) *added = false;
-  win32::WideString name = ConsoleConvertSystemName(win32::WideView(systemName));
+  win32::WideString name = ConsoleConvertSystemName(systemName);
   if (name.empty()) return nullptr;
   auto& slot = Systems()[name];
   if (slot == nullptr) {
@@ -49,7 +49,7 @@ int ConsoleQueryHostSystem(HWND owner, LPCWSTR systemName, PcSystemHandle* host)
 }
 
 ConsoleSystemHandle ConsoleFindSystem(LPCWSTR systemName) {
-  win32::WideString name = ConsoleConvertSystemName(win32::WideView(systemName));
+  win32::WideString name = ConsoleConvertSystemName(systemName);
   auto found = Systems().find(name);
   return found != Systems().end() ? found->second.get() : nullptr;
 }

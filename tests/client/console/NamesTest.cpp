@@ -39,6 +39,8 @@ TEST(ConsoleConvertSystemName, TrimsUpperCasesAndRefusesWhatIsNoSystemName) {
     EXPECT_EQ(ConsoleConvertSystemName(c.text), c.name)
         << "text of " << c.text.size() << " characters";
   }
+  EXPECT_EQ(ConsoleConvertSystemName(u" alpha "), u"ALPHA");
+  EXPECT_EQ(ConsoleConvertSystemName(static_cast<LPCWSTR>(nullptr)), u"");
 }
 
 TEST(ConsoleFileNameOfPath, KeepsWhatFollowsTheLastSeparatorOfEitherKind) {
@@ -59,8 +61,10 @@ TEST(ConsoleFileNameOfPath, KeepsWhatFollowsTheLastSeparatorOfEitherKind) {
       {u"C:\\a.b\\name with blanks.chm", u"name with blanks.chm"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(std::u16string(ConsoleFileNameOfPath(c.path)), c.name);
+    EXPECT_EQ(ConsoleFileNameOfPath(c.path), c.name);
   }
+  EXPECT_EQ(ConsoleFileNameOfPath(u"C:\\help\\hkrunzls.chm"), u"hkrunzls.chm");
+  EXPECT_EQ(ConsoleFileNameOfPath(static_cast<LPCWSTR>(nullptr)), u"");
 }
 
 }  // namespace

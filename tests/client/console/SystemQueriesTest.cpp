@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "client/console/ConsoleDataObject.h"
+#include "client/console/ConsoleItemContext.h"
+#include "client/console/ConsoleSystemName.h"
 #include "client/console/ConsoleSystemQueries.h"
 #include "client/programcall/PcHostConnection.h"
 #include "client/programcall/PcProgramCall.h"
@@ -166,6 +169,26 @@ TEST_F(SystemQueries, ANewTransportMakesTheQueryReachTheSystemAnew) {
   ASSERT_EQ(ConsoleQuerySystem(nullptr, u"ALPHA", &system), 0);
   EXPECT_EQ(described, std::vector<std::string>{"ALPHA"});
   EXPECT_NE(system->hostSystem(), nullptr);
+}
+
+TEST_F(SystemQueries, APagesItemLeadsFromItsDataObjectToBothHandles) {
+  ConsoleDataObject* item = ConsoleDataObject::Create(u"  echo ");
+  ASSERT_NE(item, nullptr);
+  win32::WideString name;
+  {
+    ConsoleItemContext reader(item);
+    ASSERT_TRUE(reader.IsValid());
+    name = ConsoleConvertSystemName(reader.SystemText());
+  }
+  EXPECT_EQ(name, u"ECHO");
+  ConsoleSystemHandle system = nullptr;
+  PcSystemHandle host = nullptr;
+  ASSERT_EQ(ConsoleQuerySystem(nullptr, name.c_str(), &system), 0);
+  ASSERT_EQ(ConsoleQueryHostSystem(nullptr, name.c_str(), &host), 0);
+  EXPECT_EQ(system->hostSystem(), host);
+  EXPECT_NE(host, nullptr);
+  EXPECT_EQ(item->ReferenceCount(), 1u);
+  item->Release();
 }
 
 TEST(ConsoleSystemPendingError, KeepsTheLatestRecordOrTheMarker) {
