@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/linux/DialogCreate.h"
 #include "platform/linux/DialogState.h"
 #include "platform/linux/DialogTemplate.h"
 #include "platform/linux/ModalLoop.h"
@@ -199,6 +200,19 @@ INT_PTR RunModal(HINSTANCE instance, const std::optional<DialogTemplate>& dialog
 }
 
 }  // namespace
+
+std::optional<DialogTemplate> win32::ReadDialogTemplateInMemory(LPCDLGTEMPLATEW dialogTemplate) {
+  return ReadInMemory(dialogTemplate);
+}
+
+std::optional<DialogTemplate> win32::ReadDialogTemplateResource(HINSTANCE instance, LPCWSTR name) {
+  return ReadResource(instance, name);
+}
+
+HWND win32::CreateDialogFromReadTemplate(HINSTANCE instance, const DialogTemplate& dialogTemplate, HWND parent,
+                                         DLGPROC dialogProc, LPARAM initParam) {
+  return ::CreateDialogFromTemplate(instance, dialogTemplate, parent, dialogProc, initParam);
+}
 
 HWND CreateDialogIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate, HWND parent,
                                 DLGPROC dialogProc, LPARAM initParam) {

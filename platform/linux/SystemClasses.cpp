@@ -37,6 +37,12 @@ void RegisterListViewClass() {
   classes.Register(SystemClass(WC_LISTVIEWW, ListViewProcedure, 0, CS_DBLCLKS), true);
 }
 
+void RegisterTabControlClass() {
+  auto& classes = WindowClasses::Instance();
+  if (classes.Find(WC_TABCONTROLW, nullptr) != nullptr) return;
+  classes.Register(SystemClass(WC_TABCONTROLW, TabControlProcedure, 0, CS_DBLCLKS | CS_PARENTDC), true);
+}
+
 }  // namespace win32
 
 BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* controls) {
@@ -45,5 +51,6 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* controls) {
     return FALSE;
   }
   if ((controls->dwICC & ICC_LISTVIEW_CLASSES) != 0) win32::RegisterListViewClass();
+  if ((controls->dwICC & ICC_TAB_CLASSES) != 0) win32::RegisterTabControlClass();
   return TRUE;
 }

@@ -1,10 +1,12 @@
 // The common controls the system uses: the list view ("SysListView32") in report mode, its
 // items, columns, states and extended styles, and the notifications it sends to its parent in
-// WM_NOTIFY (NMHDR first, then NMLISTVIEW or NMITEMACTIVATE). InitCommonControlsEx registers
-// the class.
+// WM_NOTIFY (NMHDR first, then NMLISTVIEW or NMITEMACTIVATE); the tab control
+// ("SysTabControl32") of property sheets; and the property sheets themselves (Prsht.h).
+// InitCommonControlsEx registers the classes.
 #pragma once
 
 #include "platform/win32/Messages.h"
+#include "platform/win32/Prsht.h"
 #include "platform/win32/WindowTypes.h"
 
 struct INITCOMMONCONTROLSEX {
@@ -196,3 +198,70 @@ struct NMLVKEYDOWN {
   UINT flags;
 };
 using LPNMLVKEYDOWN = NMLVKEYDOWN*;
+
+// The tab control: a row of tabs, one of them selected. A click on another tab asks the parent
+// (TCN_SELCHANGING, nonzero refuses), selects it and reports it (TCN_SELCHANGE); so do the
+// arrow keys while the control has the focus. TCM_SETCURSEL selects without notifying.
+#define WC_TABCONTROLW u"SysTabControl32"
+
+#define TCS_TABS 0x0000u
+#define TCS_SINGLELINE 0x0000u
+#define TCS_MULTILINE 0x0200u
+#define TCS_FOCUSONBUTTONDOWN 0x1000u
+#define TCS_FOCUSNEVER 0x8000u
+
+#define TCM_FIRST 0x1300
+#define TCM_GETITEMCOUNT (TCM_FIRST + 4)
+#define TCM_DELETEITEM (TCM_FIRST + 8)
+#define TCM_DELETEALLITEMS (TCM_FIRST + 9)
+#define TCM_GETITEMRECT (TCM_FIRST + 10)
+#define TCM_GETCURSEL (TCM_FIRST + 11)
+#define TCM_SETCURSEL (TCM_FIRST + 12)
+#define TCM_HITTEST (TCM_FIRST + 13)
+#define TCM_ADJUSTRECT (TCM_FIRST + 40)
+#define TCM_GETCURFOCUS (TCM_FIRST + 47)
+#define TCM_SETCURFOCUS (TCM_FIRST + 48)
+#define TCM_GETITEMW (TCM_FIRST + 60)
+#define TCM_SETITEMW (TCM_FIRST + 61)
+#define TCM_INSERTITEMW (TCM_FIRST + 62)
+
+// TCITEMW members.
+#define TCIF_TEXT 0x0001u
+#define TCIF_IMAGE 0x0002u
+#define TCIF_RTLREADING 0x0004u
+#define TCIF_PARAM 0x0008u
+#define TCIF_STATE 0x0010u
+
+// TCM_HITTEST answers.
+#define TCHT_NOWHERE 0x0001u
+#define TCHT_ONITEMICON 0x0002u
+#define TCHT_ONITEMLABEL 0x0004u
+#define TCHT_ONITEM (TCHT_ONITEMICON | TCHT_ONITEMLABEL)
+
+#define TCN_FIRST (0u - 550u)
+#define TCN_KEYDOWN (TCN_FIRST - 0)
+#define TCN_SELCHANGE (TCN_FIRST - 1)
+#define TCN_SELCHANGING (TCN_FIRST - 2)
+
+struct TCITEMW {
+  UINT mask;
+  DWORD dwState;
+  DWORD dwStateMask;
+  LPWSTR pszText;
+  int cchTextMax;
+  int iImage;
+  LPARAM lParam;
+};
+using LPTCITEMW = TCITEMW*;
+
+struct TCHITTESTINFO {
+  POINT pt;
+  UINT flags;
+};
+using LPTCHITTESTINFO = TCHITTESTINFO*;
+
+struct NMTCKEYDOWN {
+  NMHDR hdr;
+  WORD wVKey;
+  UINT flags;
+};
