@@ -178,7 +178,7 @@ void PropertySheet::ShowPage(int index) {
   if (old != nullptr && old != dialog) ShowWindow(old, SW_HIDE);
   HWND help = GetDlgItem(sheet_, IDHELP);
   EnableWindow(help, (pages_[static_cast<std::size_t>(index)].handle->flags() & PSP_HASHELP) != 0 ? TRUE : FALSE);
-  if (focusInOld || GetFocus() == nullptr || !IsWindowVisible(GetFocus())) FocusPage(dialog);
+  if (focusInOld) FocusPage(dialog);
 }
 
 // The page's first tab stop, or the tabs when it has none.

@@ -85,6 +85,7 @@ class PropertySheet {
   RECT display_{};
   int current_ = -1;
   bool failed_ = false;    // the sheet could not show its first page
+  bool focused_ = false;   // the sheet has had the focus: the dialog manager keeps it since
   bool saved_ = false;     // an OK or Apply went through
   INT_PTR restart_ = 0;    // ID_PSRESTARTWINDOWS or ID_PSREBOOTSYSTEM, asked by a page
 };

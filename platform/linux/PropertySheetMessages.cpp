@@ -55,6 +55,12 @@ bool PropertySheet::Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
       result = TRUE;
       return true;
     }
+    case WM_SETFOCUS:
+      // Shown for the first time, the sheet puts the focus on the page shown.
+      if (focused_) return false;
+      focused_ = true;
+      FocusPage(CurrentDialog());
+      return true;
     case WM_DESTROY:
       DestroyPages();
       Detach();
