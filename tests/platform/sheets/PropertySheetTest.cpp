@@ -263,5 +263,30 @@ TEST_F(PropertySheetTest, CancelToCloseLeavesOnlyCloseThatAppliesAsOkDoes) {
   EXPECT_EQ(RunBoth(), 1);
 }
 
+TEST_F(PropertySheetTest, TheOwnerIsDisabledWhileTheSheetRunsAndGetsTheFocusBack) {
+  HWND owner = CreateWindowExW(0, WC_STATICW, u"Console", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr,
+                               nullptr, nullptr);
+  ASSERT_NE(owner, nullptr);
+  SetFocus(owner);
+  PROPSHEETPAGEW pages[] = {ContactPage()};
+  PROPSHEETHEADERW header{};
+  header.dwSize = sizeof(header);
+  header.dwFlags = PSH_PROPSHEETPAGE;
+  header.hwndParent = owner;
+  header.nPages = 1;
+  header.ppsp = pages;
+  Then([&](HWND sheet) {
+    EXPECT_EQ(GetWindow(sheet, GW_OWNER), owner);
+    EXPECT_FALSE(IsWindowEnabled(owner));
+    Driver::PressOk(sheet);
+  });
+  EXPECT_EQ(PropertySheetW(&header), 1);
+  EXPECT_TRUE(IsWindowEnabled(owner));
+  EXPECT_EQ(GetFocus(), owner);
+  ASSERT_EQ(presenter().ModalLoops().size(), 1u);
+  EXPECT_EQ(presenter().ModalLoops()[0].result, 1);
+  DestroyWindow(owner);
+}
+
 }  // namespace
 }  // namespace sheettest
