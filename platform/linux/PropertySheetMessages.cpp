@@ -27,6 +27,8 @@ std::u16string TextOrString(HINSTANCE instance, LPCWSTR text) {
   return length > 0 ? std::u16string(stored, static_cast<std::size_t>(length)) : std::u16string();
 }
 
+bool IsSheetButton(int id) { return id == IDOK || id == IDCANCEL || id == kApplyNowId || id == IDHELP; }
+
 }  // namespace
 
 PropertySheet* PropertySheet::Of(HWND sheet) {
@@ -43,8 +45,13 @@ bool PropertySheet::Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
   result = 0;
   switch (message) {
     case WM_COMMAND:
-      if (HIWORD(wParam) != BN_CLICKED) return false;
-      Command(LOWORD(wParam));
+      if (IsSheetButton(LOWORD(wParam))) {
+        if (HIWORD(wParam) == BN_CLICKED) Command(LOWORD(wParam));
+        return true;
+      }
+      // A command the dialog manager sent to the sheet for a control of the page shown (Enter
+      // on the page's push button) belongs to that page.
+      if (HWND page = CurrentDialog()) result = SendMessageW(page, WM_COMMAND, wParam, lParam);
       return true;
     case WM_NOTIFY: return lParam != 0 && HandleNotify(*reinterpret_cast<const NMHDR*>(lParam), result);
     case WM_HELP: {

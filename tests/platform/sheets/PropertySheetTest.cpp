@@ -240,8 +240,13 @@ TEST_F(PropertySheetTest, TheKeyboardWorksAcrossTheSheetAndThePageShown) {
 
   Journal().clear();
   Then([&](HWND sheet) {
+    // Enter on a page's push button presses it for the page; elsewhere it presses OK.
+    Journal().clear();
+    SendMessageW(sheet, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(contact.dialog, IDC_TEST_VERIFY)), TRUE);
+    HeadlessDriver::PressKey(VK_RETURN);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Contact CLICKED " + std::to_string(IDC_TEST_VERIFY)));
     HeadlessDriver::Click(GetDlgItem(contact.dialog, IDC_TEST_EMAIL));
-    HeadlessDriver::PressKey(VK_RETURN);  // the sheet's default button
+    HeadlessDriver::PressKey(VK_RETURN);
   });
   EXPECT_EQ(RunBoth(), 1);
   EXPECT_THAT(Journal(), testing::Contains("Contact APPLY 1"));

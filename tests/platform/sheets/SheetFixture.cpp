@@ -70,6 +70,7 @@ INT_PTR CALLBACK TestPageProcedure(HWND page, UINT message, WPARAM wParam, LPARA
     case WM_NOTIFY: return Notified(page, *script, *reinterpret_cast<const NMHDR*>(lParam));
     case WM_COMMAND:
       if (HIWORD(wParam) == EN_CHANGE) PropSheet_Changed(GetParent(page), page);
+      if (HIWORD(wParam) == BN_CLICKED) Write(*script, "CLICKED " + std::to_string(LOWORD(wParam)));
       return FALSE;
     case PSM_QUERYSIBLINGS:
       Write(*script, "QUERYSIBLINGS " + std::to_string(wParam));

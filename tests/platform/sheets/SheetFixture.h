@@ -36,8 +36,8 @@ struct PageScript {
 std::vector<std::string>& Journal();
 
 // The test pages' dialog procedure: journals WM_INITDIALOG, every PSHNOTIFY (checking it comes
-// from the sheet) and WM_DESTROY, answers from its script, and tells the sheet of a change
-// (PSM_CHANGED) when an edit's text changes.
+// from the sheet), button clicks and WM_DESTROY, answers from its script, and tells the sheet of
+// a change (PSM_CHANGED) when an edit's text changes.
 INT_PTR CALLBACK TestPageProcedure(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The page callback: journals PSPCB_ADDREF, PSPCB_CREATE and PSPCB_RELEASE.
