@@ -54,13 +54,17 @@ INT_PTR PropertySheet::Run() {
   HWND focusBefore = GetFocus();
   ScopedWindow sheet(CreateDialogIndirectParamW(header_.hInstance, reinterpret_cast<LPCDLGTEMPLATEW>(sheetTemplate.data()),
                                                 owner, PropertySheetProcedure, reinterpret_cast<LPARAM>(this)));
+  // The pages go before their sheet on every way out, a presenter's failure included, so no
+  // page dialog hears a message after its page was released.
+  struct PagesFirst {
+    PropertySheet& sheet;
+    ~PagesFirst() { sheet.DestroyPages(); }
+  } pagesFirst{*this};
   if (sheet == nullptr || failed_) return -1;
   if ((header_.dwFlags & PSH_USECALLBACK) != 0 && header_.pfnCallback != nullptr) {
     header_.pfnCallback(sheet.get(), PSCB_INITIALIZED, 0);
   }
-  INT_PTR result = RunModalLoop(sheet.get(), owner, focusBefore);
-  DestroyPages();
-  return result;
+  return RunModalLoop(sheet.get(), owner, focusBefore);
 }
 
 void PropertySheet::Initialize(HWND sheet) {

@@ -68,7 +68,8 @@ bool PropertySheet::Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
       focused_ = true;
       FocusPage(CurrentDialog());
       return true;
-    case WM_DESTROY:
+    case WM_NCDESTROY:
+      // Destroyed from outside: the page dialogs went with it, so the pages go now.
       DestroyPages();
       Detach();
       return false;

@@ -190,6 +190,32 @@ TEST_F(PropertySheetTest, APageRefusingSetActiveLeavesThePageShownInFront) {
                                                              "Delivery RELEASE"));
 }
 
+TEST_F(PropertySheetTest, AStartPageRefusingActivationHandsTheSheetToTheNextPage) {
+  contact.setActive = -1;
+  Then([&](HWND sheet) {
+    EXPECT_EQ(Driver::CurrentPage(sheet), delivery.dialog);
+    EXPECT_FALSE(IsWindowVisible(contact.dialog));
+    Driver::PressCancel(sheet);
+  });
+  EXPECT_EQ(RunBoth(), 0);
+}
+
+TEST_F(PropertySheetTest, ASheetNobodyAnswersFailsLoudlyAndStillReleasesItsPages) {
+  EXPECT_THROW(RunBoth(), win32::PresenterError);
+  EXPECT_THAT(JournalFrom("Contact DESTROY"), ElementsAre("Contact DESTROY", "Contact RELEASE", "Delivery RELEASE"));
+  EXPECT_FALSE(IsWindow(contact.dialog));
+}
+
+TEST_F(PropertySheetTest, ASheetDestroyedFromOutsideReleasesItsPagesAfterTheirDialogs) {
+  Then([&](HWND sheet) {
+    Driver::SwitchToPage(sheet, 1);
+    Journal().clear();
+    DestroyWindow(sheet);
+  });
+  EXPECT_EQ(RunBoth(), 0);
+  EXPECT_THAT(Journal(), ElementsAre("Delivery DESTROY", "Contact DESTROY", "Contact RELEASE", "Delivery RELEASE"));
+}
+
 TEST_F(PropertySheetTest, HelpGoesToThePageShownAndIsEnabledOnlyForPagesWithHelp) {
   Then([&](HWND sheet) {
     HWND help = GetDlgItem(sheet, IDHELP);
