@@ -42,14 +42,13 @@ void PropertySheet::DestroyPages() {
 }
 
 INT_PTR PropertySheet::Run() {
+  // Every template is read now: the sheet is sized to the largest page.
   for (Page& page : pages_) {
     if (page.handle->Template() == nullptr) return -1;
   }
   RegisterTabControlClass();
   std::vector<BYTE> sheetTemplate = SheetTemplate();
-  if ((header_.dwFlags & PSH_USECALLBACK) != 0 && header_.pfnCallback != nullptr) {
-    header_.pfnCallback(nullptr, PSCB_PRECREATE, reinterpret_cast<LPARAM>(sheetTemplate.data()));
-  }
+  CallSheetCallback(nullptr, PSCB_PRECREATE, reinterpret_cast<LPARAM>(sheetTemplate.data()));
   HWND owner = RootOf(header_.hwndParent);
   HWND focusBefore = GetFocus();
   ScopedWindow sheet(CreateDialogIndirectParamW(header_.hInstance, reinterpret_cast<LPCDLGTEMPLATEW>(sheetTemplate.data()),
@@ -61,9 +60,7 @@ INT_PTR PropertySheet::Run() {
     ~PagesFirst() { sheet.DestroyPages(); }
   } pagesFirst{*this};
   if (sheet == nullptr || failed_) return -1;
-  if ((header_.dwFlags & PSH_USECALLBACK) != 0 && header_.pfnCallback != nullptr) {
-    header_.pfnCallback(sheet.get(), PSCB_INITIALIZED, 0);
-  }
+  CallSheetCallback(sheet.get(), PSCB_INITIALIZED, 0);
   return RunModalLoop(sheet.get(), owner, focusBefore);
 }
 
@@ -71,29 +68,42 @@ void PropertySheet::Initialize(HWND sheet) {
   sheet_ = sheet;
   tab_ = GetDlgItem(sheet, kSheetTabId);
   SetTitle(header_.dwFlags & PSH_PROPTITLE, header_.pszCaption);
+  HideUnusedButtons();
+  display_ = LayOutSheet(sheet, AddTabs());
+  for (int index = 0; index < Count(); ++index) {
+    if ((PageAt(index).flags() & PSP_PREMATURE) != 0 && CreatePage(index) == nullptr) failed_ = true;
+  }
+  if (!failed_) ActivateFirstAccepting();
+  if (current_ < 0) failed_ = true;
+}
+
+// Help shows when the sheet or any page asks for it; Apply unless the sheet says it has none.
+void PropertySheet::HideUnusedButtons() {
   bool anyHelp = std::any_of(pages_.begin(), pages_.end(), [](const Page& page) {
     return (page.handle->flags() & PSP_HASHELP) != 0;
   });
-  if ((header_.dwFlags & PSH_NOAPPLYNOW) != 0) ShowWindow(GetDlgItem(sheet, kApplyNowId), SW_HIDE);
-  if ((header_.dwFlags & PSH_HASHELP) == 0 && !anyHelp) ShowWindow(GetDlgItem(sheet, IDHELP), SW_HIDE);
+  if ((header_.dwFlags & PSH_NOAPPLYNOW) != 0) ShowWindow(GetDlgItem(sheet_, kApplyNowId), SW_HIDE);
+  if ((header_.dwFlags & PSH_HASHELP) == 0 && !anyHelp) ShowWindow(GetDlgItem(sheet_, IDHELP), SW_HIDE);
+}
 
+// A tab per page, titled as the page says; returns the size of the largest page.
+SIZE PropertySheet::AddTabs() {
   std::vector<const DialogTemplate*> templates;
   for (int index = 0; index < Count(); ++index) {
-    std::u16string title = pages_[static_cast<std::size_t>(index)].handle->Title();
+    std::u16string title = PageAt(index).Title();
     TCITEMW item{};
     item.mask = TCIF_TEXT;
     item.pszText = title.data();
     SendMessageW(tab_, TCM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-    templates.push_back(pages_[static_cast<std::size_t>(index)].handle->Template());
+    templates.push_back(PageAt(index).Template());
   }
-  display_ = LayOutSheet(sheet, LargestPage(templates));
+  return LargestPage(templates);
+}
 
-  for (int index = 0; index < Count(); ++index) {
-    bool premature = (pages_[static_cast<std::size_t>(index)].handle->flags() & PSP_PREMATURE) != 0;
-    if (premature && CreatePage(index) == nullptr) failed_ = true;
+void PropertySheet::CallSheetCallback(HWND sheet, UINT message, LPARAM lParam) const {
+  if ((header_.dwFlags & PSH_USECALLBACK) != 0 && header_.pfnCallback != nullptr) {
+    header_.pfnCallback(sheet, message, lParam);
   }
-  if (!failed_) ActivateFirstAccepting();
-  if (current_ < 0) failed_ = true;
 }
 
 HWND PropertySheet::DialogOf(int index) const {
@@ -120,7 +130,7 @@ int PropertySheet::StartPage() const {
   if ((header_.dwFlags & PSH_USEPSTARTPAGE) != 0) {
     if (header_.pStartPage == nullptr || IS_INTRESOURCE(header_.pStartPage)) return 0;
     for (int index = 0; index < Count(); ++index) {
-      if (pages_[static_cast<std::size_t>(index)].handle->Title() == header_.pStartPage) return index;
+      if (PageAt(index).Title() == header_.pStartPage) return index;
     }
     return 0;
   }
@@ -131,7 +141,7 @@ int PropertySheet::StartPage() const {
 // between the tabs and the buttons.
 HWND PropertySheet::CreatePage(int index) {
   if (HWND made = DialogOf(index)) return made;
-  HWND dialog = pages_[static_cast<std::size_t>(index)].handle->CreateDialogIn(sheet_);
+  HWND dialog = PageAt(index).CreateDialogIn(sheet_);
   if (dialog == nullptr || !IsWindow(sheet_)) return nullptr;
   SetWindowPos(dialog, tab_, display_.left, display_.top, display_.right - display_.left,
                display_.bottom - display_.top, SWP_NOACTIVATE);
@@ -181,7 +191,7 @@ void PropertySheet::ShowPage(int index) {
   ShowWindow(dialog, SW_SHOW);
   if (old != nullptr && old != dialog) ShowWindow(old, SW_HIDE);
   HWND help = GetDlgItem(sheet_, IDHELP);
-  EnableWindow(help, (pages_[static_cast<std::size_t>(index)].handle->flags() & PSP_HASHELP) != 0 ? TRUE : FALSE);
+  EnableWindow(help, (PageAt(index).flags() & PSP_HASHELP) != 0 ? TRUE : FALSE);
   if (focusInOld) FocusPage(dialog);
 }
 

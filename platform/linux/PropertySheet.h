@@ -39,8 +39,15 @@ class PropertySheet {
     bool changed = false;
   };
 
+  // Setting up.
+  void HideUnusedButtons();
+  SIZE AddTabs();
+  void CallSheetCallback(HWND sheet, UINT message, LPARAM lParam) const;
+
   // Pages and their dialogs.
   int Count() const { return static_cast<int>(pages_.size()); }
+  // REQUIRES: 0 <= index < Count() and the pages not destroyed.
+  _PSP& PageAt(int index) const { return *pages_[static_cast<std::size_t>(index)].handle; }
   HWND DialogOf(int index) const;
   HWND CurrentDialog() const { return DialogOf(current_); }
   int IndexOfDialog(HWND dialog) const;
