@@ -7,7 +7,6 @@
 #include "platform/win32/CommCtrl.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Dialog.h"
-#include "platform/win32/Resources.h"
 #include "platform/win32/Window.h"
 
 namespace win32 {
@@ -16,15 +15,6 @@ namespace {
 std::map<HWND, PropertySheet*>& Sheets() {
   static auto* sheets = new std::map<HWND, PropertySheet*>();
   return *sheets;
-}
-
-std::u16string TextOrString(HINSTANCE instance, LPCWSTR text) {
-  if (text == nullptr) return {};
-  if (!IS_INTRESOURCE(text)) return text;
-  const WCHAR* stored = nullptr;
-  int length = LoadStringW(instance, static_cast<UINT>(reinterpret_cast<UINT_PTR>(text)),
-                           reinterpret_cast<LPWSTR>(&stored), 0);
-  return length > 0 ? std::u16string(stored, static_cast<std::size_t>(length)) : std::u16string();
 }
 
 bool IsSheetButton(int id) { return id == IDOK || id == IDCANCEL || id == kApplyNowId || id == IDHELP; }
@@ -148,7 +138,7 @@ void PropertySheet::CancelToClose() {
 }
 
 void PropertySheet::SetTitle(DWORD style, LPCWSTR title) {
-  std::u16string text = TextOrString(header_.hInstance, title);
+  std::u16string text = TextOrStringResource(header_.hInstance, title);
   if ((style & PSH_PROPTITLE) != 0) text = u"Properties for " + text;
   SetWindowTextW(sheet_, text.c_str());
 }

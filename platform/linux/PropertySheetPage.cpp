@@ -28,14 +28,6 @@ win32::DialogTemplate AsSheetControl(win32::DialogTemplate page) {
   return page;
 }
 
-std::u16string ResourceString(HINSTANCE instance, LPCWSTR name) {
-  if (!IS_INTRESOURCE(name)) return name != nullptr ? std::u16string(name) : std::u16string();
-  const WCHAR* text = nullptr;
-  int length = LoadStringW(instance, static_cast<UINT>(reinterpret_cast<UINT_PTR>(name)),
-                           reinterpret_cast<LPWSTR>(&text), 0);
-  return length > 0 && text != nullptr ? std::u16string(text, static_cast<std::size_t>(length)) : std::u16string();
-}
-
 }  // namespace
 
 _PSP::_PSP(LPCPROPSHEETPAGEW descriptor) {
@@ -80,7 +72,7 @@ const win32::DialogTemplate* _PSP::Template() {
 
 std::u16string _PSP::Title() {
   const PROPSHEETPAGEW& page = descriptor();
-  if ((page.dwFlags & PSP_USETITLE) != 0) return ResourceString(page.hInstance, page.pszTitle);
+  if ((page.dwFlags & PSP_USETITLE) != 0) return win32::TextOrStringResource(page.hInstance, page.pszTitle);
   const win32::DialogTemplate* dialogTemplate = Template();
   return dialogTemplate != nullptr ? dialogTemplate->title : std::u16string();
 }
@@ -103,6 +95,14 @@ HWND _PSP::CreateDialogIn(HWND sheet) {
 }
 
 namespace win32 {
+
+std::u16string TextOrStringResource(HINSTANCE instance, LPCWSTR text) {
+  if (!IS_INTRESOURCE(text)) return text != nullptr ? std::u16string(text) : std::u16string();
+  const WCHAR* stored = nullptr;
+  int length = LoadStringW(instance, static_cast<UINT>(reinterpret_cast<UINT_PTR>(text)),
+                           reinterpret_cast<LPWSTR>(&stored), 0);
+  return length > 0 && stored != nullptr ? std::u16string(stored, static_cast<std::size_t>(length)) : std::u16string();
+}
 
 bool IsLivePropertySheetPage(HPROPSHEETPAGE page) { return page != nullptr && LivePages().count(page) != 0; }
 

@@ -54,6 +54,10 @@ struct _PSP {
 
 namespace win32 {
 
+// A text given either as itself or as the id of a string resource of `instance`; empty when
+// there is none.
+std::u16string TextOrStringResource(HINSTANCE instance, LPCWSTR text);
+
 // Whether the handle names a page made by CreatePropertySheetPageW and not yet destroyed.
 bool IsLivePropertySheetPage(HPROPSHEETPAGE page);
 

@@ -229,9 +229,10 @@ using LPPSHNOTIFY = PSHNOTIFY*;
 #define PropSheet_IsDialogMessage(sheet, message) \
   SendMessageW(sheet, PSM_ISDIALOGMESSAGE, 0, reinterpret_cast<LPARAM>(message))
 
-// Makes a page from the descriptor (dwSize bytes of it are copied; a dwSize below
-// PROPSHEETPAGEW_V1_SIZE or above PROPSHEETPAGEW_V4_SIZE fails). With PSP_USECALLBACK the
-// callback hears PSPCB_ADDREF now, PSPCB_CREATE just before the page dialog is made and
+// Makes a page from the descriptor: dwSize bytes of it are copied, so a caller may append data
+// of its own after the last member; a dwSize below PROPSHEETPAGEW_V1_SIZE fails with
+// ERROR_INVALID_PARAMETER. With PSP_USECALLBACK the callback hears PSPCB_ADDREF now,
+// PSPCB_CREATE just before the page dialog is made (0 keeps it from being made) and
 // PSPCB_RELEASE when the page is destroyed. Null on failure.
 HPROPSHEETPAGE CreatePropertySheetPageW(LPCPROPSHEETPAGEW page);
 
@@ -241,7 +242,8 @@ BOOL DestroyPropertySheetPage(HPROPSHEETPAGE page);
 
 // Runs a modal property sheet. Returns a positive value when the user saved changes (OK, or
 // an Apply that succeeded before the sheet was closed), 0 when nothing was saved, and -1 when
-// the sheet could not be made (a wrong dwSize, no pages, a page whose dialog cannot be made;
-// PSH_WIZARD and PSH_MODELESS are not provided). Every page the header hands over is destroyed
-// before it returns.
+// the sheet could not be made (a wrong dwSize, no pages or more than MAXPROPPAGES, a handle that
+// is no page, a template that cannot be read, no page that can be shown first; PSH_WIZARD and
+// PSH_MODELESS are not provided). Every page the header hands over is destroyed before it
+// returns, after its dialog.
 INT_PTR PropertySheetW(LPCPROPSHEETHEADERW header);
