@@ -38,7 +38,12 @@ PropertySheet::~PropertySheet() {
 }
 
 void PropertySheet::DestroyPages() {
+  destroying_ = true;  // what the pages ask of the sheet meanwhile makes no page
   for (Page& page : pages_) page.handle.reset();  // in order, each with PSPCB_RELEASE
+}
+
+bool PropertySheet::HasPage(int index) const {
+  return !destroying_ && index >= 0 && index < Count() && pages_[static_cast<std::size_t>(index)].handle != nullptr;
 }
 
 INT_PTR PropertySheet::Run() {
@@ -166,7 +171,7 @@ bool PropertySheet::CanLeaveCurrent() {
 
 // PSN_SETACTIVE to the page (made now if it never was); -1 refuses and the page shown stays.
 bool PropertySheet::Activate(int index) {
-  if (index < 0 || index >= Count() || !IsWindow(sheet_)) return false;
+  if (!HasPage(index) || !IsWindow(sheet_)) return false;
   HWND dialog = CreatePage(index);
   if (dialog == nullptr || Notify(dialog, PSN_SETACTIVE, 0) == kRefuseActivation || !IsWindow(dialog)) {
     if (IsWindow(tab_) && current_ >= 0) SendMessageW(tab_, TCM_SETCURSEL, static_cast<WPARAM>(current_), 0);
@@ -177,7 +182,7 @@ bool PropertySheet::Activate(int index) {
 }
 
 bool PropertySheet::SelectPage(int index) {
-  if (index < 0 || index >= Count()) return false;
+  if (!HasPage(index)) return false;
   return CanLeaveCurrent() && Activate(index);
 }
 

@@ -46,7 +46,9 @@ class PropertySheet {
 
   // Pages and their dialogs.
   int Count() const { return static_cast<int>(pages_.size()); }
-  // REQUIRES: 0 <= index < Count() and the pages not destroyed.
+  // Whether the index names a page, and the pages are not being destroyed.
+  bool HasPage(int index) const;
+  // REQUIRES: HasPage(index), or the sheet being set up.
   _PSP& PageAt(int index) const { return *pages_[static_cast<std::size_t>(index)].handle; }
   HWND DialogOf(int index) const;
   HWND CurrentDialog() const { return DialogOf(current_); }
@@ -92,6 +94,7 @@ class PropertySheet {
   RECT display_{};
   int current_ = -1;
   bool failed_ = false;    // the sheet could not show its first page
+  bool destroying_ = false;  // the pages are going
   bool focused_ = false;   // the sheet has had the focus: the dialog manager keeps it since
   bool saved_ = false;     // an OK or Apply went through
   INT_PTR restart_ = 0;    // ID_PSRESTARTWINDOWS or ID_PSREBOOTSYSTEM, asked by a page

@@ -90,7 +90,7 @@ bool PropertySheet::HandleSheetMessage(UINT message, WPARAM wParam, LPARAM lPara
     case PSM_SETCURSELID: {
       int index = -1;
       for (int at = 0; at < Count() && index < 0; ++at) {
-        if (PageAt(at).HasTemplateId(static_cast<WORD>(lParam))) index = at;
+        if (HasPage(at) && PageAt(at).HasTemplateId(static_cast<WORD>(lParam))) index = at;
       }
       result = SelectPage(index) ? TRUE : FALSE;
       return true;

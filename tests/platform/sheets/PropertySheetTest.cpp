@@ -216,6 +216,19 @@ TEST_F(PropertySheetTest, ASheetDestroyedFromOutsideReleasesItsPagesAfterTheirDi
   EXPECT_THAT(Journal(), ElementsAre("Delivery DESTROY", "Contact DESTROY", "Contact RELEASE", "Delivery RELEASE"));
 }
 
+TEST_F(PropertySheetTest, WhatAPageAsksOfItsSheetWhileThePagesGoMakesNoPage) {
+  contact.onDestroy = [](HWND page) {
+    HWND sheet = GetParent(page);
+    EXPECT_EQ(PropSheet_SetCurSel(sheet, nullptr, 1), FALSE);
+    EXPECT_EQ(PropSheet_SetCurSelByID(sheet, IDD_TEST_DELIVERY_PAGE), FALSE);
+    PropSheet_Changed(sheet, page);
+    EXPECT_EQ(PropSheet_QuerySiblings(sheet, 1, 0), 0);
+  };
+  Then([](HWND sheet) { Driver::PressOk(sheet); });
+  EXPECT_EQ(RunBoth(), 1);
+  EXPECT_THAT(JournalFrom("Contact DESTROY"), ElementsAre("Contact DESTROY", "Contact RELEASE", "Delivery RELEASE"));
+}
+
 TEST_F(PropertySheetTest, HelpGoesToThePageShownAndIsEnabledOnlyForPagesWithHelp) {
   Then([&](HWND sheet) {
     HWND help = GetDlgItem(sheet, IDHELP);

@@ -75,7 +75,10 @@ INT_PTR CALLBACK TestPageProcedure(HWND page, UINT message, WPARAM wParam, LPARA
     case PSM_QUERYSIBLINGS:
       Write(*script, "QUERYSIBLINGS " + std::to_string(wParam));
       return Answer(page, script->querySiblings);
-    case WM_DESTROY: Write(*script, "DESTROY"); return FALSE;
+    case WM_DESTROY:
+      Write(*script, "DESTROY");
+      if (script->onDestroy) script->onDestroy(page);
+      return FALSE;
     default: return FALSE;
   }
 }

@@ -21,6 +21,7 @@ namespace sheettest {
 
 // How a test page answers, and what it saw.
 struct PageScript {
+  explicit PageScript(std::string pageName) : name(std::move(pageName)) {}
   std::string name;
   LRESULT setActive = 0;
   LRESULT killActive = FALSE;
@@ -28,6 +29,7 @@ struct PageScript {
   LRESULT queryCancel = FALSE;
   LRESULT querySiblings = 0;
   UINT createAnswer = TRUE;  // to PSPCB_CREATE
+  std::function<void(HWND page)> onDestroy;  // what the page does on WM_DESTROY
   HWND dialog = nullptr;
   const PROPSHEETPAGEW* initParam = nullptr;  // WM_INITDIALOG's lParam
 };
