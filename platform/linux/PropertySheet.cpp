@@ -200,9 +200,12 @@ void PropertySheet::ShowPage(int index) {
   if (focusInOld) FocusPage(dialog);
 }
 
-// The page's first tab stop, or the tabs when it has none.
+// The control the page names (PSN_QUERYINITIALFOCUS, told the default), else its first tab
+// stop, or the tabs when it has none.
 void PropertySheet::FocusPage(HWND dialog) {
   HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE);
+  auto named = reinterpret_cast<HWND>(Notify(dialog, PSN_QUERYINITIALFOCUS, reinterpret_cast<LPARAM>(first)));
+  if (named != nullptr && IsChild(dialog, named)) first = named;
   SendMessageW(sheet_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first != nullptr ? first : tab_), TRUE);
 }
 

@@ -229,6 +229,20 @@ TEST_F(PropertySheetTest, WhatAPageAsksOfItsSheetWhileThePagesGoMakesNoPage) {
   EXPECT_THAT(JournalFrom("Contact DESTROY"), ElementsAre("Contact DESTROY", "Contact RELEASE", "Delivery RELEASE"));
 }
 
+TEST_F(PropertySheetTest, APageCanNameTheControlThatGetsTheFocusWhenItIsShown) {
+  contact.initialFocusId = IDC_TEST_SUBSCRIBE;
+  delivery.initialFocusId = IDC_TEST_CITY;
+  Then([&](HWND sheet) {
+    EXPECT_EQ(GetFocus(), GetDlgItem(contact.dialog, IDC_TEST_SUBSCRIBE));
+    EXPECT_EQ(PropSheet_SetCurSel(sheet, nullptr, 1), TRUE);  // the focus was in the page left
+    EXPECT_EQ(GetFocus(), GetDlgItem(delivery.dialog, IDC_TEST_CITY));
+    Driver::PressCancel(sheet);
+  });
+  EXPECT_EQ(RunBoth(), 0);
+  EXPECT_THAT(Journal(), testing::Contains("Contact QUERYINITIALFOCUS " + std::to_string(IDC_TEST_NAME)));
+  EXPECT_THAT(Journal(), testing::Contains("Delivery QUERYINITIALFOCUS " + std::to_string(IDC_TEST_STREET)));
+}
+
 TEST_F(PropertySheetTest, HelpGoesToThePageShownAndIsEnabledOnlyForPagesWithHelp) {
   Then([&](HWND sheet) {
     HWND help = GetDlgItem(sheet, IDHELP);

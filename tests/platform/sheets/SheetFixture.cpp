@@ -41,6 +41,12 @@ INT_PTR Answer(HWND page, LRESULT answer) {
 
 INT_PTR Notified(HWND page, PageScript& script, const NMHDR& header) {
   if (header.hwndFrom != GetParent(page)) return FALSE;  // the tab control's, or a control's own
+  if (header.code == PSN_QUERYINITIALFOCUS) {
+    if (script.initialFocusId == 0) return FALSE;
+    HWND suggested = reinterpret_cast<HWND>(reinterpret_cast<const PSHNOTIFY&>(header).lParam);
+    Write(script, "QUERYINITIALFOCUS " + std::to_string(GetDlgCtrlID(suggested)));
+    return Answer(page, reinterpret_cast<LRESULT>(GetDlgItem(page, script.initialFocusId)));
+  }
   const auto& notice = reinterpret_cast<const PSHNOTIFY&>(header);
   bool carriesFlag = header.code == PSN_APPLY || header.code == PSN_RESET;
   Write(script, CodeName(header.code) + (carriesFlag ? " " + std::to_string(notice.lParam) : ""));

@@ -29,6 +29,7 @@ struct PageScript {
   LRESULT queryCancel = FALSE;
   LRESULT querySiblings = 0;
   UINT createAnswer = TRUE;  // to PSPCB_CREATE
+  int initialFocusId = 0;    // the control named to PSN_QUERYINITIALFOCUS, which is journaled only then
   std::function<void(HWND page)> onDestroy;  // what the page does on WM_DESTROY
   HWND dialog = nullptr;
   const PROPSHEETPAGEW* initParam = nullptr;  // WM_INITDIALOG's lParam
