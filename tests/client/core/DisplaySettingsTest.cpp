@@ -59,9 +59,9 @@ TEST_F(DisplaySettings, PageFlagsGainRightToLeftReadingOnlyWhileTheQueryIsOn) {
   EXPECT_EQ(CoreAdjustPageFlags(0), 0u);
 
   SetConsoleDword(u"Display", u"Right to left", 1);
-  EXPECT_EQ(CoreAdjustPageFlags(kPageFlags), 0x8A0u);
-  EXPECT_EQ(CoreAdjustPageFlags(0x8A0u), 0x8A0u);   // already there: added once
-  EXPECT_EQ(CoreAdjustPageFlags(0x1u), 0x801u);      // other bits are kept as given
+  EXPECT_EQ(CoreAdjustPageFlags(kPageFlags), 0xB0u);  // PSP_RTLREADING is 0x10
+  EXPECT_EQ(CoreAdjustPageFlags(0xB0u), 0xB0u);   // already there: added once
+  EXPECT_EQ(CoreAdjustPageFlags(0x1u), 0x11u);      // other bits are kept as given
 }
 
 TEST(CoreFontHeight, FollowsThePointToHeightRuleAt96Dpi) {
