@@ -70,6 +70,16 @@ int CWinApp::DoMessageBox(LPCTSTR prompt, UINT type, UINT helpId) {
   return result;
 }
 
+void CWinApp::WinHelp(DWORD_PTR data, UINT command) {
+  if (m_pszHelpFilePath == nullptr) return;
+  WinHelpW(GetActiveWindow(), m_pszHelpFilePath, command, data);
+}
+
+void CWinApp::HtmlHelp(DWORD_PTR data, UINT command) {
+  if (m_pszHelpFilePath == nullptr) return;
+  HtmlHelpW(GetActiveWindow(), m_pszHelpFilePath, command, data);
+}
+
 CWinApp* AfxClaimConstructedApp() {
   std::lock_guard<std::mutex> guard(constructedLock);
   CWinApp* app = constructedApp;

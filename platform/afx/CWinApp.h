@@ -13,12 +13,16 @@
 // free() when they are not null. A subclass that points them at storage of its own must set them
 // back to null before the destructor runs.
 //
+// Help goes to the help file named by m_pszHelpFilePath, through the window system's viewers
+// (WinHelpW, HtmlHelpW), with the active window as the caller.
+//
 // Virtual slots after CObject's, in this order: GetMessageMap, InitInstance, ExitInstance,
-// DoMessageBox.
+// DoMessageBox, WinHelp, HtmlHelp.
 #pragma once
 
 #include "platform/afx/AfxExport.h"
 #include "platform/afx/CObject.h"
+#include "platform/win32/Help.h"
 #include "platform/win32/WinTypes.h"
 
 // A class's table of message handlers; declared by the window classes.
@@ -46,6 +50,11 @@ class AFX_API CWinApp : public CObject {
   // window as owner; `helpId` is the box's help context (m_dwPromptContext) while it is shown.
   // Returns the button pressed.
   virtual int DoMessageBox(LPCTSTR prompt, UINT type, UINT helpId);
+
+  // Shows help `data` (a topic number for HELP_CONTEXT and HH_HELP_CONTEXT) of the
+  // application's help file as `command` says; nothing when the application has no help file.
+  virtual void WinHelp(DWORD_PTR data, UINT command = HELP_CONTEXT);
+  virtual void HtmlHelp(DWORD_PTR data, UINT command = HH_HELP_CONTEXT);
 
   // The application's title, malloc'd, or null.
   LPCTSTR m_pszAppName = nullptr;

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "platform/afx/AfxHandleMaps.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/win32/Modules.h"
 
@@ -18,6 +19,8 @@ AFX_MODULE_STATE* MakeProcessState() {
 }  // namespace
 
 AFX_MODULE_STATE::AFX_MODULE_STATE(BOOL isDll) : m_bDLL(isDll) {}
+
+AFX_MODULE_STATE::~AFX_MODULE_STATE() = default;
 
 void AFX_MODULE_STATE::AttachTo(HINSTANCE module) {
   m_hCurrentInstanceHandle = module;

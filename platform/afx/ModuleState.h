@@ -10,6 +10,7 @@
 // module is current on the calling thread.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/afx/AfxExport.h"
@@ -17,10 +18,17 @@
 #include "platform/win32/WinTypes.h"
 
 class CWinApp;
+struct AFX_HANDLE_MAPS;
+
+// Deletes a state's handle maps where their object types are complete (AfxHandleMaps.cpp).
+struct AFX_API AfxHandleMapsDeleter {
+  void operator()(AFX_HANDLE_MAPS* maps) const;
+};
 
 struct AFX_API AFX_MODULE_STATE {
   // `isDll` tells a module's state from the process state.
   explicit AFX_MODULE_STATE(BOOL isDll);
+  ~AFX_MODULE_STATE();
   AFX_MODULE_STATE(const AFX_MODULE_STATE&) = delete;
   AFX_MODULE_STATE& operator=(const AFX_MODULE_STATE&) = delete;
 
@@ -40,6 +48,9 @@ struct AFX_API AFX_MODULE_STATE {
   // Locks taken by objects that need the module to stay loaded (AfxLockApp).
   LONG m_nLockCount = 0;
   BOOL m_bDLL;
+  // The state's windows, menus and GDI objects (platform/afx/AfxHandleMaps.h), made on first
+  // use.
+  std::unique_ptr<AFX_HANDLE_MAPS, AfxHandleMapsDeleter> m_pHandleMaps;
 };
 
 // The calling thread's current module state; the process state when none was set.

@@ -1,0 +1,5 @@
+#include "platform/afx/CException.h"
+
+IMPLEMENT_DYNAMIC(CException, CObject)
+
+CException::~CException() = default;

@@ -1,0 +1,5 @@
+#include "platform/afx/CStatic.h"
+
+IMPLEMENT_DYNAMIC(CStatic, CWnd)
+
+CStatic::~CStatic() = default;
