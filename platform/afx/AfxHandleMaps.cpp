@@ -49,12 +49,16 @@ void AfxLockTempMaps() { ++AfxGetHandleMaps().tempMapLock; }
 
 BOOL AfxUnlockTempMaps(BOOL deleteTemps) {
   AFX_HANDLE_MAPS& maps = AfxGetHandleMaps();
-  if (maps.tempMapLock > 0 && --maps.tempMapLock == 0 && deleteTemps) {
-    maps.windows.DeleteTemporaries();
-    maps.menus.DeleteTemporaries();
-    maps.gdiObjects.DeleteTemporaries();
-  }
+  if (maps.tempMapLock > 0 && --maps.tempMapLock == 0 && deleteTemps) AfxFreeTempMapsAtIdle();
   return maps.tempMapLock == 0;
+}
+
+void AfxFreeTempMapsAtIdle(int locksHeld) {
+  AFX_HANDLE_MAPS& maps = AfxGetHandleMaps();
+  if (maps.tempMapLock > locksHeld) return;
+  maps.windows.DeleteTemporaries();
+  maps.menus.DeleteTemporaries();
+  maps.gdiObjects.DeleteTemporaries();
 }
 
 AFX_MODULE_STATE* AfxGetWindowOwnerState(HWND window) {

@@ -2,11 +2,13 @@
 // and temporary objects (platform/afx/CHandleMap.h), and the lock that keeps the temporary
 // objects alive.
 //
-// When temporary objects go: AfxWndProc locks the temporary maps for every message it
-// handles, so a temporary object that FromHandle hands out during a message stays valid until
-// the outermost message of its module returns; then AfxUnlockTempMaps deletes them. That is
-// the module state's idle point. A temporary object made outside any message lives until the
-// next idle point of its module state, or until the state goes.
+// When temporary objects go: at the module state's idle points, as the class library frees
+// them when its message loop goes idle. An idle point is reached when a modal loop of the
+// window system goes idle and tells a window of the module so (WM_ENTERIDLE to the dialog's
+// owner), when CDialog::DoModal returns, and when the framework's user unlocks the maps
+// (AfxLockTempMaps, AfxUnlockTempMaps). Every message AfxWndProc handles holds a lock, so an
+// idle point inside a handler (a message box it opens) deletes nothing the handler may still
+// be holding. A temporary object is valid until the next idle point: never keep one longer.
 #pragma once
 
 #include <memory>
@@ -42,11 +44,16 @@ AFX_API BOOL AfxUnlockTempMaps(BOOL deleteTemps = TRUE);
 AFX_API AFX_MODULE_STATE* AfxGetWindowOwnerState(HWND window);
 AFX_API void AfxSetWindowOwnerState(HWND window, AFX_MODULE_STATE* state);
 
-// Locks the current temporary maps for a scope.
+// The idle point: when no more than `locksHeld` locks (the caller's own) keep them, the
+// current module state's temporary objects are deleted.
+AFX_API void AfxFreeTempMapsAtIdle(int locksHeld = 0);
+
+// Keeps the current temporary objects for a scope (a message being handled); leaving it
+// deletes nothing, the next idle point does.
 class AFX_API CTempMapLock {
  public:
   CTempMapLock() { AfxLockTempMaps(); }
-  ~CTempMapLock() { AfxUnlockTempMaps(); }
+  ~CTempMapLock() { AfxUnlockTempMaps(FALSE); }
   CTempMapLock(const CTempMapLock&) = delete;
   CTempMapLock& operator=(const CTempMapLock&) = delete;
 };

@@ -66,9 +66,14 @@ INT_PTR CDialog::DoModal() {
   LPCDLGTEMPLATEW dialogTemplate = FindTemplate(m_lpszTemplateName, &instance);
   if (dialogTemplate == nullptr) return -1;
   HWND owner = m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : ::GetActiveWindow();
-  ModalStateScope modalState(FromHandlePermanent(owner));
-  return ::DialogBoxIndirectParamW(instance, dialogTemplate, owner, &AfxDlgProc,
-                                   reinterpret_cast<LPARAM>(this));
+  INT_PTR result = -1;
+  {
+    ModalStateScope modalState(FromHandlePermanent(owner));
+    result = ::DialogBoxIndirectParamW(instance, dialogTemplate, owner, &AfxDlgProc,
+                                       reinterpret_cast<LPARAM>(this));
+  }
+  AfxFreeTempMapsAtIdle();
+  return result;
 }
 
 BOOL CDialog::CreateFrom(LPCDLGTEMPLATEW dialogTemplate, HINSTANCE instance, CWnd* parent) {

@@ -322,5 +322,8 @@ LRESULT CALLBACK AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   CTempMapLock temporaries;
   CWnd* object = CWnd::FromHandlePermanent(window);
   if (object == nullptr) return ::DefWindowProcW(window, message, wParam, lParam);
-  return AfxCallWndProc(object, window, message, wParam, lParam);
+  LRESULT result = AfxCallWndProc(object, window, message, wParam, lParam);
+  // A modal loop gone idle: unless an outer message of the module is still being handled.
+  if (message == WM_ENTERIDLE) AfxFreeTempMapsAtIdle(1);
+  return result;
 }

@@ -70,6 +70,40 @@ TEST_F(HandleMapTest, TemporaryObjectsGoAtTheIdlePointAndLeaveTheirWindows) {
   EXPECT_EQ(maps.windows.TemporaryCount(), 1u);
 }
 
+// Takes a temporary object in a handler and then goes idle inside it, as a handler that opens
+// a message box does.
+class IdleInsideHandler : public CWnd {
+ public:
+  HWND other = nullptr;
+  bool survived = false;
+
+ protected:
+  LRESULT OnProbe(WPARAM, LPARAM) {
+    CWnd* temporary = CWnd::FromHandle(other);
+    SendMessageW(m_hWnd, WM_ENTERIDLE, MSGF_DIALOGBOX, 0);
+    survived = AfxGetHandleMaps().windows.LookupTemporary(other) == temporary;
+    return 0;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(IdleInsideHandler, CWnd)
+  ON_MESSAGE(WM_APP, OnProbe)
+END_MESSAGE_MAP()
+
+TEST_F(HandleMapTest, AnIdleLoopFreesTemporariesButNotThoseOfAMessageInProgress) {
+  IdleInsideHandler owner;
+  ASSERT_TRUE(owner.SubclassWindow(Keep(MakePlainWindow())));
+  owner.other = Keep(MakePlainWindow());
+  AFX_HANDLE_MAPS& maps = AfxGetHandleMaps();
+  SendMessageW(owner.m_hWnd, WM_APP, 0, 0);
+  EXPECT_TRUE(owner.survived);
+  EXPECT_EQ(maps.windows.TemporaryCount(), 1u);  // kept after its message: no idle point yet
+  SendMessageW(owner.m_hWnd, WM_ENTERIDLE, MSGF_DIALOGBOX, 0);
+  EXPECT_EQ(maps.windows.TemporaryCount(), 0u);
+  owner.UnsubclassWindow();
+}
+
 TEST_F(HandleMapTest, APermanentObjectIsPreferredAndAttachedOnce) {
   HWND window = Keep(MakePlainWindow());
   CWnd* temporary = CWnd::FromHandle(window);
