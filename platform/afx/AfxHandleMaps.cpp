@@ -73,3 +73,7 @@ void AfxSetWindowOwnerState(HWND window, AFX_MODULE_STATE* state) {
     WindowOwners()[window] = state;
   }
 }
+
+void AfxForgetWindowsOfState(AFX_MODULE_STATE* state) {
+  std::erase_if(WindowOwners(), [state](const auto& owner) { return owner.second == state; });
+}

@@ -43,6 +43,8 @@ AFX_API BOOL AfxUnlockTempMaps(BOOL deleteTemps = TRUE);
 // it before it looks the object up.
 AFX_API AFX_MODULE_STATE* AfxGetWindowOwnerState(HWND window);
 AFX_API void AfxSetWindowOwnerState(HWND window, AFX_MODULE_STATE* state);
+// Forgets every window of a state that goes away, so no message enters it any more.
+AFX_API void AfxForgetWindowsOfState(AFX_MODULE_STATE* state);
 
 // The idle point: when no more than `locksHeld` locks (the caller's own) keep them, the
 // current module state's temporary objects are deleted.

@@ -58,9 +58,10 @@ class NotifyLockout {
 }  // namespace
 
 CWnd::~CWnd() {
-  if (m_hWnd != nullptr && FromHandlePermanent(m_hWnd) == this) {
+  if (m_hWnd != nullptr && m_pModuleState != nullptr) {
     // The object goes first: its window must not keep a procedure that reaches it.
-    ::DestroyWindow(m_hWnd);
+    AFX_MAINTAIN_STATE2 state(m_pModuleState);
+    if (FromHandlePermanent(m_hWnd) == this) ::DestroyWindow(m_hWnd);
   }
   if (m_hWnd != nullptr) Detach();
 }
@@ -164,7 +165,8 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   UINT id = LOWORD(wParam);
-  int code = HIWORD(wParam);
+  // Menus and accelerators send codes 0 and 1: both are commands. Controls send their own.
+  int code = lParam == 0 ? CN_COMMAND : HIWORD(wParam);
   if (lParam != 0 && lockoutNotifyWindow == m_hWnd && m_hWnd != nullptr) return TRUE;
   return OnCmdMsg(id, code, nullptr, nullptr);
 }

@@ -20,7 +20,7 @@ AFX_MODULE_STATE* MakeProcessState() {
 
 AFX_MODULE_STATE::AFX_MODULE_STATE(BOOL isDll) : m_bDLL(isDll) {}
 
-AFX_MODULE_STATE::~AFX_MODULE_STATE() = default;
+AFX_MODULE_STATE::~AFX_MODULE_STATE() { AfxForgetWindowsOfState(this); }
 
 void AFX_MODULE_STATE::AttachTo(HINSTANCE module) {
   m_hCurrentInstanceHandle = module;

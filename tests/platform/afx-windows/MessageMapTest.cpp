@@ -138,6 +138,7 @@ class SubclassedWindowTest : public AfxWindowFixture {
 
 TEST_F(SubclassedWindowTest, EveryEntryKindReachesItsHandlerWithTheMessagesArguments) {
   EXPECT_EQ(SendMessageW(window, WM_COMMAND, MAKEWPARAM(kPrint, 0), 0), 1);
+  EXPECT_EQ(SendMessageW(window, WM_COMMAND, MAKEWPARAM(kPrint, 1), 0), 1);  // an accelerator
   SetWindowTextW(edit, u"DATA");  // the edit tells its parent EN_CHANGE
   NMHDR header{edit, kList, static_cast<UINT>(LVN_ITEMCHANGED)};
   EXPECT_EQ(SendMessageW(window, WM_NOTIFY, kList, reinterpret_cast<LPARAM>(&header)), 7);
@@ -149,7 +150,8 @@ TEST_F(SubclassedWindowTest, EveryEntryKindReachesItsHandlerWithTheMessagesArgum
   EXPECT_EQ(target.contextWindow, edit);
   EXPECT_EQ(target.contextClass, "CEdit");
   EXPECT_EQ(SendMessageW(window, kProbe, 30, 12), 42);
-  EXPECT_THAT(target.calls, ElementsAre("base print", "name changed", "item changed 201"));
+  EXPECT_THAT(target.calls,
+              ElementsAre("base print", "base print", "name changed", "item changed 201"));
 }
 
 TEST_F(SubclassedWindowTest, WhatTheMapLeavesReachesTheWindowsOwnProcedure) {
