@@ -110,6 +110,15 @@ class AFX_API CWnd : public CCmdTarget {
   CWnd* GetNextWindow(UINT relation = GW_HWNDNEXT) const;
   int GetDlgCtrlID() const;
   DWORD GetStyle() const;
+  DWORD GetExStyle() const;
+  // Takes the `remove` styles away and adds the `add` ones; with `flags`, SetWindowPos is
+  // called with them (and SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE) so the frame
+  // follows. FALSE when nothing changed.
+  BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
+  BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
+  // The window's large (big) or small icon, through WM_SETICON; returns the icon it had.
+  HICON SetIcon(HICON icon, BOOL big);
+  HICON GetIcon(BOOL big) const;
   void SetFont(CFont* font, BOOL redraw = TRUE);
   CFont* GetFont() const;
   CMenu* GetMenu() const;

@@ -94,6 +94,18 @@ TEST_F(ControlClassesTest, AListKeepsColumnsRowsTextsDataAndTheSelection) {
   EXPECT_EQ(list.GetItemText(5, 0), u"");  // a missing row reads empty
 }
 
+TEST_F(ControlClassesTest, StylesChangeOnlyWhereAsked) {
+  EXPECT_EQ(list.GetStyle() & LVS_SHOWSELALWAYS, 0u);
+  EXPECT_TRUE(list.ModifyStyle(0, LVS_SHOWSELALWAYS));
+  EXPECT_EQ(list.GetStyle() & (LVS_SHOWSELALWAYS | LVS_REPORT | WS_VISIBLE),
+            static_cast<DWORD>(LVS_SHOWSELALWAYS | LVS_REPORT | WS_VISIBLE));
+  EXPECT_FALSE(list.ModifyStyle(0, LVS_SHOWSELALWAYS));  // nothing left to change
+  EXPECT_TRUE(edit.ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED));
+  EXPECT_NE(edit.GetExStyle() & WS_EX_CLIENTEDGE, 0u);
+  EXPECT_TRUE(edit.ModifyStyleEx(WS_EX_CLIENTEDGE, 0));
+  EXPECT_EQ(edit.GetExStyle() & WS_EX_CLIENTEDGE, 0u);
+}
+
 TEST_F(ControlClassesTest, AComboBoxsEntriesAndSelection) {
   EXPECT_EQ(combo.AddString(u"*LIBL"), 0);
   EXPECT_EQ(combo.AddString(u"*ALL"), 1);

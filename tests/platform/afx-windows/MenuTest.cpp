@@ -13,6 +13,7 @@
 #include "platform/extras/TextEdges.h"
 #include "platform/win32/CommCtrl.h"
 #include "platform/win32/Modules.h"
+#include "platform/win32/Resources.h"
 #include "resources/common/ResourceIds.h"
 #include "tests/platform/afx-windows/AfxWindowFixture.h"
 
@@ -30,6 +31,8 @@ class SessionsDialog : public CDialog {
   CMenu contextMenu;
   bool listIsListCtrl = false;
   bool barIsMenu = false;
+  HICON icon = nullptr;
+  HICON iconShown = nullptr;
 
  protected:
   BOOL OnInitDialog() override {
@@ -37,6 +40,9 @@ class SessionsDialog : public CDialog {
     listIsListCtrl = GetDlgItem(IDC_SESSION_LIST)->IsKindOf(RUNTIME_CLASS(CListCtrl));
     CMenu* bar = GetMenu();
     barIsMenu = bar != nullptr && bar->GetMenuItemCount() == 3;
+    icon = LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDI_ACTIVE_SESSIONS));
+    SetIcon(icon, TRUE);
+    iconShown = GetIcon(TRUE);
     return TRUE;
   }
   void OnEnd() { ++ended; }
@@ -89,6 +95,8 @@ TEST_F(ProductResourcesTest, TheSessionsDialogRunsFromItsResourceWithItsMenuBar)
   EXPECT_EQ(dialog.ended, 1);
   EXPECT_TRUE(dialog.listIsListCtrl);
   EXPECT_TRUE(dialog.barIsMenu);
+  EXPECT_NE(dialog.icon, nullptr);
+  EXPECT_EQ(dialog.iconShown, dialog.icon);
 }
 
 TEST_F(ProductResourcesTest, ALoadedMenusPopupIsTrackedAndItsChoiceComesBackAsACommand) {
