@@ -57,7 +57,8 @@ class AFX_API CWnd : public CCmdTarget {
 
   // Called by SubclassWindow before the window's procedure is replaced; does nothing here.
   virtual void PreSubclassWindow();
-  // A chance to handle a message before it is dispatched; FALSE here.
+  // A chance to handle a message before it is dispatched; FALSE here. The window system's
+  // modal loop runs the dialog manager itself and does not call it.
   virtual BOOL PreTranslateMessage(MSG* message);
   virtual BOOL DestroyWindow();
 

@@ -78,6 +78,25 @@ BEGIN_MESSAGE_MAP(CommandDerived, CommandBase)
   ON_MESSAGE(kProbe, OnProbe)
 END_MESSAGE_MAP()
 
+// Whether a handler fits an entry kind: the entry macros refuse at compile time what does not.
+template <AfxSig Kind, auto Handler>
+concept FitsEntry = requires { requires afx_detail::Thunk<Handler>::kind == Kind; };
+
+struct Handlers : CWnd {
+  void Command() {}
+  void Notify(NMHDR*, LRESULT*) {}
+  BOOL Help(HELPINFO*) { return TRUE; }
+  void TakesAnInt(int) {}
+  int AnswersAnInt() { return 0; }
+};
+static_assert(FitsEntry<AfxSig_vv, &Handlers::Command>);
+static_assert(FitsEntry<AfxSig_vNMHDRpl, &Handlers::Notify>);
+static_assert(FitsEntry<AfxSig_bHELPINFO, &Handlers::Help>);
+static_assert(!FitsEntry<AfxSig_vv, &Handlers::Notify>);       // a notification handler as a command
+static_assert(!FitsEntry<AfxSig_vNMHDRpl, &Handlers::Command>);
+static_assert(!FitsEntry<AfxSig_vv, &Handlers::TakesAnInt>);   // no kind takes these
+static_assert(!FitsEntry<AfxSig_vv, &Handlers::AnswersAnInt>);
+
 using MessageMapTest = AfxWindowFixture;
 
 TEST_F(MessageMapTest, ACommandFindsTheMostDerivedEntryThenTheBases) {
