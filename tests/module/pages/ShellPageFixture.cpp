@@ -16,6 +16,11 @@ std::vector<std::string>& Journal() {
   return journal;
 }
 
+std::vector<AFX_MODULE_STATE*>& StatesSeen() {
+  static std::vector<AFX_MODULE_STATE*> states;
+  return states;
+}
+
 std::vector<std::string> TakeJournal() {
   std::vector<std::string> taken = Journal();
   Journal().clear();
@@ -35,6 +40,7 @@ JournalPage::~JournalPage() { Write("DELETED"); }
 
 void JournalPage::Write(const std::string& handler) const {
   Journal().push_back(name_ + " " + handler);
+  StatesSeen().push_back(AfxGetModuleState());
 }
 
 BOOL JournalPage::OnInitPage() {
@@ -110,6 +116,7 @@ BOOL CALLBACK CollectPage(HPROPSHEETPAGE page, LPARAM pages) {
 
 void ShellPageFixture::SetUp() {
   Journal().clear();
+  StatesSeen().clear();
   library = LoadLibraryW(win32::Utf8ToUtf16(SENDREL_TEST_PAGES_LIBRARY).c_str());
   ASSERT_NE(library, nullptr);
   // As the module's start-up leaves its state: its application object, and the library whose

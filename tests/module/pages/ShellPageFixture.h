@@ -17,6 +17,7 @@
 #include "client/console/ConsoleDataObject.h"
 #include "module/pages/CXShellPropertyPage.h"
 #include "platform/afx/CWinApp.h"
+#include "platform/afx/ModuleState.h"
 #include "platform/extras/HeadlessSheetDriver.h"
 #include "tests/resources/TestPageIds.h"
 #include "tests/support/HostedModule.h"
@@ -27,6 +28,8 @@ namespace pagetest {
 std::vector<std::string>& Journal();
 // The journal so far, which is then emptied.
 std::vector<std::string> TakeJournal();
+// The class-library state current at each journal entry.
+std::vector<AFX_MODULE_STATE*>& StatesSeen();
 
 // How a test page answers beyond the base's defaults.
 struct PageScript {

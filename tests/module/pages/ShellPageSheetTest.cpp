@@ -11,6 +11,8 @@
 #include "client/core/CoreRightToLeft.h"
 #include "client/core/CoreUserSettings.h"
 
+#include "platform/afx/ModuleState.h"
+#include "platform/afxmodule/StaticModuleState.h"
 #include "platform/extras/HeadlessDriver.h"
 #include "platform/win32/Dialog.h"
 #include "platform/win32/Window.h"
@@ -20,8 +22,8 @@
 namespace pagetest {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using win32::HeadlessDriver;
 
 LRESULT StoredAnswer(HWND page) { return GetWindowLongPtrW(page, DWLP_MSGRESULT); }
@@ -94,6 +96,9 @@ TEST_F(ShellPageSheetTest, OkKillsThePageShownThenAppliesEveryPageMadeAndDeletes
   EXPECT_EQ(item->ReleaseCalls(), item->AddRefCalls());
   EXPECT_EQ(item->ReferenceCount(), 1u);
   EXPECT_EQ(ModuleLocks(), 0);
+  // Every handler and the deletion ran in the module's state, and the caller's came back.
+  EXPECT_THAT(StatesSeen(), Each(AfxGetStaticModuleState()));
+  EXPECT_EQ(AfxGetModuleState(), AfxGetAppModuleState());
 }
 
 TEST_F(ShellPageSheetTest, CancelAsksThePageShownThenResetsEveryPageMade) {
