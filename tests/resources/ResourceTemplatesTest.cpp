@@ -58,7 +58,6 @@ enum class Kind {
   kEdit,
   kComboBox,
   kListView,
-  kTreeView,
   kOther
 };
 
@@ -78,7 +77,6 @@ Kind KindOf(const DialogItemTemplate& item) {
   if (cls == _T("EDIT")) return Kind::kEdit;
   if (cls == _T("COMBOBOX")) return Kind::kComboBox;
   if (cls == _T("SYSLISTVIEW32")) return Kind::kListView;
-  if (cls == _T("SYSTREEVIEW32")) return Kind::kTreeView;
   if (cls != _T("BUTTON")) return Kind::kOther;
   switch (item.style & kButtonTypeMask) {
     case 0: return Kind::kPushButton;
@@ -238,7 +236,7 @@ const std::vector<TemplateCase>& ProductTemplates() {
         {IDCANCEL, Kind::kPushButton},
         {IDHELP, Kind::kPushButton}}},
       {"HKRUNMRI.DLL", IDD_PATH_BROWSE, false,
-       {{IDC_PATH_BROWSE_TREE, Kind::kTreeView},
+       {{IDC_PATH_BROWSE_LIST, Kind::kListView, kListViewReport},
         {IDC_PATH_BROWSE_PATH, Kind::kEdit},
         {IDOK, Kind::kDefaultButton},
         {IDCANCEL, Kind::kPushButton},

@@ -5,6 +5,8 @@
 
 #include "platform/extras/HeadlessDriver.h"
 #include "platform/extras/TextEdges.h"
+#include "platform/linux/DialogTemplate.h"
+#include "platform/win32/Resources.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/LastError.h"
 #include "platform/win32/Modules.h"
@@ -132,6 +134,45 @@ TEST_F(ResourceDialogTest, TheProductsSessionsDialogGetsItsMenuBarAndList) {
   DestroyWindow(dialog);
   EXPECT_FALSE(IsMenu(bar));  // the dialog's menu bar goes with it
   FreeLibrary(product);
+}
+
+// Every dialog template the resource libraries carry builds into a dialog with all its
+// controls: a template naming a control class the window system lacks would fail here, not
+// first when a page or dialog opens it.
+TEST_F(ResourceDialogTest, EveryProductTemplateBuildsWithAllItsControls) {
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES};
+  ASSERT_TRUE(InitCommonControlsEx(&controls));
+  struct Case {
+    const char* library;
+    int templateId;
+  };
+  const Case kCases[] = {
+      {"HKRUMNSS.DLL", IDD_ACTIVE_SESSIONS},      {"HKRUMNSS.DLL", IDD_FILE_SHARE_PAGE},
+      {"HKRUMNSS.DLL", IDD_PRINT_SHARE_PAGE},     {"HKRUMNSS.DLL", IDD_PRINTER_FILE_BROWSE},
+      {"HKRUMNSS.DLL", IDD_TEXT_CONVERSION_PAGE}, {"HKRUMNSS.DLL", IDD_OUTPUT_QUEUE_PICK},
+      {"HKRUNMRI.DLL", IDD_PATH_BROWSE},          {"HKRUNMRI.DLL", IDD_CCSID_SELECTION},
+  };
+  for (const Case& c : kCases) {
+    HMODULE product = LoadLibraryW(
+        win32::Utf8ToUtf16(std::string(SENDREL_RESOURCE_DIR_DEFAULT) + c.library).c_str());
+    ASSERT_NE(product, nullptr) << c.library;
+    HWND dialog = CreateDialogParamW(product, MAKEINTRESOURCEW(c.templateId), sheet, PageProcedure, 0);
+    EXPECT_NE(dialog, nullptr) << c.library << " " << c.templateId << ": error " << GetLastError();
+    if (dialog != nullptr) {
+      HRSRC resource = FindResourceW(product, MAKEINTRESOURCEW(c.templateId), RT_DIALOG);
+      auto parsed = win32::ReadDialogTemplate(
+          {static_cast<const BYTE*>(LockResource(LoadResource(product, resource))),
+           SizeofResource(product, resource)});
+      ASSERT_TRUE(parsed.has_value()) << c.templateId;
+      int children = 0;
+      for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        ++children;
+      }
+      EXPECT_GE(children, static_cast<int>(parsed->items.size())) << c.templateId;
+      DestroyWindow(dialog);
+    }
+    FreeLibrary(product);
+  }
 }
 
 }  // namespace
