@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <new>
 
+#include "platform/extras/TerminalText.h"
+
 namespace programcall {
 namespace {
 
@@ -19,14 +21,8 @@ std::string Shown(WCHAR c) {
   return code;
 }
 
-// The name as a message quotes it: control characters would reach the terminal otherwise.
-std::string Quoted(win32::WideStringView name) {
-  win32::WideString shown(name);
-  for (WCHAR& c : shown) {
-    if (c < _T(' ') || c == 0x7F) c = _T('?');
-  }
-  return "'" + win32::Utf16ToUtf8(shown) + "'";
-}
+// The name as a message quotes it, made safe for a terminal.
+std::string Quoted(win32::WideStringView name) { return "'" + win32::TerminalText(name) + "'"; }
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "module/address/CZLSBaseTCPIPSubnetMask.h"
 #include "module/address/CZLSValidIpAddr.h"
 #include "platform/afx/CString.h"
+#include "platform/extras/TerminalText.h"
 
 namespace {
 
@@ -139,7 +140,10 @@ std::string CheckNames() {
 Outcome RunCheck(std::span<const std::string> words) {
   std::string_view name = words.empty() ? std::string_view() : std::string_view(words[0]);
   const Check* check = FindCheck(name);
-  if (check == nullptr) return Failure("unknown check '" + std::string(name) + "' (checks: " + CheckNames() + ")");
+  if (check == nullptr) {
+    return Failure("unknown check '" + win32::TerminalText(name) + "' (checks: " + CheckNames() +
+                   ")");
+  }
   std::size_t given = words.size() - 1;
   if (given != check->count) {
     return Failure(std::string(check->name) + " takes " + std::string(check->arguments) + ", got " +

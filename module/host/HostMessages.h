@@ -8,6 +8,10 @@
 #include "client/programcall/PcProgramCall.h"
 #include "platform/win32/WinTypes.h"
 
+// The message code of the error records the module makes itself when it cannot go on, such as
+// when memory runs out ("Out of memory - cannot perform action.").
+constexpr DWORD kOutOfMemoryMessageCode = 16388;
+
 // Call contexts: which request failed.
 enum HostCallContext : int {
   kRemoveContext = 3,

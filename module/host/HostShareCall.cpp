@@ -5,13 +5,12 @@
 
 namespace {
 
-constexpr DWORD kOutOfMemoryCode = 16388;
 constexpr const char* kSourcePath = "qzlsnssapis";
 
 }  // namespace
 
 void SetShareCallError(PcErrorRecord** error, int line, LPCWSTR text) {
-  PcErrorRecord* record = PcCreateErrorRecord(kOutOfMemoryCode, kSourcePath, line, 0);
+  PcErrorRecord* record = PcCreateErrorRecord(kOutOfMemoryMessageCode, kSourcePath, line, 0);
   if (PcIsValidErrorRecord(record)) record->addText(text);
   *error = record;
 }

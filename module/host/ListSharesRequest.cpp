@@ -7,8 +7,6 @@
 namespace {
 
 using Parameter = hostformats::ListSharesParameter;
-// The largest text buffer any caller reads a field into.
-constexpr DWORD kLargestTextBytes = 2050;
 
 // A record the request could not make: an unusable format has already said why in *error;
 // otherwise memory ran out.
@@ -89,7 +87,7 @@ PcRecordBase* ListSharesRequest::Entry(WORD index) const {
 bool ListSharesRequest::ReadText(WORD entry, WORD field, DWORD bufferBytes, CString& text) const {
   PcRecordBase* record = Entry(entry);
   if (record == nullptr) return false;
-  WCHAR buffer[kLargestTextBytes / sizeof(WCHAR)] = {};
+  WCHAR buffer[kTextBufferBytes / sizeof(WCHAR)] = {};
   if (record->getText(field, buffer, std::min<DWORD>(bufferBytes, sizeof(buffer))) != 0) return false;
   text = buffer;
   return true;

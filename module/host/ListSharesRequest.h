@@ -11,6 +11,9 @@ class ListSharesRequest {
  public:
   enum class Outcome { Ok, Failed, OutOfMemory };
 
+  // The text buffer a field is read into: the longest text field of the list formats, UTF-16.
+  static constexpr DWORD kTextBufferBytes = 2050;
+
   // entryFormat is one of the list's entry formats, whose name the request sends ("ZLSL0101");
   // qualifier is the information qualifier ("*ALL").
   ListSharesRequest(const programcall::StaticFormat& entryFormat, LPCWSTR qualifier);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "module/host/HostFormats.h"
+#include "module/host/HostMessages.h"
 #include "module/host/ListSharesRequest.h"
 #include "module/shares/BackslashRuns.h"
 #include "module/shares/CSendrelSharesInfo.h"
@@ -17,8 +18,7 @@ namespace {
 constexpr DWORD kMinimumRecords = 50;
 constexpr DWORD kMaximumRecords = 0xFFFF;  // the record array counts in 16 bits
 constexpr DWORD kRecordsMargin = 10;
-constexpr DWORD kTextBufferBytes = 2050;
-constexpr DWORD kOutOfMemoryCode = 16388;
+constexpr DWORD kTextBufferBytes = ListSharesRequest::kTextBufferBytes;
 constexpr const char* kSourcePath = "unzlssendrelsharesinfo";
 
 // What distinguishes the two loaders.
@@ -56,7 +56,7 @@ DWORD GrownRecords(DWORD total) {
 }
 
 void RecordOutOfMemory(PcErrorRecord** error, int line) {
-  PcErrorRecord* record = PcCreateErrorRecord(kOutOfMemoryCode, kSourcePath, line, 0);
+  PcErrorRecord* record = PcCreateErrorRecord(kOutOfMemoryMessageCode, kSourcePath, line, 0);
   if (PcIsValidErrorRecord(record)) record->addText(_T("Out of memory - cannot continue."));
   *error = record;
 }

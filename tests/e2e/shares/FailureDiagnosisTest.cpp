@@ -84,6 +84,9 @@ TEST_F(FailureDiagnosis, FailedLoadsAndQueriesSayWhyAndExitOne) {
       {{"shares", "HUGE"}, "sendrel-admin: cannot load the shares of system HUGE: ",
        "A list of 65536 entries does not fit a record array, which holds at most 65535."},
       {{"server-name", "BARE"}, "sendrel-admin: the host gave no server name for system BARE", ""},
+      {{"kerberos", "BARE"},
+       "sendrel-admin: cannot tell whether system BARE uses network authentication: ",
+       "the host holds no server information for it"},
   };
   for (const Failing& c : cases) ExpectFailure(c);
 
