@@ -4,12 +4,12 @@
 # a target sees a folder's headers only when it, or a library it links, asks for them. An
 # include that crosses a layer the wrong way therefore fails to compile.
 
-# sendrel_headers(TARGET PUBLIC|PRIVATE|INTERFACE FOLDER...): lets TARGET (and, with PUBLIC or
-# INTERFACE, whatever links it) include the headers of each FOLDER.
+# sendrel_headers(TARGET PUBLIC|PRIVATE|INTERFACE PATH...): lets TARGET (and, with PUBLIC or
+# INTERFACE, whatever links it) include the headers of each folder PATH, or the one header PATH.
 function(sendrel_headers target scope)
   foreach(folder ${ARGN})
-    if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${folder})
-      message(FATAL_ERROR "sendrel_headers(${target}): there is no folder ${folder}")
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${folder})
+      message(FATAL_ERROR "sendrel_headers(${target}): there is no folder or header ${folder}")
     endif()
     string(REPLACE "/" "_" root_name ${folder})
     set(root ${CMAKE_BINARY_DIR}/include-roots/${root_name})
