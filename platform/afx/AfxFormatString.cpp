@@ -1,14 +1,14 @@
 #include "platform/afx/AfxFormatString.h"
 
-#include <string_view>
+#include "platform/extras/TextEdges.h"
 
 void AfxFormatStrings(CString& out, LPCWSTR format, const LPCWSTR* inserts, int count) {
-  std::u16string_view text(format != nullptr ? format : u"");
+  win32::WideStringView text(format != nullptr ? format : _T(""));
   CString result;
   for (std::size_t i = 0; i < text.size(); ++i) {
     WCHAR next = i + 1 < text.size() ? text[i + 1] : 0;
-    int index = next - u'1';
-    if (text[i] == u'%' && next >= u'1' && next <= u'9' && index < count) {
+    int index = next - _T('1');
+    if (text[i] == _T('%') && next >= _T('1') && next <= _T('9') && index < count) {
       result += inserts[index];
       ++i;
     } else {

@@ -13,14 +13,14 @@ struct FrameworkString {
 };
 
 constexpr FrameworkString kFrameworkStrings[] = {
-    {AFX_IDP_PARSE_INT, u"Please enter an integer."},
-    {AFX_IDP_PARSE_REAL, u"Please enter a number."},
-    {AFX_IDP_PARSE_INT_RANGE, u"Please enter an integer between %1 and %2."},
-    {AFX_IDP_PARSE_REAL_RANGE, u"Please enter a number between %1 and %2."},
-    {AFX_IDP_PARSE_STRING_SIZE, u"Please enter no more than %1 characters."},
-    {AFX_IDP_PARSE_RADIO_BUTTON, u"Please select a button."},
-    {AFX_IDP_PARSE_BYTE, u"Please enter an integer between 0 and 255."},
-    {AFX_IDP_PARSE_UINT, u"Please enter a positive integer."},
+    {AFX_IDP_PARSE_INT, _T("Please enter an integer.")},
+    {AFX_IDP_PARSE_REAL, _T("Please enter a number.")},
+    {AFX_IDP_PARSE_INT_RANGE, _T("Please enter an integer between %1 and %2.")},
+    {AFX_IDP_PARSE_REAL_RANGE, _T("Please enter a number between %1 and %2.")},
+    {AFX_IDP_PARSE_STRING_SIZE, _T("Please enter no more than %1 characters.")},
+    {AFX_IDP_PARSE_RADIO_BUTTON, _T("Please select a button.")},
+    {AFX_IDP_PARSE_BYTE, _T("Please enter an integer between 0 and 255.")},
+    {AFX_IDP_PARSE_UINT, _T("Please enter a positive integer.")},
 };
 
 }  // namespace

@@ -213,7 +213,7 @@ void CWnd::EndModalState() {}
 
 CWnd* CWnd::GetDlgItem(int id) const { return FromHandle(::GetDlgItem(m_hWnd, id)); }
 
-void CWnd::SetWindowText(LPCTSTR text) { ::SetWindowTextW(m_hWnd, text != nullptr ? text : u""); }
+void CWnd::SetWindowText(LPCTSTR text) { ::SetWindowTextW(m_hWnd, text != nullptr ? text : _T("")); }
 
 int CWnd::GetWindowText(LPTSTR text, int maxCount) const {
   return ::GetWindowTextW(m_hWnd, text, maxCount);

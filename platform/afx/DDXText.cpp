@@ -38,8 +38,8 @@ std::optional<long long> ParseNumber(const CString& text, long long minimum, lon
   if (trimmed.IsEmpty()) return std::nullopt;
   bool negative = false;
   int at = 0;
-  if (trimmed[0] == u'+' || trimmed[0] == u'-') {
-    negative = trimmed[0] == u'-';
+  if (trimmed[0] == _T('+') || trimmed[0] == _T('-')) {
+    negative = trimmed[0] == _T('-');
     if (negative && minimum >= 0) return std::nullopt;
     at = 1;
   }
@@ -47,8 +47,8 @@ std::optional<long long> ParseNumber(const CString& text, long long minimum, lon
   long long magnitude = 0;
   for (; at < trimmed.GetLength(); ++at) {
     WCHAR ch = trimmed[at];
-    if (ch < u'0' || ch > u'9') return std::nullopt;
-    int digit = ch - u'0';
+    if (ch < _T('0') || ch > _T('9')) return std::nullopt;
+    int digit = ch - _T('0');
     if (magnitude > (std::numeric_limits<long long>::max() - digit) / 10) return std::nullopt;
     magnitude = magnitude * 10 + digit;
   }

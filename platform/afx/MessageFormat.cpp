@@ -3,34 +3,34 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "platform/afx/PrintfFormat.h"
+#include "platform/extras/TextEdges.h"
 
 namespace afx {
 namespace {
 
 constexpr int kMaxInsert = 99;
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(WCHAR c) { return c >= _T('0') && c <= _T('9'); }
 
 // One piece of a parsed message format: literal text, or an insert of one argument.
 struct Piece {
-  std::u16string literal;
+  win32::WideString literal;
   int insert = 0;  // 1..99 for an insert, 0 for literal text
   PrintfDirective directive;
 };
 
 // The directive of "%N!directive!" whose "!" is at text[pos]; pos moves past the closing "!".
-std::optional<PrintfDirective> ReadInsertDirective(std::u16string_view text, std::size_t& pos) {
-  std::size_t close = text.find(u'!', pos + 1);
-  if (close == std::u16string_view::npos) return std::nullopt;
-  std::u16string_view inner = text.substr(pos + 1, close - pos - 1);
+std::optional<PrintfDirective> ReadInsertDirective(win32::WideStringView text, std::size_t& pos) {
+  std::size_t close = text.find(_T('!'), pos + 1);
+  if (close == win32::WideStringView::npos) return std::nullopt;
+  win32::WideStringView inner = text.substr(pos + 1, close - pos - 1);
   std::size_t at = 0;
   PrintfDirective directive;
   if (!ParsePrintfDirective(inner, at, directive) || at != inner.size() || directive.widthFromArgument ||
-      directive.precisionFromArgument || directive.conversion == u'%') {
+      directive.precisionFromArgument || directive.conversion == _T('%')) {
     return std::nullopt;
   }
   pos = close + 1;
@@ -39,42 +39,52 @@ std::optional<PrintfDirective> ReadInsertDirective(std::u16string_view text, std
 
 PrintfDirective DefaultInsertDirective() {
   PrintfDirective directive;
-  directive.conversion = u's';
+  directive.conversion = _T('s');
   return directive;
 }
 
-void AppendLiteral(std::vector<Piece>& pieces, std::u16string_view text) {
+void AppendLiteral(std::vector<Piece>& pieces, win32::WideStringView text) {
   if (text.empty()) return;
   if (pieces.empty() || pieces.back().insert != 0) pieces.push_back(Piece{});
   pieces.back().literal.append(text);
 }
 
+// The text "%n", "%t" and "%r" stand for; empty for any other character.
+win32::WideStringView EscapeText(WCHAR escape) {
+  switch (escape) {
+    case _T('n'): return _T("\r\n");
+    case _T('t'): return _T("\t");
+    case _T('r'): return _T("\r");
+    default: return {};
+  }
+}
+
 // Splits the format into literal text and inserts, resolving the escapes; stops at "%0".
-std::vector<Piece> ParseMessageFormat(std::u16string_view text) {
+std::vector<Piece> ParseMessageFormat(win32::WideStringView text) {
   std::vector<Piece> pieces;
   std::size_t pos = 0;
   while (pos < text.size()) {
-    std::size_t percent = text.find(u'%', pos);
+    std::size_t percent = text.find(_T('%'), pos);
     AppendLiteral(pieces, text.substr(pos, percent - pos));
-    if (percent == std::u16string_view::npos || percent + 1 >= text.size()) {
-      if (percent != std::u16string_view::npos) AppendLiteral(pieces, u"%");
+    if (percent == win32::WideStringView::npos || percent + 1 >= text.size()) {
+      if (percent != win32::WideStringView::npos) AppendLiteral(pieces, _T("%"));
       break;
     }
-    char16_t next = text[percent + 1];
+    WCHAR next = text[percent + 1];
     pos = percent + 2;
-    if (next == u'0') break;
+    if (next == _T('0')) break;
     if (!IsDigit(next)) {
-      std::u16string_view escaped = next == u'n' ? u"\r\n" : next == u't' ? u"\t" : next == u'r' ? u"\r" : u"";
+      win32::WideStringView escaped = EscapeText(next);
       AppendLiteral(pieces, escaped.empty() ? text.substr(percent + 1, 1) : escaped);
       continue;
     }
-    int insert = next - u'0';
-    if (pos < text.size() && IsDigit(text[pos]) && insert * 10 + (text[pos] - u'0') <= kMaxInsert) {
-      insert = insert * 10 + (text[pos] - u'0');
+    int insert = next - _T('0');
+    if (pos < text.size() && IsDigit(text[pos]) && insert * 10 + (text[pos] - _T('0')) <= kMaxInsert) {
+      insert = insert * 10 + (text[pos] - _T('0'));
       ++pos;
     }
     PrintfDirective directive = DefaultInsertDirective();
-    if (pos < text.size() && text[pos] == u'!') {
+    if (pos < text.size() && text[pos] == _T('!')) {
       std::size_t specEnd = pos;
       std::optional<PrintfDirective> named = ReadInsertDirective(text, specEnd);
       if (!named) {
@@ -91,7 +101,7 @@ std::vector<Piece> ParseMessageFormat(std::u16string_view text) {
 
 }  // namespace
 
-void AppendMessageFormatV(std::u16string& out, LPCWSTR format, va_list* args) {
+void AppendMessageFormatV(win32::WideString& out, LPCWSTR format, va_list* args) {
   if (format == nullptr) return;
   std::vector<Piece> pieces = ParseMessageFormat(format);
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/afx/AfxExport.h"
+#include "platform/extras/TextEdges.h"
 #include "platform/win32/WinTypes.h"
 
 namespace afx {
@@ -17,6 +18,6 @@ namespace afx {
 // used, in order; one that no insert names is read as a wide text and not used. An insert whose
 // directive cannot be read (or asks for "*") is copied as it stands. A null format appends
 // nothing.
-AFX_API void AppendMessageFormatV(std::u16string& out, LPCWSTR format, va_list* args);
+AFX_API void AppendMessageFormatV(win32::WideString& out, LPCWSTR format, va_list* args);
 
 }  // namespace afx

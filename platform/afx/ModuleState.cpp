@@ -4,6 +4,7 @@
 
 #include "platform/afx/AfxHandleMaps.h"
 #include "platform/afx/CWinApp.h"
+#include "platform/extras/TextEdges.h"
 #include "platform/win32/Modules.h"
 
 namespace {
@@ -27,9 +28,9 @@ void AFX_MODULE_STATE::AttachTo(HINSTANCE module) {
   m_hCurrentResourceHandle = module;
   WCHAR path[4096] = {};
   DWORD length = GetModuleFileNameW(module, path, static_cast<DWORD>(std::size(path)));
-  std::u16string name(path, length);
-  if (auto slash = name.find_last_of(u"/\\"); slash != std::u16string::npos) name.erase(0, slash + 1);
-  if (auto dot = name.find_last_of(u'.'); dot != std::u16string::npos && dot > 0) name.erase(dot);
+  win32::WideString name(path, length);
+  if (auto slash = name.find_last_of(_T("/\\")); slash != win32::WideString::npos) name.erase(0, slash + 1);
+  if (auto dot = name.find_last_of(_T('.')); dot != win32::WideString::npos && dot > 0) name.erase(dot);
   m_strDefaultAppName = name;
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/afx/AfxExport.h"
 #include "platform/afx/ModuleStateGuard.h"
+#include "platform/extras/TextEdges.h"
 #include "platform/win32/WinTypes.h"
 
 class CWinApp;
@@ -44,7 +45,7 @@ struct AFX_API AFX_MODULE_STATE {
   HINSTANCE m_hCurrentResourceHandle = nullptr;
   // The name used when the application object names none (the module's file name, without
   // its extension); owned by the state.
-  std::u16string m_strDefaultAppName;
+  win32::WideString m_strDefaultAppName;
   // Locks taken by objects that need the module to stay loaded (AfxLockApp).
   LONG m_nLockCount = 0;
   BOOL m_bDLL;

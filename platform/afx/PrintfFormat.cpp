@@ -10,57 +10,57 @@
 namespace afx {
 namespace {
 
-constexpr std::u16string_view kNullText = u"(null)";
+constexpr win32::WideStringView kNullText = _T("(null)");
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(WCHAR c) { return c >= _T('0') && c <= _T('9'); }
 
 // Reads a decimal count at text[pos], saturating at INT_MAX so a silly width cannot overflow.
-int ReadCount(std::u16string_view text, std::size_t& pos) {
+int ReadCount(win32::WideStringView text, std::size_t& pos) {
   long long value = 0;
   while (pos < text.size() && IsDigit(text[pos])) {
-    value = value * 10 + (text[pos] - u'0');
+    value = value * 10 + (text[pos] - _T('0'));
     if (value > INT_MAX) value = INT_MAX;
     ++pos;
   }
   return static_cast<int>(value);
 }
 
-void ParseFlags(std::u16string_view text, std::size_t& pos, PrintfDirective& directive) {
+void ParseFlags(win32::WideStringView text, std::size_t& pos, PrintfDirective& directive) {
   for (; pos < text.size(); ++pos) {
     switch (text[pos]) {
-      case u'-': directive.leftAlign = true; break;
-      case u'+': directive.plusSign = true; break;
-      case u' ': directive.spaceSign = true; break;
-      case u'0': directive.zeroPad = true; break;
-      case u'#': directive.alternate = true; break;
+      case _T('-'): directive.leftAlign = true; break;
+      case _T('+'): directive.plusSign = true; break;
+      case _T(' '): directive.spaceSign = true; break;
+      case _T('0'): directive.zeroPad = true; break;
+      case _T('#'): directive.alternate = true; break;
       default: return;
     }
   }
 }
 
-void ParseLength(std::u16string_view text, std::size_t& pos, PrintfDirective& directive) {
+void ParseLength(win32::WideStringView text, std::size_t& pos, PrintfDirective& directive) {
   if (pos >= text.size()) return;
-  if (text[pos] == u'h') {
+  if (text[pos] == _T('h')) {
     directive.length = PrintfDirective::Length::kShort;
     ++pos;
-  } else if (text[pos] == u'l' && pos + 1 < text.size() && text[pos + 1] == u'l') {
+  } else if (text[pos] == _T('l') && pos + 1 < text.size() && text[pos + 1] == _T('l')) {
     directive.length = PrintfDirective::Length::kLongLong;
     pos += 2;
-  } else if (text[pos] == u'l' || text[pos] == u'w') {
+  } else if (text[pos] == _T('l') || text[pos] == _T('w')) {
     directive.length = PrintfDirective::Length::kLong;
     ++pos;
   }
 }
 
-bool IsKnownConversion(char16_t c) {
-  return std::u16string_view(u"diuxXocCsSpeEfFgG%").find(c) != std::u16string_view::npos;
+bool IsKnownConversion(WCHAR c) {
+  return win32::WideStringView(_T("diuxXocCsSpeEfFgG%")).find(c) != win32::WideStringView::npos;
 }
 
-bool IsFloatConversion(char16_t c) {
-  return std::u16string_view(u"eEfFgG").find(c) != std::u16string_view::npos;
+bool IsFloatConversion(WCHAR c) {
+  return win32::WideStringView(_T("eEfFgG")).find(c) != win32::WideStringView::npos;
 }
 
-bool IsSignedConversion(char16_t c) { return c == u'd' || c == u'i'; }
+bool IsSignedConversion(WCHAR c) { return c == _T('d') || c == _T('i'); }
 
 // Whether %s/%c under this directive reads narrow (char) rather than wide text: "h" makes
 // any of them narrow, "l" makes any of them wide, and without either the capital letter is the
@@ -68,26 +68,26 @@ bool IsSignedConversion(char16_t c) { return c == u'd' || c == u'i'; }
 bool ReadsNarrow(const PrintfDirective& directive) {
   if (directive.length == PrintfDirective::Length::kShort) return true;
   if (directive.length == PrintfDirective::Length::kLong) return false;
-  return directive.conversion == u'S' || directive.conversion == u'C';
+  return directive.conversion == _T('S') || directive.conversion == _T('C');
 }
 
 // Pads body to the directive's width; zero padding goes between prefix and body.
-void AppendPadded(std::u16string& out, const PrintfDirective& directive, std::u16string_view prefix,
-                  std::u16string_view body, bool zeroPadAllowed) {
+void AppendPadded(win32::WideString& out, const PrintfDirective& directive, win32::WideStringView prefix,
+                  win32::WideStringView body, bool zeroPadAllowed) {
   std::size_t used = prefix.size() + body.size();
   std::size_t padding = static_cast<std::size_t>(directive.width) > used ? directive.width - used : 0;
   if (directive.leftAlign) {
-    out.append(prefix).append(body).append(padding, u' ');
+    out.append(prefix).append(body).append(padding, _T(' '));
   } else if (directive.zeroPad && zeroPadAllowed) {
-    out.append(prefix).append(padding, u'0').append(body);
+    out.append(prefix).append(padding, _T('0')).append(body);
   } else {
-    out.append(padding, u' ').append(prefix).append(body);
+    out.append(padding, _T(' ')).append(prefix).append(body);
   }
 }
 
-std::u16string DigitsOf(unsigned long long value, unsigned base, bool upper) {
-  const char16_t* digits = upper ? u"0123456789ABCDEF" : u"0123456789abcdef";
-  std::u16string text;
+win32::WideString DigitsOf(unsigned long long value, unsigned base, bool upper) {
+  const WCHAR* digits = upper ? _T("0123456789ABCDEF") : _T("0123456789abcdef");
+  win32::WideString text;
   do {
     text.insert(text.begin(), digits[value % base]);
     value /= base;
@@ -121,51 +121,51 @@ unsigned long long IntegerBits(const PrintfDirective& directive, long long raw, 
   return static_cast<unsigned long long>(value);
 }
 
-void AppendInteger(std::u16string& out, const PrintfDirective& directive, long long raw) {
+void AppendInteger(win32::WideString& out, const PrintfDirective& directive, long long raw) {
   bool negative = false;
   unsigned long long magnitude = IntegerBits(directive, raw, negative);
-  char16_t conversion = directive.conversion;
-  unsigned base = conversion == u'o' ? 8 : (conversion == u'x' || conversion == u'X') ? 16 : 10;
+  WCHAR conversion = directive.conversion;
+  unsigned base = conversion == _T('o') ? 8 : (conversion == _T('x') || conversion == _T('X')) ? 16 : 10;
 
-  std::u16string digits;
-  if (!(directive.precision == 0 && magnitude == 0)) digits = DigitsOf(magnitude, base, conversion == u'X');
+  win32::WideString digits;
+  if (!(directive.precision == 0 && magnitude == 0)) digits = DigitsOf(magnitude, base, conversion == _T('X'));
   if (directive.precision > 0 && digits.size() < static_cast<std::size_t>(directive.precision)) {
-    digits.insert(0, directive.precision - digits.size(), u'0');
+    digits.insert(0, directive.precision - digits.size(), _T('0'));
   }
 
-  std::u16string prefix;
+  win32::WideString prefix;
   if (IsSignedConversion(conversion)) {
-    if (negative) prefix = u"-";
-    else if (directive.plusSign) prefix = u"+";
-    else if (directive.spaceSign) prefix = u" ";
+    if (negative) prefix = _T("-");
+    else if (directive.plusSign) prefix = _T("+");
+    else if (directive.spaceSign) prefix = _T(" ");
   } else if (directive.alternate && base == 16 && magnitude != 0) {
-    prefix = conversion == u'X' ? u"0X" : u"0x";
-  } else if (directive.alternate && base == 8 && (digits.empty() || digits.front() != u'0')) {
-    digits.insert(digits.begin(), u'0');
+    prefix = conversion == _T('X') ? _T("0X") : _T("0x");
+  } else if (directive.alternate && base == 8 && (digits.empty() || digits.front() != _T('0'))) {
+    digits.insert(digits.begin(), _T('0'));
   }
   AppendPadded(out, directive, prefix, digits, directive.precision < 0);
 }
 
-void AppendPointer(std::u16string& out, const PrintfDirective& directive, const void* pointer) {
-  std::u16string digits = DigitsOf(reinterpret_cast<std::uintptr_t>(pointer), 16, true);
-  digits.insert(0, sizeof(void*) * 2 - digits.size(), u'0');
+void AppendPointer(win32::WideString& out, const PrintfDirective& directive, const void* pointer) {
+  win32::WideString digits = DigitsOf(reinterpret_cast<std::uintptr_t>(pointer), 16, true);
+  digits.insert(0, sizeof(void*) * 2 - digits.size(), _T('0'));
   AppendPadded(out, directive, {}, digits, false);
 }
 
-void AppendCharacter(std::u16string& out, const PrintfDirective& directive, long long raw) {
-  std::u16string body;
+void AppendCharacter(win32::WideString& out, const PrintfDirective& directive, long long raw) {
+  win32::WideString body;
   if (ReadsNarrow(directive)) {
     char narrow = static_cast<char>(raw);
     body = win32::Utf8ToUtf16(std::string_view(&narrow, 1));
   } else {
-    body.push_back(static_cast<char16_t>(raw));
+    body.push_back(static_cast<WCHAR>(raw));
   }
   AppendPadded(out, directive, {}, body, true);
 }
 
-void AppendText(std::u16string& out, const PrintfDirective& directive, const void* pointer) {
+void AppendText(win32::WideString& out, const PrintfDirective& directive, const void* pointer) {
   std::size_t limit = directive.precision >= 0 ? static_cast<std::size_t>(directive.precision) : SIZE_MAX;
-  std::u16string body;
+  win32::WideString body;
   if (pointer == nullptr) {
     body = kNullText.substr(0, limit);
   } else if (ReadsNarrow(directive)) {
@@ -182,7 +182,7 @@ void AppendText(std::u16string& out, const PrintfDirective& directive, const voi
 }
 
 // Floating point goes through the C library; the directive is rebuilt in narrow form.
-void AppendFloat(std::u16string& out, const PrintfDirective& directive, double value) {
+void AppendFloat(win32::WideString& out, const PrintfDirective& directive, double value) {
   std::string format = "%";
   if (directive.leftAlign) format += '-';
   if (directive.plusSign) format += '+';
@@ -203,19 +203,19 @@ void AppendFloat(std::u16string& out, const PrintfDirective& directive, double v
 
 }  // namespace
 
-bool ParsePrintfDirective(std::u16string_view text, std::size_t& pos, PrintfDirective& directive) {
+bool ParsePrintfDirective(win32::WideStringView text, std::size_t& pos, PrintfDirective& directive) {
   std::size_t at = pos;
   PrintfDirective parsed;
   ParseFlags(text, at, parsed);
-  if (at < text.size() && text[at] == u'*') {
+  if (at < text.size() && text[at] == _T('*')) {
     parsed.widthFromArgument = true;
     ++at;
   } else {
     parsed.width = ReadCount(text, at);
   }
-  if (at < text.size() && text[at] == u'.') {
+  if (at < text.size() && text[at] == _T('.')) {
     ++at;
-    if (at < text.size() && text[at] == u'*') {
+    if (at < text.size() && text[at] == _T('*')) {
       parsed.precisionFromArgument = true;
       ++at;
     } else {
@@ -232,12 +232,12 @@ bool ParsePrintfDirective(std::u16string_view text, std::size_t& pos, PrintfDire
 
 PrintfArgKind ArgumentKindOf(const PrintfDirective& directive) {
   switch (directive.conversion) {
-    case u'%': return PrintfArgKind::kNone;
-    case u's':
-    case u'S': return ReadsNarrow(directive) ? PrintfArgKind::kNarrowString : PrintfArgKind::kWideString;
-    case u'p': return PrintfArgKind::kPointer;
-    case u'c':
-    case u'C': return PrintfArgKind::kInt;
+    case _T('%'): return PrintfArgKind::kNone;
+    case _T('s'):
+    case _T('S'): return ReadsNarrow(directive) ? PrintfArgKind::kNarrowString : PrintfArgKind::kWideString;
+    case _T('p'): return PrintfArgKind::kPointer;
+    case _T('c'):
+    case _T('C'): return PrintfArgKind::kInt;
     default: break;
   }
   if (IsFloatConversion(directive.conversion)) return PrintfArgKind::kDouble;
@@ -258,14 +258,14 @@ PrintfArgument ReadPrintfArgument(PrintfArgKind kind, va_list* args) {
   return arg;
 }
 
-void AppendPrintfConversion(std::u16string& out, const PrintfDirective& directive, const PrintfArgument& arg) {
+void AppendPrintfConversion(win32::WideString& out, const PrintfDirective& directive, const PrintfArgument& arg) {
   switch (directive.conversion) {
-    case u'%': out.push_back(u'%'); return;
-    case u's':
-    case u'S': AppendText(out, directive, arg.pointer); return;
-    case u'c':
-    case u'C': AppendCharacter(out, directive, arg.integer); return;
-    case u'p': AppendPointer(out, directive, arg.pointer); return;
+    case _T('%'): out.push_back(_T('%')); return;
+    case _T('s'):
+    case _T('S'): AppendText(out, directive, arg.pointer); return;
+    case _T('c'):
+    case _T('C'): AppendCharacter(out, directive, arg.integer); return;
+    case _T('p'): AppendPointer(out, directive, arg.pointer); return;
     default: break;
   }
   if (IsFloatConversion(directive.conversion)) {
@@ -275,18 +275,18 @@ void AppendPrintfConversion(std::u16string& out, const PrintfDirective& directiv
   }
 }
 
-void AppendPrintfV(std::u16string& out, LPCWSTR format, va_list* args) {
-  std::u16string_view text(format != nullptr ? format : u"");
+void AppendPrintfV(win32::WideString& out, LPCWSTR format, va_list* args) {
+  win32::WideStringView text(format != nullptr ? format : _T(""));
   std::size_t pos = 0;
   while (pos < text.size()) {
-    std::size_t percent = text.find(u'%', pos);
+    std::size_t percent = text.find(_T('%'), pos);
     out.append(text.substr(pos, percent - pos));
-    if (percent == std::u16string_view::npos) return;
+    if (percent == win32::WideStringView::npos) return;
 
     std::size_t after = percent + 1;
     PrintfDirective directive;
     if (!ParsePrintfDirective(text, after, directive)) {
-      out.push_back(u'%');
+      out.push_back(_T('%'));
       pos = percent + 1;
       continue;
     }

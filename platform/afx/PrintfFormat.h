@@ -10,9 +10,9 @@
 
 #include <cstdarg>
 #include <string>
-#include <string_view>
 
 #include "platform/afx/AfxExport.h"
+#include "platform/extras/TextEdges.h"
 #include "platform/win32/WinTypes.h"
 
 namespace afx {
@@ -31,7 +31,7 @@ struct PrintfDirective {
   int precision = -1;  // -1: none given
   bool precisionFromArgument = false;
   Length length = Length::kDefault;
-  char16_t conversion = 0;
+  WCHAR conversion = 0;
 };
 
 // What a directive takes from the argument list.
@@ -54,7 +54,7 @@ struct PrintfArgument {
 
 // Parses the directive whose first character (after the '%') is text[pos]. On success pos
 // moves past the conversion character; on failure (no known conversion) false, pos unchanged.
-AFX_API bool ParsePrintfDirective(std::u16string_view text, std::size_t& pos, PrintfDirective& directive);
+AFX_API bool ParsePrintfDirective(win32::WideStringView text, std::size_t& pos, PrintfDirective& directive);
 
 // The kind of argument a parsed directive consumes.
 AFX_API PrintfArgKind ArgumentKindOf(const PrintfDirective& directive);
@@ -63,10 +63,10 @@ AFX_API PrintfArgKind ArgumentKindOf(const PrintfDirective& directive);
 AFX_API PrintfArgument ReadPrintfArgument(PrintfArgKind kind, va_list* args);
 
 // Appends one conversion of arg as directive asks; width and precision are those in directive.
-AFX_API void AppendPrintfConversion(std::u16string& out, const PrintfDirective& directive, const PrintfArgument& arg);
+AFX_API void AppendPrintfConversion(win32::WideString& out, const PrintfDirective& directive, const PrintfArgument& arg);
 
 // Appends the whole expansion of format with the arguments of the list; a null format appends
 // nothing.
-AFX_API void AppendPrintfV(std::u16string& out, LPCWSTR format, va_list* args);
+AFX_API void AppendPrintfV(win32::WideString& out, LPCWSTR format, va_list* args);
 
 }  // namespace afx

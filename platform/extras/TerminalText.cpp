@@ -23,12 +23,12 @@ std::string TerminalText(std::string_view utf8, Tabs tabs) {
   return TerminalText(Utf8ToUtf16(utf8), tabs);
 }
 
-std::string TerminalText(std::u16string_view utf16, Tabs tabs) {
+std::string TerminalText(WideStringView utf16, Tabs tabs) {
   return EscapedText(utf16, tabs == Tabs::kKeep ? &QuestionMarkForControlsButTab
                                                 : &QuestionMarkForControls);
 }
 
-std::string EscapedText(std::u16string_view utf16, CharacterEscape escape) {
+std::string EscapedText(WideStringView utf16, CharacterEscape escape) {
   std::string out;
   out.reserve(utf16.size());
   std::size_t kept = 0;  // start of the run of characters written as they are

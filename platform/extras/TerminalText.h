@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/extras/TextEdges.h"
+
 namespace win32 {
 
 // True for U+0000 to U+001F, U+007F and U+0080 to U+009F.
@@ -25,13 +27,13 @@ enum class Tabs { kReplace, kKeep };
 
 // The text as UTF-8 with its control characters shown as '?'.
 std::string TerminalText(std::string_view utf8, Tabs tabs = Tabs::kReplace);
-std::string TerminalText(std::u16string_view utf16, Tabs tabs = Tabs::kReplace);
+std::string TerminalText(WideStringView utf16, Tabs tabs = Tabs::kReplace);
 
 // Answers true and sets `replacement` for a character to be written otherwise; false keeps it.
 using CharacterEscape = bool (*)(char16_t unit, std::string& replacement);
 
 // The text as UTF-8, each character `escape` replaces written as its replacement. Only units
 // of the Basic Multilingual Plane outside the surrogates may be replaced.
-std::string EscapedText(std::u16string_view utf16, CharacterEscape escape);
+std::string EscapedText(WideStringView utf16, CharacterEscape escape);
 
 }  // namespace win32
