@@ -12,18 +12,16 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ object) {
 }
 
 BOOL CGdiObject::Attach(HGDIOBJ object) {
-  if (object == nullptr || m_hObject != nullptr) return FALSE;
-  if (AfxGetHandleMaps().gdiObjects.LookupPermanent(object) != nullptr) return FALSE;
-  AfxGetHandleMaps().gdiObjects.SetPermanent(object, this);
+  if (m_hObject != nullptr || !AfxGetHandleMaps().gdiObjects.AttachPermanent(object, this)) {
+    return FALSE;
+  }
   m_hObject = object;
   return TRUE;
 }
 
 HGDIOBJ CGdiObject::Detach() {
   HGDIOBJ object = m_hObject;
-  if (object != nullptr && AfxGetHandleMaps().gdiObjects.LookupPermanent(object) == this) {
-    AfxGetHandleMaps().gdiObjects.RemovePermanent(object);
-  }
+  AfxGetHandleMaps().gdiObjects.DetachPermanent(object, this);
   m_hObject = nullptr;
   return object;
 }

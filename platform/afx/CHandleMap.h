@@ -44,9 +44,17 @@ class CHandleMap {
     return object;
   }
 
-  // REQUIRES: the handle has no permanent object yet.
-  void SetPermanent(Handle handle, Object* object) { permanent_[handle] = object; }
-  void RemovePermanent(Handle handle) { permanent_.erase(handle); }
+  // Makes `object` the handle's permanent object; false for a null handle or one that has a
+  // permanent object already.
+  bool AttachPermanent(Handle handle, Object* object) {
+    if (handle == nullptr || LookupPermanent(handle) != nullptr) return false;
+    permanent_[handle] = object;
+    return true;
+  }
+  // Forgets the handle's permanent object when it is `object`; another object stays.
+  void DetachPermanent(Handle handle, const Object* object) {
+    if (handle != nullptr && LookupPermanent(handle) == object) permanent_.erase(handle);
+  }
 
   void DeleteTemporaries() {
     auto temporaries = std::move(temporary_);

@@ -14,18 +14,14 @@ CMenu::~CMenu() {
 CMenu* CMenu::FromHandle(HMENU menu) { return AfxGetHandleMaps().menus.FromHandle(menu); }
 
 BOOL CMenu::Attach(HMENU menu) {
-  if (menu == nullptr || m_hMenu != nullptr) return FALSE;
-  if (AfxGetHandleMaps().menus.LookupPermanent(menu) != nullptr) return FALSE;
-  AfxGetHandleMaps().menus.SetPermanent(menu, this);
+  if (m_hMenu != nullptr || !AfxGetHandleMaps().menus.AttachPermanent(menu, this)) return FALSE;
   m_hMenu = menu;
   return TRUE;
 }
 
 HMENU CMenu::Detach() {
   HMENU menu = m_hMenu;
-  if (menu != nullptr && AfxGetHandleMaps().menus.LookupPermanent(menu) == this) {
-    AfxGetHandleMaps().menus.RemovePermanent(menu);
-  }
+  AfxGetHandleMaps().menus.DetachPermanent(menu, this);
   m_hMenu = nullptr;
   return menu;
 }

@@ -73,9 +73,8 @@ CWnd* CWnd::FromHandlePermanent(HWND window) {
 }
 
 BOOL CWnd::Attach(HWND window) {
-  if (window == nullptr || m_hWnd != nullptr || FromHandlePermanent(window) != nullptr) return FALSE;
-  if (!::IsWindow(window)) return FALSE;
-  AfxGetHandleMaps().windows.SetPermanent(window, this);
+  if (m_hWnd != nullptr || !::IsWindow(window)) return FALSE;
+  if (!AfxGetHandleMaps().windows.AttachPermanent(window, this)) return FALSE;
   AfxSetWindowOwnerState(window, AfxGetModuleState());
   m_hWnd = window;
   m_pModuleState = AfxGetModuleState();
@@ -88,7 +87,7 @@ HWND CWnd::Detach() {
   if (m_pModuleState != nullptr) {
     AFX_MAINTAIN_STATE2 state(m_pModuleState);
     if (FromHandlePermanent(window) == this) {
-      AfxGetHandleMaps().windows.RemovePermanent(window);
+      AfxGetHandleMaps().windows.DetachPermanent(window, this);
       AfxSetWindowOwnerState(window, nullptr);
     }
   }
