@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "client/programcall/PcHostRelease.h"
 #include "console/Command.h"
 #include "console/ConsoleSession.h"
 #include "console/HostQuestion.h"
@@ -28,6 +29,16 @@ int AskServerName(CommandContext& context, const std::string& system, CString& n
   const int answered = serverName(CString::FromUtf8(system), text, kNameCapacity);
   name = text;
   return answered;
+}
+
+// True when the module answers the network-authentication question without asking the host:
+// on releases 050100 and below, whose server information does not hold it.
+bool AnsweredWithoutAsking(const std::string& system) {
+  CString upper = CString::FromUtf8(system);
+  upper.MakeUpper();
+  WCHAR release[7] = {};
+  PcQueryHostRelease(upper, release, sizeof(release));
+  return release[0] != 0 && CString(release).Compare(_T("050100")) <= 0;
 }
 
 int RunServerName(CommandContext& context) {
@@ -65,7 +76,7 @@ int RunKerberos(CommandContext& context) {
   const int enabled = kerberos(CString::FromUtf8(system));
   // The export answers 0 both for "no" and for "could not ask".
   if (enabled != 1 && question.Failure()) return question.Report(context.err, failed);
-  if (enabled != 1) {
+  if (enabled != 1 && !AnsweredWithoutAsking(system)) {
     // A 0 read from a blank entry is no answer either: the server information that holds the
     // setting also holds the server's name, so a host without the one has neither.
     HostQuestion nameQuestion;

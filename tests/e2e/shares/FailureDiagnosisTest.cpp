@@ -97,6 +97,17 @@ TEST_F(FailureDiagnosis, FailedLoadsAndQueriesSayWhyAndExitOne) {
   EXPECT_NE(calls[0].ToLine().find("receiver=311100 "), std::string::npos) << calls[0].ToLine();
 }
 
+// At release 050100 and below the module answers the network-authentication question without
+// asking the host, so its 0 stands even where the host holds no server information.
+TEST_F(FailureDiagnosis, AnOlderReleaseAnswersNetworkAuthenticationWithoutServerInformation) {
+  AddSystem("BAREOLD", "050100");
+  Execute("DELETE FROM server_information WHERE system_id = "
+          "(SELECT id FROM systems WHERE name = 'BAREOLD')");
+  testsupport::ConsoleResult run = Admin({"kerberos", "BAREOLD"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "0\n");
+}
+
 TEST_F(FailureDiagnosis, ADamagedHostDatabaseIsNamedAsTheReason) {
   const struct {
     const char* damage;
