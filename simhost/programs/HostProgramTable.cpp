@@ -5,6 +5,7 @@
 #include "simhost/programs/ChangeFileShareProgram.h"
 #include "simhost/programs/ChangePrintShareProgram.h"
 #include "simhost/programs/EndSessionsProgram.h"
+#include "simhost/programs/ListCcsidsProgram.h"
 #include "simhost/programs/ListSharesProgram.h"
 #include "simhost/programs/RemoveShareProgram.h"
 
@@ -18,6 +19,7 @@ HostProgramTable::HostProgramTable() {
   programs_.push_back(std::make_unique<ChangePrintShareProgram>());
   programs_.push_back(std::make_unique<RemoveShareProgram>());
   programs_.push_back(std::make_unique<EndSessionsProgram>());
+  programs_.push_back(std::make_unique<ListCcsidsProgram>());
 }
 
 HostProgramTable::~HostProgramTable() = default;
