@@ -1,11 +1,11 @@
 #include "simhost/HostCcsids.h"
 
-#include <array>
+#include <iterator>
 
 namespace simhost {
 namespace {
 
-constexpr std::array<HostCcsid, 55> kCcsids = {{
+constexpr HostCcsid kCcsids[] = {
     {37, "EBCDIC US English, Canada, Netherlands, Portugal"},
     {273, "EBCDIC Austria, Germany"},
     {277, "EBCDIC Denmark, Norway"},
@@ -61,10 +61,10 @@ constexpr std::array<HostCcsid, 55> kCcsids = {{
     {1257, "Windows Baltic"},
     {1258, "Windows Vietnamese"},
     {13488, "Unicode UTF-16 (Unicode 2.0)"},
-}};
+};
 
 constexpr bool AscendingAndShortEnough() {
-  for (std::size_t i = 0; i < kCcsids.size(); ++i) {
+  for (std::size_t i = 0; i < std::size(kCcsids); ++i) {
     if (kCcsids[i].description.empty() ||
         kCcsids[i].description.size() > kCcsidDescriptionMaximum) {
       return false;

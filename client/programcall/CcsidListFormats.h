@@ -1,4 +1,4 @@
-// The component's own formats for the host's CCSID listing (the program kCcsidListProgram):
+// The component's own formats for the host's CCSID listing (the program kProgram):
 // its parameter list, its list information and its entry format CCSD0100. They are
 // registered on first use and stay so for the life of the process.
 #pragma once

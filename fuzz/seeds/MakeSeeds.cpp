@@ -1,5 +1,5 @@
-// sendrel-fuzz-seeds CORPUS: writes the seeds of the host-reply harnesses (CORPUS/share_lists/
-// and CORPUS/server_queries/) from what the simulated host really answers. For each seed the
+// sendrel-fuzz-seeds CORPUS: writes the seeds of the host-reply harnesses (CORPUS/share_lists/,
+// CORPUS/server_queries/ and CORPUS/ccsid_descriptions/) from what the simulated host really answers. For each seed the
 // system FUZZ is set up in a fresh host database, the harness's own run is made against it over
 // the in-process transport, and every description and reply the host gave is written after the
 // run's settings, exactly as the harness reads them back. The run's checks hold against the
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/CcsidDescriptionsCase.h"
 #include "fuzz/ServerQueryCase.h"
 #include "fuzz/ShareListCase.h"
 #include "fuzz/support/FuzzHome.h"
@@ -169,6 +170,13 @@ class SeedWriter {
         [&](fuzzing::LoadedModule& module) { fuzzing::RunServerQueryCase(module, run); });
   }
 
+  void CcsidDescriptions(const std::string& name, const HostSetUp& setUp,
+                         fuzzing::CcsidDescriptionsCase run) {
+    Write(
+        "ccsid_descriptions", name, setUp, [&](FuzzInputWriter& out) { run.Write(out); },
+        [&](fuzzing::LoadedModule&) { fuzzing::RunCcsidDescriptionsCase(run); });
+  }
+
  private:
   std::filesystem::path corpus_;
   const fuzzing::FuzzHome& home_;
@@ -239,6 +247,13 @@ void WriteServerQuerySeeds(SeedWriter& seeds) {
   seeds.ServerQueries("unreachable", {}, {32});
 }
 
+void WriteCcsidDescriptionSeeds(SeedWriter& seeds) {
+  seeds.CcsidDescriptions("listing-060100", {"060100"}, {1024});
+  seeds.CcsidDescriptions("short-buffer-050100", {"050100"}, {9});
+  seeds.CcsidDescriptions("listing-050300-ccsid273", {"050300", 273}, {122});
+  seeds.CcsidDescriptions("unreachable", {}, {1024});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -251,6 +266,7 @@ int main(int argc, char** argv) {
     SeedWriter seeds(argv[1], home);
     WriteShareListSeeds(seeds);
     WriteServerQuerySeeds(seeds);
+    WriteCcsidDescriptionSeeds(seeds);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "sendrel-fuzz-seeds: %s\n", failure.what());
     return 1;
