@@ -9,9 +9,14 @@ constexpr BOOL kByName = TRUE;
 constexpr BOOL kByNumber = FALSE;
 
 constexpr SendrelExportEntry kExports[] = {
+    // CZLSActiveSessionDialog(CZLSActiveSessionList*)
+    {82, "_ZN23CZLSActiveSessionDialogC1EP21CZLSActiveSessionList", kByName},
+    // CZLSActiveSessionList(CString, CString)
+    {83, "_ZN21CZLSActiveSessionListC1E7CStringS0_", kByName},
     {84, "_ZN15CZLSValidIpAddrC1ERK7CString", kByName},   // CZLSValidIpAddr(const CString&)
     {85, "_ZN15CZLSValidIpAddrD1Ev", kByName},            // ~CZLSValidIpAddr()
     {86, "_ZN18CSendrelSharesInfo24IsSendrelKerberosEnabledEPKDs", kByName},
+    {87, "_ZN23CZLSActiveSessionDialog10showDialogEv", kByName},  // int showDialog()
     {88, "_ZNK15CZLSValidIpAddr12validate_ip6Ev", kByName},
     {89, "TesselGlobalInitTrace", kByName},
     {127, "_Z11RemoveSharePKDsS0_PP13PcErrorRecord", kByNumber},
