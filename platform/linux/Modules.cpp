@@ -2,6 +2,8 @@
 #include "platform/win32/Modules.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <string_view>
 
 #include "platform/win32/LastError.h"
 #include "platform/linux/ModuleExportLookup.h"
@@ -24,6 +26,15 @@ const win32::ModuleImage* ImageOf(HMODULE module) {
   return win32::ModuleLoader::Instance().Find(module);
 }
 
+// The file of the loaded module whose file name is `name`, for a name without a path; empty
+// when there is none.
+std::filesystem::path LoadedModuleOfName(std::u16string_view name) {
+  if (name.find_first_of(u"/\\") != std::u16string_view::npos) return {};
+  const win32::ModuleImage* image =
+      win32::ModuleLoader::Instance().FindByFileName(win32::Utf16ToUtf8(name));
+  return image != nullptr ? image->path() : std::filesystem::path();
+}
+
 }  // namespace
 
 HMODULE LoadLibraryW(LPCWSTR fileName) {
@@ -32,7 +43,10 @@ HMODULE LoadLibraryW(LPCWSTR fileName) {
     return nullptr;
   }
   std::string error;
-  auto file = win32::FindModuleFile(fileName, &error);
+  // As on Windows, a bare name that a loaded module already has is that module, whatever
+  // folder it came from.
+  std::filesystem::path file = LoadedModuleOfName(fileName);
+  if (file.empty()) file = win32::FindModuleFile(fileName, &error);
   if (file.empty()) {
     Fail(ERROR_MOD_NOT_FOUND, error);
     return nullptr;

@@ -5,8 +5,9 @@
 // module are the same handle.
 //
 // A file name with a path separator is used as given ("c:\..." paths through the mapping of
-// Windows drives); a bare file name is searched in the folder of the running executable and
-// then in the folders of $SENDREL_LIBRARY_PATH (separated by ':').
+// Windows drives); a bare file name that a loaded module has (ignoring case) is that module,
+// wherever it was loaded from, and any other is searched in the folder of the running executable
+// and then in the folders of $SENDREL_LIBRARY_PATH (separated by ':').
 //
 // Loading and release are serialised by one process-wide lock, which a module's start-up code
 // may re-enter (a DllMain that loads further modules). Failures set the thread's last error and

@@ -163,6 +163,21 @@ TEST_F(ModuleLoadingTest, BareNamesAreSearchedInTheLibraryPath) {
   EXPECT_EQ(std::count(events.begin(), events.end(), "InitInstance"), 2);
 }
 
+TEST_F(ModuleLoadingTest, ABareNameALoadedModuleHasIsThatModuleWhereverItCameFrom) {
+  auto copyPath = CopyProbe("probe_elsewhere.dll");
+  unsetenv("SENDREL_LIBRARY_PATH");
+  HMODULE byPath = LoadProbe(win32::Utf8ToUtf16(copyPath.string()).c_str());
+  ASSERT_NE(byPath, nullptr);
+  // Not in any searched folder, but loaded: the name finds it, in any case, and counts a load.
+  HMODULE byName = LoadProbe(u"PROBE_ELSEWHERE.DLL");
+  EXPECT_EQ(byName, byPath);
+  Release(byName);
+  EXPECT_EQ(GetModuleHandleW(u"probe_elsewhere.dll"), byPath) << "one load is still held";
+  Release(byPath);
+  EXPECT_EQ(LoadLibraryW(u"probe_elsewhere.dll"), nullptr) << "unloaded, the name is searched";
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
+}
+
 TEST_F(ModuleLoadingTest, DrivePathsGoThroughTheDriveMapping) {
   auto mapped = win32::MapToHostPath(u"c:\\modules\\probe_on_c.dll");
   ASSERT_FALSE(mapped.empty());
