@@ -1,0 +1,12 @@
+#include "module/dialogs/CZLSActiveSessionList.h"
+
+#include <utility>
+
+CZLSActiveSessionList::CZLSActiveSessionList(CString system, CString display)
+    : displayName(std::move(display)), systemName(std::move(system)) {
+  GetLocalTime(&creationTime);
+}
+
+CZLSActiveSessionList::~CZLSActiveSessionList() {
+  while (!IsEmpty()) delete RemoveHead();
+}
