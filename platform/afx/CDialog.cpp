@@ -3,6 +3,7 @@
 #include "platform/afx/AfxHandleMaps.h"
 #include "platform/afx/ModuleState.h"
 #include "platform/afx/ModuleStateChain.h"
+#include "platform/win32/CommCtrl.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/win32/Resources.h"
 
@@ -30,6 +31,13 @@ class ModalStateScope {
  private:
   CWnd* owner_;
 };
+
+// The common controls a template may hold (list views among them), registered before a dialog
+// is made, as the class library does for its dialogs; registering again is harmless.
+void RegisterCommonControls() {
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
+  ::InitCommonControlsEx(&controls);
+}
 
 }  // namespace
 
@@ -65,6 +73,7 @@ INT_PTR CDialog::DoModal() {
   HINSTANCE instance = nullptr;
   LPCDLGTEMPLATEW dialogTemplate = FindTemplate(m_lpszTemplateName, &instance);
   if (dialogTemplate == nullptr) return -1;
+  RegisterCommonControls();
   HWND owner = m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : ::GetActiveWindow();
   INT_PTR result = -1;
   {
@@ -78,6 +87,7 @@ INT_PTR CDialog::DoModal() {
 
 BOOL CDialog::CreateFrom(LPCDLGTEMPLATEW dialogTemplate, HINSTANCE instance, CWnd* parent) {
   if (dialogTemplate == nullptr || m_hWnd != nullptr) return FALSE;
+  RegisterCommonControls();
   m_pParentWnd = parent;
   HWND dialog = ::CreateDialogIndirectParamW(instance, dialogTemplate,
                                              parent != nullptr ? parent->m_hWnd : nullptr,

@@ -1,7 +1,8 @@
 // CDialog run modally through the window system's modal loop and driven by the headless
 // presenter's script: members moved into the controls at initialisation and back on OK, a
 // failed validation that keeps the dialog open with the framework's box and the focus in the
-// failing control, Cancel that saves nothing, and the owner's modal-state hooks.
+// failing control, Cancel that saves nothing, the common controls a template may hold, and the
+// owner's modal-state hooks.
 #include <string>
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@
 #include "platform/afx/AfxDDX.h"
 #include "platform/afx/CDialog.h"
 #include "platform/extras/HeadlessDriver.h"
+#include "platform/win32/CommCtrl.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/MessageBox.h"
 #include "tests/platform/afx-windows/AfxWindowFixture.h"
@@ -140,6 +142,20 @@ TEST_F(CDialogTest, CancelSavesNothing) {
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   EXPECT_EQ(dialog.name, u"PUBLIC");
+}
+
+TEST_F(CDialogTest, ADialogRegistersTheCommonControlsItsTemplateMayHold) {
+  // No InitCommonControlsEx here: the framework registers the list view before the dialog.
+  win32::DialogTemplateWriter writer(DialogFrame(u"Sessions"), false);
+  writer.Add({WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 7, 7, 200, 100, 110, u"SysListView32", 0, u""});
+  writer.Add({WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 145, 120, 50, 14, IDCANCEL, {}, kButton, u"Cancel"});
+  CDialog dialog;
+  ASSERT_TRUE(dialog.InitModalIndirect(writer.get()));
+  presenter().ScriptInput([&](HWND window) {
+    EXPECT_NE(GetDlgItem(window, 110), nullptr);
+    HeadlessDriver::PressKey(VK_ESCAPE);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 // An owner window object that notes its modal-state hooks.
