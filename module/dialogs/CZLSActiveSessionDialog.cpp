@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "client/console/ConsoleStrings.h"
-#include "client/programcall/PcErrorRecord.h"
 #include "module/dialogs/FormatListTime.h"
 #include "module/dialogs/LeftToRightMarks.h"
 #include "module/host/qzlsnssapis.h"
@@ -80,11 +79,7 @@ void ShowHelpTopic(DWORD topic) {
 
 }  // namespace
 
-void CZLSActiveSessionDialog::ErrorRecordDeleter::operator()(PcErrorRecord* record) const noexcept {
-  PcDeleteErrorRecord(record);
-}
-
-BEGIN_MESSAGE_MAP(CZLSActiveSessionDialog, CDialog)
+BEGIN_MESSAGE_MAP_TABLE(CZLSActiveSessionDialog, CDialog)
   ON_COMMAND(kEndSessions, endSelectedSessions)
   ON_COMMAND(kEndSelectedSessions, endSelectedSessions)
   ON_COMMAND(kClose, closeWithOk)
@@ -95,15 +90,8 @@ BEGIN_MESSAGE_MAP(CZLSActiveSessionDialog, CDialog)
 END_MESSAGE_MAP()
 
 CZLSActiveSessionDialog::CZLSActiveSessionDialog(CZLSActiveSessionList* list)
-    : CDialog(kTemplate, nullptr), sessionList(list) {
-  AFX_MANAGE_STATE(AfxGetStaticModuleState());
-}
-
-CZLSActiveSessionDialog::~CZLSActiveSessionDialog() {
-  AFX_MANAGE_STATE(AfxGetStaticModuleState());
-  contextMenu.reset();
-  lastEndError.reset();
-  sessionList.reset();
+    : CDialog(kTemplate, nullptr), sessionList(list), moduleState(AfxGetStaticModuleState()) {
+  AFX_MANAGE_STATE(moduleState);
 }
 
 int CZLSActiveSessionDialog::showDialog() {
@@ -111,13 +99,13 @@ int CZLSActiveSessionDialog::showDialog() {
   return static_cast<int>(DoModal());
 }
 
-void CZLSActiveSessionDialog::DoDataExchange(CDataExchange* dx) {
+void CZLSActiveSessionDialog::exchangeData(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Control(dx, kSessionView, sessionView);
   DDX_Text(dx, kHeaderLine, headerText);
 }
 
-BOOL CZLSActiveSessionDialog::OnInitDialog() {
+BOOL CZLSActiveSessionDialog::initialize() {
   CDialog::OnInitDialog();
   if (HICON icon = LoadDialogIcon(); icon != nullptr) SetIcon(icon, TRUE);
 
@@ -170,13 +158,11 @@ void CZLSActiveSessionDialog::endSelectedSessions() {
     const auto* sessionId = reinterpret_cast<const std::int64_t*>(sessionView.GetItemData(row));
     if (sessionId == nullptr) continue;
     const std::array<BYTE, 8> identifier = BigEndianBytes(*sessionId);
-    // The record of an earlier failure goes before the next call fills the pointer again.
+    // The record of an earlier failure goes before the call clears the pointer for its own.
     lastEndError.reset();
-    PcErrorRecord* error = nullptr;
     EndSession(kSessionSelector, identifier.data(),
-               sessionList ? sessionList->systemName.GetString() : _T(""), &error);
-    lastEndError.reset(error);
-    if (!lastEndError) ended.push_back(row);
+               sessionList ? sessionList->systemName.GetString() : _T(""), lastEndError.slot());
+    if (!lastEndError.failed()) ended.push_back(row);
   }
   // From the bottom, so that the rows still to go keep their numbers.
   for (auto row = ended.rbegin(); row != ended.rend(); ++row) sessionView.DeleteItem(*row);

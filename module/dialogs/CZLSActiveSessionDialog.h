@@ -7,32 +7,39 @@
 // the last failed end call and its popup menu; the destructor deletes all three. A console
 // allocates sizeof(CZLSActiveSessionDialog) itself, calls the exported constructor on it, then
 // showDialog, and deletes the object through its virtual destructor.
+//
+// Every virtual function is defined in the class body, so the class has no key function and a
+// console that sees only this header still gets its type information (which checked builds
+// need for every use of the object); the destructor calls nothing but the class framework and
+// the program-call component, which a console links too.
 #pragma once
 
 #include <memory>
 
+#include "client/programcall/PcErrorRecord.h"
 #include "module/dialogs/CZLSActiveSessionList.h"
+#include "platform/afx/AfxMsgMap.h"
 #include "platform/afx/CDialog.h"
 #include "platform/afx/CListCtrl.h"
 #include "platform/afx/CMenu.h"
 #include "platform/afx/CString.h"
+#include "platform/afx/ModuleStateGuard.h"
 #include "platform/extras/ModuleExports.h"
 #include "platform/win32/Help.h"
 
-class PcErrorRecord;
-
 class CZLSActiveSessionDialog : public CDialog {
  public:
-  // Deletes an end call's error record (null and the no-record marker are left alone).
-  struct ErrorRecordDeleter {
-    void operator()(PcErrorRecord* record) const noexcept;
-  };
-
   // Prepares template 108 with no parent and takes over `list` (may be null: an empty table).
   // Exported (82).
   SENDREL_EXPORT explicit CZLSActiveSessionDialog(CZLSActiveSessionList* list);
-  // Deletes the list with its items, a remaining error record and the popup menu.
-  ~CZLSActiveSessionDialog() override;
+  // Deletes the popup menu, a remaining error record and the list with its items, in the
+  // module's context.
+  ~CZLSActiveSessionDialog() override {
+    AFX_MAINTAIN_STATE2 state(moduleState);
+    contextMenu.reset();
+    lastEndError.reset();
+    sessionList.reset();
+  }
 
   // Runs the dialog modally: IDOK when closed through its Close command, IDCANCEL for Escape
   // or the close box, -1 when the dialog cannot be made. Every run rebuilds the table from the
@@ -40,8 +47,10 @@ class CZLSActiveSessionDialog : public CDialog {
   SENDREL_EXPORT int showDialog();
 
  protected:
-  void DoDataExchange(CDataExchange* dx) override;
-  BOOL OnInitDialog() override;
+  // Binds sessionView to the table and headerText to the header line.
+  void DoDataExchange(CDataExchange* dx) override { exchangeData(dx); }
+  // Icon, header, columns and rows; TRUE.
+  BOOL OnInitDialog() override { return initialize(); }
 
   // Ends the session of every selected row through the host and removes the rows of the
   // sessions that ended; failed rows stay selected.
@@ -52,16 +61,20 @@ class CZLSActiveSessionDialog : public CDialog {
   void showContextMenu(NMHDR* notice, LRESULT* result);
   void updateMenuBarState(NMHDR* notice, LRESULT* result);
 
-  DECLARE_MESSAGE_MAP()
+  DECLARE_MESSAGE_MAP_INLINE()
 
  private:
+  void exchangeData(CDataExchange* dx);
+  BOOL initialize();
   void insertColumns();
   void insertRows();
 
   CListCtrl sessionView;
   CString headerText;
   std::unique_ptr<CZLSActiveSessionList> sessionList;
-  // The error record the last end call left; null when it succeeded.
-  std::unique_ptr<PcErrorRecord, ErrorRecordDeleter> lastEndError;
+  // The error record the last end call left; empty when it succeeded.
+  PcErrorRecordOwner lastEndError;
   std::unique_ptr<CMenu> contextMenu;
+  // The module's context, in which the owned objects go.
+  AFX_MODULE_STATE* moduleState = nullptr;
 };

@@ -6,7 +6,3 @@ CZLSActiveSessionList::CZLSActiveSessionList(CString system, CString display)
     : displayName(std::move(display)), systemName(std::move(system)) {
   GetLocalTime(&creationTime);
 }
-
-CZLSActiveSessionList::~CZLSActiveSessionList() {
-  while (!IsEmpty()) delete RemoveHead();
-}

@@ -7,6 +7,9 @@
 // the destructor deletes every item once, through its virtual destructor. A null entry may stand
 // in the list: the dialog skips it and the destructor ignores it. The list itself belongs to
 // the dialog it is given to.
+//
+// The destructor is defined here, so the class has no key function and a console that sees only
+// this header gets its type information too.
 #pragma once
 
 #include "module/dialogs/CZLSActiveSessionItem.h"
@@ -22,7 +25,9 @@ class CZLSActiveSessionList : public CTypedPtrList<CObList, CZLSActiveSessionIte
   // Exported (83).
   SENDREL_EXPORT CZLSActiveSessionList(CString systemName, CString displayName);
   // Deletes every non-null item, from the head.
-  ~CZLSActiveSessionList() override;
+  ~CZLSActiveSessionList() override {
+    while (!IsEmpty()) delete RemoveHead();
+  }
 
   // The first insert of the dialog's header line.
   CString displayName;
