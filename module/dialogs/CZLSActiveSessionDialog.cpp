@@ -79,7 +79,7 @@ void ShowHelpTopic(DWORD topic) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP_TABLE(CZLSActiveSessionDialog, CDialog)
+BEGIN_MESSAGE_MAP(CZLSActiveSessionDialog, CDialog)
   ON_COMMAND(kEndSessions, endSelectedSessions)
   ON_COMMAND(kEndSelectedSessions, endSelectedSessions)
   ON_COMMAND(kClose, closeWithOk)
@@ -90,8 +90,16 @@ BEGIN_MESSAGE_MAP_TABLE(CZLSActiveSessionDialog, CDialog)
 END_MESSAGE_MAP()
 
 CZLSActiveSessionDialog::CZLSActiveSessionDialog(CZLSActiveSessionList* list)
-    : CDialog(kTemplate, nullptr), sessionList(list), moduleState(AfxGetStaticModuleState()) {
-  AFX_MANAGE_STATE(moduleState);
+    : CDialog(kTemplate, nullptr), sessionList(list) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+}
+
+CZLSActiveSessionDialog::~CZLSActiveSessionDialog() {
+  // The members go in the module's context, before the guard ends with this body.
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  contextMenu.reset();
+  lastEndError.reset();
+  sessionList.reset();
 }
 
 int CZLSActiveSessionDialog::showDialog() {
@@ -99,13 +107,13 @@ int CZLSActiveSessionDialog::showDialog() {
   return static_cast<int>(DoModal());
 }
 
-void CZLSActiveSessionDialog::exchangeData(CDataExchange* dx) {
+void CZLSActiveSessionDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Control(dx, kSessionView, sessionView);
   DDX_Text(dx, kHeaderLine, headerText);
 }
 
-BOOL CZLSActiveSessionDialog::initialize() {
+BOOL CZLSActiveSessionDialog::OnInitDialog() {
   CDialog::OnInitDialog();
   if (HICON icon = LoadDialogIcon(); icon != nullptr) SetIcon(icon, TRUE);
 

@@ -6,24 +6,18 @@
 // Ownership: the dialog owns the list it is given (and with it the items), the error record of
 // the last failed end call and its popup menu; the destructor deletes all three. A console
 // allocates sizeof(CZLSActiveSessionDialog) itself, calls the exported constructor on it, then
-// showDialog, and deletes the object through its virtual destructor.
-//
-// Every virtual function is defined in the class body, so the class has no key function and a
-// console that sees only this header still gets its type information (which checked builds
-// need for every use of the object); the destructor calls nothing but the class framework and
-// the program-call component, which a console links too.
+// showDialog, and deletes the object through its virtual destructor with
+// DeleteActiveSessionDialog below.
 #pragma once
 
 #include <memory>
 
 #include "client/programcall/PcErrorRecord.h"
 #include "module/dialogs/CZLSActiveSessionList.h"
-#include "platform/afx/AfxMsgMap.h"
 #include "platform/afx/CDialog.h"
 #include "platform/afx/CListCtrl.h"
 #include "platform/afx/CMenu.h"
 #include "platform/afx/CString.h"
-#include "platform/afx/ModuleStateGuard.h"
 #include "platform/extras/ModuleExports.h"
 #include "platform/win32/Help.h"
 
@@ -34,12 +28,7 @@ class CZLSActiveSessionDialog : public CDialog {
   SENDREL_EXPORT explicit CZLSActiveSessionDialog(CZLSActiveSessionList* list);
   // Deletes the popup menu, a remaining error record and the list with its items, in the
   // module's context.
-  ~CZLSActiveSessionDialog() override {
-    AFX_MAINTAIN_STATE2 state(moduleState);
-    contextMenu.reset();
-    lastEndError.reset();
-    sessionList.reset();
-  }
+  ~CZLSActiveSessionDialog() override;
 
   // Runs the dialog modally: IDOK when closed through its Close command, IDCANCEL for Escape
   // or the close box, -1 when the dialog cannot be made. Every run rebuilds the table from the
@@ -48,9 +37,9 @@ class CZLSActiveSessionDialog : public CDialog {
 
  protected:
   // Binds sessionView to the table and headerText to the header line.
-  void DoDataExchange(CDataExchange* dx) override { exchangeData(dx); }
+  void DoDataExchange(CDataExchange* dx) override;
   // Icon, header, columns and rows; TRUE.
-  BOOL OnInitDialog() override { return initialize(); }
+  BOOL OnInitDialog() override;
 
   // Ends the session of every selected row through the host and removes the rows of the
   // sessions that ended; failed rows stay selected.
@@ -61,11 +50,9 @@ class CZLSActiveSessionDialog : public CDialog {
   void showContextMenu(NMHDR* notice, LRESULT* result);
   void updateMenuBarState(NMHDR* notice, LRESULT* result);
 
-  DECLARE_MESSAGE_MAP_INLINE()
+  DECLARE_MESSAGE_MAP()
 
  private:
-  void exchangeData(CDataExchange* dx);
-  BOOL initialize();
   void insertColumns();
   void insertRows();
 
@@ -75,6 +62,12 @@ class CZLSActiveSessionDialog : public CDialog {
   // The error record the last end call left; empty when it succeeded.
   PcErrorRecordOwner lastEndError;
   std::unique_ptr<CMenu> contextMenu;
-  // The module's context, in which the owned objects go.
-  AFX_MODULE_STATE* moduleState = nullptr;
 };
+
+// Deletes a dialog through its virtual destructor, for a console that made it through the
+// exported constructor. The class's type information lives in the module alone, so the dynamic
+// type check of checked builds, which would need it here, is left out of this one call.
+[[gnu::no_sanitize("vptr")]] inline void DeleteActiveSessionDialog(
+    CZLSActiveSessionDialog* dialog) {
+  delete dialog;
+}

@@ -145,21 +145,9 @@ constexpr AFX_MSGMAP_ENTRY Entry(UINT message, UINT code, UINT id, UINT lastId) 
   static const AFX_MSGMAP* GetThisMessageMap();    \
   const AFX_MSGMAP* GetMessageMap() const override;
 
-// In the body of a class whose virtual functions are all defined there, so that it has no key
-// function and every module that sees its header gets its type information (a caller in
-// another module that checks dynamic types needs it); the table is defined with
-// BEGIN_MESSAGE_MAP_TABLE.
-#define DECLARE_MESSAGE_MAP_INLINE()               \
- protected:                                        \
-  static const AFX_MSGMAP* GetThisMessageMap();    \
-  const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
-
 // In one source file: the table of theClass, chained to baseClass's.
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                           \
   const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }      \
-  BEGIN_MESSAGE_MAP_TABLE(theClass, baseClass)
-// The table alone, for DECLARE_MESSAGE_MAP_INLINE.
-#define BEGIN_MESSAGE_MAP_TABLE(theClass, baseClass)                                     \
   const AFX_MSGMAP* theClass::GetThisMessageMap() {                                      \
     using ThisClass [[maybe_unused]] = theClass;                                         \
     using TheBaseClass = baseClass;                                                      \

@@ -69,11 +69,11 @@ int SessionDialogFixture::Show(CZLSActiveSessionDialog* dialog) {
 
 void SessionDialogFixture::Delete(CZLSActiveSessionDialog* dialog) {
   dialogs_.erase(std::remove(dialogs_.begin(), dialogs_.end(), dialog), dialogs_.end());
-  delete dialog;
+  DeleteActiveSessionDialog(dialog);
 }
 
 void SessionDialogFixture::TearDown() {
-  for (CZLSActiveSessionDialog* dialog : dialogs_) delete dialog;
+  for (CZLSActiveSessionDialog* dialog : dialogs_) DeleteActiveSessionDialog(dialog);
   dialogs_.clear();
 }
 

@@ -52,7 +52,7 @@ class SessionDialogFixture : public testing::Test {
   CZLSActiveSessionDialog* MakeDialog(CZLSActiveSessionList* list);
   // showDialog through export 87.
   int Show(CZLSActiveSessionDialog* dialog);
-  // Deletes the dialog through its virtual destructor.
+  // Deletes the dialog through its virtual destructor, as a console does.
   void Delete(CZLSActiveSessionDialog* dialog);
   void TearDown() override;
 
