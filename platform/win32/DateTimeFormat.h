@@ -4,8 +4,8 @@
 // caller's ("dd.MM.yyyy", "HH':'mm").
 //
 // Locales: LOCALE_USER_DEFAULT and LOCALE_SYSTEM_DEFAULT, which both name the user's locale of
-// the process (on this platform the one the environment gives for time, see UserLocale); any
-// other identifier is refused.
+// the process (on this platform the one the environment names for time: LC_ALL, then LC_TIME,
+// then LANG); any other identifier is refused.
 //
 // Buffer protocol, both functions: the result is the characters written, terminator counted.
 // A size of 0 asks for the size needed (terminator counted) and writes nothing; a buffer too
