@@ -4,8 +4,10 @@
 #include "simhost/programs/AddPrintShareProgram.h"
 #include "simhost/programs/ChangeFileShareProgram.h"
 #include "simhost/programs/ChangePrintShareProgram.h"
+#include "simhost/programs/CheckShareNameProgram.h"
 #include "simhost/programs/EndSessionsProgram.h"
 #include "simhost/programs/ListCcsidsProgram.h"
+#include "simhost/programs/ListDirectoriesProgram.h"
 #include "simhost/programs/ListSharesProgram.h"
 #include "simhost/programs/RemoveShareProgram.h"
 
@@ -20,6 +22,8 @@ HostProgramTable::HostProgramTable() {
   programs_.push_back(std::make_unique<RemoveShareProgram>());
   programs_.push_back(std::make_unique<EndSessionsProgram>());
   programs_.push_back(std::make_unique<ListCcsidsProgram>());
+  programs_.push_back(std::make_unique<CheckShareNameProgram>());
+  programs_.push_back(std::make_unique<ListDirectoriesProgram>());
 }
 
 HostProgramTable::~HostProgramTable() = default;
