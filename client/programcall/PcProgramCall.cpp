@@ -1,5 +1,6 @@
 #include "client/programcall/PcProgramCall.h"
 
+#include <algorithm>
 #include <exception>
 #include <new>
 
@@ -177,5 +178,15 @@ int PcGetSystemCcsid(PcSystemHandle system, DWORD* ccsidOut) {
   HostSystem host;
   if (ccsidOut == nullptr || !HostDirectory::Instance().Find(system, &host)) return 1;
   *ccsidOut = host.ccsid;
+  return 0;
+}
+
+int PcGetSystemName(PcSystemHandle system, WCHAR* buffer, DWORD bufferBytes) {
+  HostSystem host;
+  if (buffer == nullptr || !HostDirectory::Instance().Find(system, &host)) return 1;
+  win32::WideString name = win32::Utf8ToUtf16(host.name);
+  if ((name.size() + 1) * sizeof(WCHAR) > bufferBytes) return 1;
+  std::copy(name.begin(), name.end(), buffer);
+  buffer[name.size()] = 0;
   return 0;
 }

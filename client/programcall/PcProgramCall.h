@@ -79,3 +79,8 @@ void PcReleaseSystem(PcSystemHandle system);
 // The text CCSID of the system behind a handle; 0 on success, non-zero when the handle is
 // null, unknown or released.
 int PcGetSystemCcsid(PcSystemHandle system, DWORD* ccsidOut);
+
+// The upper-cased name of the system behind a handle, zero-terminated; 0 on success, non-zero
+// (nothing written) when the handle is null, unknown or released or the buffer cannot hold the
+// name and its terminator.
+int PcGetSystemName(PcSystemHandle system, WCHAR* buffer, DWORD bufferBytes);

@@ -88,6 +88,13 @@
 #define IDD_PATH_BROWSE 4950
 #define IDC_PATH_BROWSE_LIST 4951
 #define IDC_PATH_BROWSE_PATH 4952
+// Its texts: the host cannot be reached (%1 system, %2 reason), a directory the host does not
+// have (%1 path, %2 system), a typed text that is no path (%1 text, %2 separator), and the
+// heading of the list's column.
+#define IDS_PATH_BROWSE_UNREACHABLE 4953
+#define IDS_PATH_BROWSE_NOT_FOUND 4954
+#define IDS_PATH_BROWSE_NOT_A_PATH 4955
+#define IDS_PATH_BROWSE_NAME_HEADING 4956
 
 #define IDD_CCSID_SELECTION 4960
 #define IDC_CCSID_SELECTION_LIST 4961

@@ -113,7 +113,9 @@ transport::CallReply ListDirectoriesProgram::Run(ProgramCall& call) {
                                               static_cast<std::int32_t>(provided)));
   }
   std::string formatName = call.codec.DecodeField(parameters[kFormatName].data);
-  if (formatName != kEntryFormat) return FailedReply(call.request, FormatNotValid(call.codec, formatName));
+  if (formatName != kEntryFormat) {
+    return FailedReply(call.request, FormatNotValid(call.codec, formatName));
+  }
   std::string directory;
   if (auto refusal = ReadUtf16Parameter(call, {kPath, kPathLength, kPathCcsid}, &directory)) {
     return FailedReply(call.request, std::move(*refusal));

@@ -1,0 +1,32 @@
+#include "client/console/ConsoleNameFilter.h"
+
+namespace {
+
+WCHAR Folded(WCHAR c) { return c >= u'a' && c <= u'z' ? static_cast<WCHAR>(c - u'a' + u'A') : c; }
+
+}  // namespace
+
+bool ConsoleNameMatchesFilter(win32::WideStringView filter, win32::WideStringView name) {
+  if (filter.empty()) return true;
+  // Greedy matching with one backtrack point: the latest "*" and where its run ended.
+  std::size_t f = 0;
+  std::size_t n = 0;
+  std::size_t star = win32::WideStringView::npos;
+  std::size_t resume = 0;
+  while (n < name.size()) {
+    if (f < filter.size() && (filter[f] == u'?' || Folded(filter[f]) == Folded(name[n]))) {
+      ++f;
+      ++n;
+    } else if (f < filter.size() && filter[f] == u'*') {
+      star = f++;
+      resume = n;
+    } else if (star != win32::WideStringView::npos) {
+      f = star + 1;
+      n = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (f < filter.size() && filter[f] == u'*') ++f;
+  return f == filter.size();
+}
