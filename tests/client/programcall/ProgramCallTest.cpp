@@ -102,9 +102,16 @@ TEST_F(HostTest, HandsOutASystemHandleOnceTheHostWasReached) {
   DWORD ccsid = 0;
   EXPECT_EQ(PcGetSystemCcsid(system, &ccsid), 0);
   EXPECT_EQ(ccsid, 37u);
+  WCHAR name[9] = {u'?', 0};
+  EXPECT_NE(PcGetSystemName(system, name, 4 * sizeof(WCHAR)), 0);  // "DEMO" needs its terminator
+  EXPECT_EQ(name[0], u'?');
+  EXPECT_EQ(PcGetSystemName(system, name, sizeof(name)), 0);
+  EXPECT_EQ(win32::WideStringView(name), u"DEMO");
 
   PcReleaseSystem(system);  // forgotten: the handle no longer resolves, the host is asked again
   EXPECT_NE(PcGetSystemCcsid(system, &ccsid), 0);
+  EXPECT_NE(PcGetSystemName(system, name, sizeof(name)), 0);
+  EXPECT_NE(PcGetSystemName(nullptr, name, sizeof(name)), 0);
   ASSERT_EQ(PcConnect(call.get(), error.slot()), 0);
   EXPECT_EQ(host().described().size(), 2u);
   PcReleaseSystem(nullptr);
