@@ -1,8 +1,9 @@
 // sendrel-fuzz-seeds CORPUS: writes the seeds of the host-reply harnesses (CORPUS/share_lists/,
-// CORPUS/server_queries/ and CORPUS/ccsid_descriptions/) from what the simulated host really answers. For each seed the
-// system FUZZ is set up in a fresh host database, the harness's own run is made against it over
-// the in-process transport, and every description and reply the host gave is written after the
-// run's settings, exactly as the harness reads them back. The run's checks hold against the
+// CORPUS/server_queries/, CORPUS/ccsid_descriptions/ and CORPUS/directory_lists/) from what the
+// simulated host really answers. For each seed the system FUZZ is set up in a fresh host
+// database, the harness's own run is made against it over the in-process transport, and every
+// description and reply the host gave is written after the run's settings, exactly as the
+// harness reads them back. The run's checks hold against the
 // real host too, or no seed is written.
 #include <cstdio>
 #include <exception>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "fuzz/CcsidDescriptionsCase.h"
+#include "fuzz/DirectoryListCase.h"
 #include "fuzz/ServerQueryCase.h"
 #include "fuzz/ShareListCase.h"
 #include "fuzz/support/FuzzHome.h"
@@ -124,6 +126,12 @@ std::function<void(SimulatedHost&)> WithShares(std::vector<simhost::ShareRecord>
   };
 }
 
+std::function<void(SimulatedHost&)> WithDirectories(std::vector<std::string> paths) {
+  return [paths = std::move(paths)](SimulatedHost& host) {
+    for (const std::string& path : paths) Check(host.AddDirectory(kSystem, path));
+  };
+}
+
 std::function<void(SimulatedHost&)> WithServer(simhost::ServerInformationChange change) {
   return [change = std::move(change)](SimulatedHost& host) {
     Check(host.SetServerInformation(kSystem, change));
@@ -175,6 +183,13 @@ class SeedWriter {
     Write(
         "ccsid_descriptions", name, setUp, [&](FuzzInputWriter& out) { run.Write(out); },
         [&](fuzzing::LoadedModule&) { fuzzing::RunCcsidDescriptionsCase(run); });
+  }
+
+  void DirectoryLists(const std::string& name, const HostSetUp& setUp,
+                      fuzzing::DirectoryListCase run) {
+    Write(
+        "directory_lists", name, setUp, [&](FuzzInputWriter& out) { run.Write(out); },
+        [&](fuzzing::LoadedModule&) { fuzzing::RunDirectoryListCase(run); });
   }
 
  private:
@@ -254,6 +269,22 @@ void WriteCcsidDescriptionSeeds(SeedWriter& seeds) {
   seeds.CcsidDescriptions("unreachable", {}, {1024});
 }
 
+void WriteDirectoryListSeeds(SeedWriter& seeds) {
+  seeds.DirectoryLists("root-060100", {"060100"}, {0});
+  seeds.DirectoryLists("data-050300-ccsid273",
+                       {"050300", 273, WithDirectories({"/data/bücher", "/data/größen"})}, {1});
+  // A reply too long for a first receiver is longer than a host script's chunk, so the second
+  // call is reached only by the fuzzer's own counts.
+  seeds.DirectoryLists("finance-060100", {"060100"}, {2});
+  seeds.DirectoryLists("not-found-060100", {"060100"}, {3});
+  seeds.DirectoryLists(
+      "deep-040300-ccsid500",
+      {"040300", 500,
+       WithDirectories({"/a-path-that-is-longer-than-short-ones-and-deep/x/y/z/été"})},
+      {4});
+  seeds.DirectoryLists("unreachable", {}, {0});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -267,6 +298,7 @@ int main(int argc, char** argv) {
     WriteShareListSeeds(seeds);
     WriteServerQuerySeeds(seeds);
     WriteCcsidDescriptionSeeds(seeds);
+    WriteDirectoryListSeeds(seeds);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "sendrel-fuzz-seeds: %s\n", failure.what());
     return 1;
