@@ -73,9 +73,9 @@ INT_PTR ConsolePathBrowseDialog::DoModal() {
   path_.Empty();
   ConsoleHostPath start = ConsoleHostPath::Parse(initialPath_.View()).value_or(ConsoleHostPath());
   for (;;) {
-    Walk walk = ListDirectory(start);
-    if (walk == Walk::kDone) break;
-    if (walk == Walk::kFailed || start.IsRoot()) {
+    ConsoleDirectoryListing listing = ListDirectory(start);
+    if (listing == ConsoleDirectoryListing::kListed) break;
+    if (listing == ConsoleDirectoryListing::kFailed || start.IsRoot()) {
       ReportUnreachable();
       return IDCANCEL;
     }
@@ -105,37 +105,35 @@ BOOL ConsolePathBrowseDialog::OnInitDialog() {
   return TRUE;
 }
 
-ConsolePathBrowseDialog::Walk ConsolePathBrowseDialog::ListDirectory(
-    const ConsoleHostPath& directory) {
+ConsoleDirectoryListing ConsolePathBrowseDialog::ListDirectory(const ConsoleHostPath& directory) {
   std::vector<ConsoleDirectoryEntry> entries;
-  win32::WideString directoryText = directory.HostText();
-  switch (ConsoleListDirectories(system_, directoryText, &entries, &failure_)) {
-    case ConsoleDirectoryListing::kListed:
-      current_ = directory;
-      entries_ = std::move(entries);
-      return Walk::kDone;
-    case ConsoleDirectoryListing::kNotFound:
-      return Walk::kNotFound;
-    case ConsoleDirectoryListing::kFailed:
-      break;
+  ConsoleDirectoryListing listing =
+      ConsoleListDirectories(system_, directory.HostText(), &entries, &failure_);
+  if (listing == ConsoleDirectoryListing::kListed) {
+    current_ = directory;
+    entries_ = std::move(entries);
   }
-  return Walk::kFailed;
+  return listing;
 }
 
-bool ConsolePathBrowseDialog::WalkTo(const ConsoleHostPath& directory) {
-  switch (ListDirectory(directory)) {
-    case Walk::kDone:
-      ShowDirectory();
+bool ConsolePathBrowseDialog::Listed(ConsoleDirectoryListing listing,
+                                     const ConsoleHostPath& directory) {
+  switch (listing) {
+    case ConsoleDirectoryListing::kListed:
       return true;
-    case Walk::kNotFound:
+    case ConsoleDirectoryListing::kNotFound:
       ReportNotFound(directory);
       return false;
-    case Walk::kFailed:
+    case ConsoleDirectoryListing::kFailed:
       ReportUnreachable();
       EndDialog(IDCANCEL);
       return false;
   }
   return false;
+}
+
+void ConsolePathBrowseDialog::WalkTo(const ConsoleHostPath& directory) {
+  if (Listed(ListDirectory(directory), directory)) ShowDirectory();
 }
 
 void ConsolePathBrowseDialog::ShowDirectory() {
@@ -214,19 +212,9 @@ void ConsolePathBrowseDialog::Accept() {
   std::optional<ConsoleHostPath> chosen = TypedPath();
   if (!chosen) return;
   if (mustExist_ && !(*chosen == current_)) {
-    std::vector<ConsoleDirectoryEntry> ignored;
-    win32::WideString failure;
-    switch (ConsoleListDirectories(system_, chosen->HostText(), &ignored, &failure)) {
-      case ConsoleDirectoryListing::kListed:
-        break;
-      case ConsoleDirectoryListing::kNotFound:
-        ReportNotFound(*chosen);
-        return;
-      case ConsoleDirectoryListing::kFailed:
-        failure_ = std::move(failure);
-        ReportUnreachable();
-        EndDialog(IDCANCEL);
-        return;
+    std::vector<ConsoleDirectoryEntry> unused;
+    if (!Listed(ConsoleListDirectories(system_, chosen->HostText(), &unused, &failure_), *chosen)) {
+      return;
     }
   }
   path_ = chosen->Joined(separator_.View(), trailingSeparator_).c_str();

@@ -61,13 +61,13 @@ class ConsolePathBrowseDialog : public CDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  enum class Walk { kDone, kNotFound, kFailed };
-
-  // Lists the directory; on success it becomes the current one.
-  Walk ListDirectory(const ConsoleHostPath& directory);
-  // Walks to the directory and shows it; reports a missing directory and ends the dialog on
-  // an unreachable host.
-  bool WalkTo(const ConsoleHostPath& directory);
+  // Lists the directory; once listed it becomes the current one.
+  ConsoleDirectoryListing ListDirectory(const ConsoleHostPath& directory);
+  // True for a directory that was listed; otherwise reports why, and ends the dialog when the
+  // host could not be asked.
+  bool Listed(ConsoleDirectoryListing listing, const ConsoleHostPath& directory);
+  // Walks to the directory and shows it.
+  void WalkTo(const ConsoleHostPath& directory);
   void ShowDirectory();
   // The path of a row: the parent for "..", else the subdirectory.
   ConsoleHostPath PathOfRow(int row) const;
