@@ -3,8 +3,8 @@
 // simulated host really answers. For each seed the system FUZZ is set up in a fresh host
 // database, the harness's own run is made against it over the in-process transport, and every
 // description and reply the host gave is written after the run's settings, exactly as the
-// harness reads them back. The run's checks hold against the
-// real host too, or no seed is written.
+// harness reads them back. The run's checks hold against the real host too, or no seed is
+// written.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
