@@ -81,9 +81,6 @@ INT_PTR ConsolePathBrowseDialog::DoModal() {
     }
     start = start.Parent();
   }
-  // The list view is a common control: its class exists only once asked for.
-  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES};
-  InitCommonControlsEx(&controls);
   return CDialog::DoModal();
 }
 
