@@ -6,11 +6,15 @@
 // answer from its input stream (the default on an empty line or at the end of the input).
 // Texts and captions are written as terminal text (TerminalText.h): a box's tabs and line
 // breaks keep their meaning, every other control character shows as '?'.
-// Other windows are not drawn yet: a dialog waiting for input is cancelled with Escape (and
-// fails with PresenterError if it stays open), a tracked menu is dismissed, and a help request
-// is named in one line.
+// Other windows are not drawn yet. A console command that fills in a dialog or a property sheet
+// for the user scripts what a person would do (ScriptInput): each time a dialog waits for input,
+// the next scripted action acts on it. A dialog that waits with no action left is cancelled with
+// Escape (and fails with PresenterError if it stays open); a tracked menu is dismissed, and a
+// help request is named in one line.
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <iosfwd>
 #include <vector>
 
@@ -20,6 +24,8 @@ namespace win32 {
 
 class TerminalPresenter : public Presenter {
  public:
+  using Action = std::function<void(HWND window)>;
+
   // Writes boxes to `out` and answers each with its default button.
   explicit TerminalPresenter(std::ostream& out);
   // Writes boxes to `out` and reads the answers from `in`.
@@ -29,6 +35,12 @@ class TerminalPresenter : public Presenter {
   void SupplyWindowInput(HWND window) override;
   UINT ChooseMenuItem(const TrackedMenuRequest& request) override;
   void ShowHelp(const HelpRequest& request) override;
+
+  // Queues an action for the next dialog that waits for input (the window it gets).
+  void ScriptInput(Action action);
+  // Drops the actions not taken yet.
+  void ClearScript() { script_.clear(); }
+  std::size_t PendingActions() const { return script_.size(); }
 
   // How many boxes this presenter has shown, so a caller can tell whether anybody has told
   // the user about a failure yet.
@@ -41,6 +53,7 @@ class TerminalPresenter : public Presenter {
   std::istream* in_ = nullptr;
   int boxesShown_ = 0;
   HWND cancelled_ = nullptr;   // the dialog last cancelled with Escape
+  std::deque<Action> script_;
 };
 
 }  // namespace win32

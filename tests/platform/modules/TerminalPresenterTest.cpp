@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
+#include "platform/extras/HeadlessDriver.h"
 #include "platform/extras/PresenterScope.h"
 #include "platform/extras/TerminalPresenter.h"
 #include "platform/linux/DialogTemplateWriter.h"
@@ -122,6 +124,44 @@ TEST(TerminalPresenterTest, DialogsItCannotDrawAreCancelledOrFail) {
   EXPECT_EQ(out.str(), "sendrel: the dialog \"Active ?[2Jsessions\" cannot be shown on the terminal; cancelled\n");
   auto stubborn = PlainDialog();
   EXPECT_THROW(DialogBoxIndirectParamW(nullptr, stubborn.get(), nullptr, NeverEnds, 0), win32::PresenterError);
+}
+
+// Pressing Cancel of the outer dialog first opens an inner one from the same template.
+INT_PTR CALLBACK OpensInnerOnCancel(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
+    auto inner = PlainDialog();
+    const INT_PTR innerResult = DialogBoxIndirectParamW(nullptr, inner.get(), dialog, EndsOnCancel, 0);
+    EndDialog(dialog, innerResult == IDCANCEL ? 7 : 8);
+    return TRUE;
+  }
+  return message == WM_INITDIALOG ? TRUE : FALSE;
+}
+
+TEST(TerminalPresenterTest, ScriptedActionsActOnTheDialogsInTurnThenEscapeTakesOver) {
+  std::ostringstream out;
+  win32::PresenterScope<win32::TerminalPresenter> presenter(out);
+  std::vector<HWND> actedOn;
+  auto pressCancel = [&](HWND window) {
+    actedOn.push_back(window);
+    EXPECT_TRUE(win32::HeadlessDriver::PressButton(window, IDCANCEL));
+  };
+  presenter->ScriptInput(pressCancel);  // the outer dialog, which opens the inner one
+  presenter->ScriptInput(pressCancel);  // the inner dialog: its action was taken off the queue in time
+  auto outer = PlainDialog();
+  EXPECT_EQ(DialogBoxIndirectParamW(nullptr, outer.get(), nullptr, OpensInnerOnCancel, 0), 7);
+  ASSERT_EQ(actedOn.size(), 2u);
+  EXPECT_NE(actedOn[0], actedOn[1]);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(presenter->PendingActions(), 0u);
+
+  // With the script used up, a waiting dialog is cancelled as before.
+  auto later = PlainDialog();
+  EXPECT_EQ(DialogBoxIndirectParamW(nullptr, later.get(), nullptr, EndsOnCancel, 0), IDCANCEL);
+  EXPECT_NE(out.str().find("cannot be shown on the terminal; cancelled"), std::string::npos);
+
+  presenter->ScriptInput(pressCancel);
+  presenter->ClearScript();
+  EXPECT_EQ(presenter->PendingActions(), 0u);
 }
 
 TEST(TerminalPresenterTest, MenusAreDismissedAndHelpIsNamed) {
