@@ -24,6 +24,7 @@ struct SampleSystem {
   ServerInformation server;
   std::vector<Session> sessions;
   const char* localDescription;  // a description in the system's own language
+  LibraryList libraries;
 };
 
 const std::vector<SampleFileShare>& FileShares() {
@@ -77,14 +78,24 @@ const std::vector<SamplePrintShare>& PrintShares() {
   return shares;
 }
 
+// Printer files in several libraries, some in every library list, some in none; ACCOUNTING
+// and DELIVERYPF use all ten characters a name has.
 const std::vector<PrinterFile>& PrinterFiles() {
   static const std::vector<PrinterFile> files = {
       {"QSYS", "QSYSPRT", "Standard printer file"},
       {"QSYS", "QPRINT", "Print file of the system"},
+      {"QSYS", "QPJOBLOG", "Job log printer file"},
       {"PRTLIB", "LABELPF", "Label printer file"},
       {"PRTLIB", "INVOICEPF", "Invoice printer file"},
       {"PRTLIB", "REPORTPF", "Report printer file"},
+      {"PRTLIB", "STATEMENT", "Account statement printer file"},
       {"QGPL", "WIDEPF", "Wide carriage printer file"},
+      {"QGPL", "NARROWPF", "Narrow carriage printer file"},
+      {"SALESLIB", "ORDERPF", "Order confirmation printer file"},
+      {"SALESLIB", "QUOTEPF", "Quotation printer file"},
+      {"SALESLIB", "DELIVERYPF", "Delivery note printer file"},
+      {"ACCOUNTING", "LEDGERPF", "General ledger printer file"},
+      {"ACCOUNTING", "BALANCEPF", "Balance sheet printer file"},
   };
   return files;
 }
@@ -117,16 +128,19 @@ std::vector<SampleSystem> Systems() {
        {MakeSession(1, "ALICE", "PC-ALICE", "192.0.2.10"),
         MakeSession(2, "BRUNO", "PC-BRUNO", "2001:db8::1a2b"),
         MakeSession(3, "CHEN", "LAPTOP-CHEN", "192.0.2.33")},
-       "Drafts and notes"},
+       "Drafts and notes",
+       {{"QSYS", "QUSRSYS", "QGPL", "PRTLIB"}, "SALESLIB"}},
       {{"MIDDLE", HostRelease::Of(5, 1, 0), 273},
        MakeServer("MIDDLESRV", true, "0"),
        {MakeSession(1, "DORA", "PC-DORA", "192.0.2.41"),
         MakeSession(2, "EMIL", "PC-EMIL", "192.0.2.42")},
-       "Ablage f\xC3\xBCr Entw\xC3\xBCrfe"},
+       "Ablage f\xC3\xBCr Entw\xC3\xBCrfe",
+       {{"QSYS", "QGPL", "ACCOUNTING"}, ""}},
       {{"LEGACY", HostRelease::Of(4, 3, 0), 500},
        MakeServer("LEGACYSRV", false, "0"),
        {MakeSession(1, "FRIDA", "PC-FRIDA", "198.51.100.7")},
-       "Notes et brouillons"},
+       "Notes et brouillons",
+       {{"QSYS", "QGPL"}, "PRTLIB"}},
   };
 }
 
@@ -184,6 +198,7 @@ void SeedSampleSystems(HostStore& store) {
   for (const SampleSystem& sample : Systems()) {
     std::int64_t id = store.InsertSystem(sample.info).value();
     store.WriteServerInformation(id, sample.server);
+    store.WriteLibraryList(id, sample.libraries);
     SeedShares(store, id, sample);
     for (const char* path : MoreDirectories()) store.InsertDirectory(id, path);
     for (const PrinterFile& file : PrinterFiles()) store.InsertPrinterFile(id, file);

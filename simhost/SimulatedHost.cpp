@@ -2,10 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "platform/linux/SqliteError.h"
 #include "platform/linux/SqliteTransaction.h"
 #include "platform/linux/StateDirectories.h"
 #include "simhost/HostRules.h"
+#include "simhost/PrinterFileGenerator.h"
 #include "simhost/SampleSystems.h"
 #include "simhost/ShareGenerator.h"
 #include "simhost/ShareRequestRules.h"
@@ -129,6 +132,7 @@ Status SimulatedHost::AddSystem(std::string_view name, std::string_view release,
     std::optional<std::int64_t> id = store.InsertSystem(system);
     if (!id) return Status::AlreadyExists("system " + system.name + " exists already");
     store.WriteServerInformation(*id, DefaultServerInformation(system.name));
+    store.WriteLibraryList(*id, DefaultLibraryList());
     return Status::Ok();
   });
 }
@@ -141,11 +145,13 @@ Status SimulatedHost::Reset() {
   });
 }
 
-Status SimulatedHost::Populate(std::string_view system, int fileShares, int printShares) {
-  if (fileShares < 0 || printShares < 0 || fileShares > kPopulateMaximum ||
-      printShares > kPopulateMaximum) {
-    return Status::InvalidArgument("system " + std::string(system) +
-                                   ": share counts must be 0 to 1000000");
+Status SimulatedHost::Populate(std::string_view system, int fileShares, int printShares,
+                               int printerFiles) {
+  for (int count : {fileShares, printShares, printerFiles}) {
+    if (count < 0 || count > kPopulateMaximum) {
+      return Status::InvalidArgument("system " + std::string(system) +
+                                     ": counts must be 0 to 1000000");
+    }
   }
   return Change(system, [&](HostStore& store, const StoredSystem& found) {
     ShareGenerator generator(found.info);
@@ -160,6 +166,9 @@ Status SimulatedHost::Populate(std::string_view system, int fileShares, int prin
     }
     for (int number = 1, added = 0; added < printShares; ++number) {
       if (inserter.Insert(found.id, generator.PrintShare(number))) ++added;
+    }
+    for (int number = 1, added = 0; added < printerFiles; ++number) {
+      if (store.InsertPrinterFile(found.id, GeneratedPrinterFile(number))) ++added;
     }
     return Status::Ok();
   });
@@ -187,6 +196,85 @@ Status SimulatedHost::AddDirectory(std::string_view system, std::string_view pat
     auto codec = CodecFor(found.info);
     if (Status status = CheckDirectory(path, found.info, *codec); !status.ok()) return status;
     store.InsertDirectory(found.id, path);
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::AddPrinterFile(std::string_view system, const PrinterFile& file) {
+  return Change(system, [&](HostStore& store, const StoredSystem& found) {
+    auto codec = CodecFor(found.info);
+    if (!IsObjectName(file.library) || !IsObjectName(file.name) ||
+        codec->Encode(file.description).size() > kDescriptionLength) {
+      return Status::InvalidArgument("system " + found.info.name + ": printer file " +
+                                     file.library + "/" + file.name +
+                                     " needs object names and a description of at most 50 "
+                                     "characters");
+    }
+    if (store.InsertPrinterFile(found.id, file)) return Status::Ok();
+    return Status::AlreadyExists("system " + found.info.name + " has a printer file " +
+                                 file.library + "/" + file.name + " already");
+  });
+}
+
+Status SimulatedHost::SetLibraryList(std::string_view system, const LibraryList& list) {
+  std::vector<std::string> seen;
+  for (const std::string& library : list.libraries) {
+    bool repeated = std::find(seen.begin(), seen.end(), library) != seen.end();
+    if (!IsObjectName(library) || repeated) {
+      return Status::InvalidArgument("system " + std::string(system) + ": library '" + library +
+                                     "' cannot be in the library list" +
+                                     (repeated ? " twice" : ": it is no library name"));
+    }
+    seen.push_back(library);
+  }
+  if (!list.current.empty() && !IsObjectName(list.current)) {
+    return Status::InvalidArgument("system " + std::string(system) + ": current library '" +
+                                   list.current + "' is no library name");
+  }
+  return Change(system, [&](HostStore& store, const StoredSystem& found) {
+    store.WriteLibraryList(found.id, list);
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::ReadLibraryList(std::string_view system, LibraryList* list) {
+  return Read(system, [&](HostStore& store, const StoredSystem& found) {
+    *list = store.ReadLibraryList(found.id);
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::ListObjects(std::string_view system, const ObjectSelection& selection,
+                                  std::int64_t first, std::int64_t limit, ObjectPage* page) {
+  return Read(system, [&](HostStore& store, const StoredSystem& found) {
+    using Libraries = ObjectSelection::Libraries;
+    *page = ObjectPage{};
+    ObjectQuery query{selection.kind, {}, false, selection.name};
+    std::string named = selection.library;
+    if (selection.libraries == Libraries::Current) {
+      named = store.ReadLibraryList(found.id).CurrentOrDefault();
+    }
+    switch (selection.libraries) {
+      case Libraries::Named:
+      case Libraries::Current:
+        if (!store.Objects().HasLibrary(found.id, named)) {
+          page->libraryFound = false;
+          return Status::Ok();
+        }
+        query.library = {TextMatch::Kind::Exact, named};
+        break;
+      case Libraries::Generic:
+        query.library = {TextMatch::Kind::Prefix, selection.library};
+        break;
+      case Libraries::LibraryList:
+        query.libraryList = true;
+        break;
+      case Libraries::All:
+        break;
+    }
+    ObjectCatalog catalog = store.Objects();
+    page->total = catalog.Count(found.id, query);
+    page->objects = catalog.Read(found.id, query, first, limit);
     return Status::Ok();
   });
 }

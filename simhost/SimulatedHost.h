@@ -1,6 +1,6 @@
 // The simulated Sendrel host: host systems, each with a release and a text CCSID, their file
-// and print shares, directory tree, output queues, printer files, sessions, server information
-// and job log. Its state lives in a per-user SQLite database (SendrelDataDirectory() /
+// and print shares, directory tree, output queues, printer files, library list, sessions,
+// server information and job log. Its state lives in a per-user SQLite database (SendrelDataDirectory() /
 // "simhost.db" by default), created and seeded with the sample systems DEMO, MIDDLE and LEGACY
 // on first use, by whichever process comes first. Every change runs as one transaction: a
 // refused or failed request changes nothing. Text is UTF-8 here; the host programs lay it out
@@ -20,9 +20,11 @@
 #include <string_view>
 #include <vector>
 
+#include "simhost/ObjectSelection.h"
 #include "simhost/ShareRefusal.h"
 #include "simhost/Status.h"
 #include "simhost/store/JobLogEntry.h"
+#include "simhost/store/LibraryList.h"
 #include "simhost/store/OutputQueue.h"
 #include "simhost/store/PrinterFile.h"
 #include "simhost/store/ServerInformation.h"
@@ -57,20 +59,31 @@ class SimulatedHost {
   Status ListSystems(std::vector<SystemInfo>* systems);
   // The system of that name (either case); NotFound when there is none.
   Status FindSystem(std::string_view name, SystemInfo* system);
-  // Adds an empty system with default server information ("<NAME>SRV"), no shares. The
-  // release is six digits; the CCSID one the host knows (37, 273, 500, 1200, ...).
+  // Adds an empty system with default server information ("<NAME>SRV"), no shares, and the
+  // default library list (DefaultLibraryList). The release is six digits; the CCSID one the
+  // host knows (37, 273, 500, 1200, ...).
   Status AddSystem(std::string_view name, std::string_view release, int ccsid = 37);
   // Drops everything, job logs included, and seeds the sample systems again.
   Status Reset();
   // Adds generated file shares (names "GF0000001", ...) and print shares ("GP0000001", ...)
-  // with their directories and output queue, skipping names already taken; one transaction.
-  Status Populate(std::string_view system, int fileShares, int printShares);
+  // with their directories and output queue, and printer files (PrinterFileGenerator.h),
+  // skipping names already taken; one transaction.
+  Status Populate(std::string_view system, int fileShares, int printShares,
+                  int printerFiles = 0);
 
   // Adds one share as given; a file share's path joins the directory tree, a print share's
   // output queue the system's queues. AlreadyExists for a name the system has.
   Status AddShare(std::string_view system, const ShareRecord& share);
   // Adds a directory and its parents to the system's tree.
   Status AddDirectory(std::string_view system, std::string_view path);
+  // Adds a printer file; InvalidArgument for a library or name that is no object name
+  // (ObjectSelection.h) or a description of more than 50 characters, AlreadyExists for one
+  // the system has.
+  Status AddPrinterFile(std::string_view system, const PrinterFile& file);
+  // Replaces the library list and current library; InvalidArgument for a library that is no
+  // object name or is listed twice.
+  Status SetLibraryList(std::string_view system, const LibraryList& list);
+  Status ReadLibraryList(std::string_view system, LibraryList* list);
   // Adds a session; AlreadyExists when the system has one of that identifier.
   Status AddSession(std::string_view system, const Session& session);
   // Changes the given fields of the server information.
@@ -111,6 +124,11 @@ class SimulatedHost {
   Status ReadOutputQueues(std::string_view system, std::vector<OutputQueue>* queues);
   Status ReadPrinterFiles(std::string_view system, std::vector<PrinterFile>* files);
   Status ReadSessions(std::string_view system, std::vector<Session>* sessions);
+  // The objects a list request selects, `limit` of them from the 0-based position `first`,
+  // with the count of all it selects. A named library the system does not know gives an
+  // empty page with libraryFound false; "*CURLIB" stands for the current library.
+  Status ListObjects(std::string_view system, const ObjectSelection& selection,
+                     std::int64_t first, std::int64_t limit, ObjectPage* page);
   // The stored extension list of the share of that name (either case), in order; NotFound
   // when the system has no such share.
   Status ReadShareExtensions(std::string_view system, std::string_view name,

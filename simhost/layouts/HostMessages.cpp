@@ -42,4 +42,8 @@ transport::HostMessage ValueNotValid(HostTextCodec& codec, std::int32_t number,
                           {Insert::Binary(number), Insert::Text(value, 15)});
 }
 
+transport::HostMessage LibraryNotFound(HostTextCodec& codec, std::string_view library) {
+  return BuildHostMessage(codec, "CPF3C96", "Library &1 not found.", {Insert::Text(library, 10)});
+}
+
 }  // namespace simhost

@@ -36,4 +36,7 @@ transport::HostMessage ParameterUsageNotValid(HostTextCodec& codec, std::int32_t
 transport::HostMessage ValueNotValid(HostTextCodec& codec, std::int32_t number,
                                      std::string_view value);
 
+// CPF3C96 "Library &1 not found." (&1 text 10)
+transport::HostMessage LibraryNotFound(HostTextCodec& codec, std::string_view library);
+
 }  // namespace simhost

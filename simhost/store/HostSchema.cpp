@@ -72,6 +72,17 @@ CREATE TABLE printer_files (
   description TEXT NOT NULL,
   PRIMARY KEY (system_id, library, name)
 );
+CREATE TABLE library_list (
+  system_id INTEGER NOT NULL REFERENCES systems(id) ON DELETE CASCADE,
+  position INTEGER NOT NULL,
+  library TEXT NOT NULL,
+  PRIMARY KEY (system_id, position),
+  UNIQUE (system_id, library)
+);
+CREATE TABLE current_library (
+  system_id INTEGER PRIMARY KEY REFERENCES systems(id) ON DELETE CASCADE,
+  library TEXT NOT NULL
+);
 CREATE TABLE sessions (
   system_id INTEGER NOT NULL REFERENCES systems(id) ON DELETE CASCADE,
   session_id BLOB NOT NULL,
@@ -92,6 +103,8 @@ CREATE INDEX job_log_by_system ON job_log (system_id, id);
 constexpr const char* kDropTables = R"sql(
 DROP TABLE IF EXISTS job_log;
 DROP TABLE IF EXISTS sessions;
+DROP TABLE IF EXISTS current_library;
+DROP TABLE IF EXISTS library_list;
 DROP TABLE IF EXISTS printer_files;
 DROP TABLE IF EXISTS output_queues;
 DROP TABLE IF EXISTS directories;
@@ -101,9 +114,31 @@ DROP TABLE IF EXISTS server_information;
 DROP TABLE IF EXISTS systems;
 )sql";
 
+// Version 1 had no library lists: its systems get the list a new system starts with.
+constexpr const char* kUpgradeFrom1 = R"sql(
+CREATE TABLE library_list (
+  system_id INTEGER NOT NULL REFERENCES systems(id) ON DELETE CASCADE,
+  position INTEGER NOT NULL,
+  library TEXT NOT NULL,
+  PRIMARY KEY (system_id, position),
+  UNIQUE (system_id, library)
+);
+CREATE TABLE current_library (
+  system_id INTEGER PRIMARY KEY REFERENCES systems(id) ON DELETE CASCADE,
+  library TEXT NOT NULL
+);
+INSERT INTO library_list (system_id, position, library)
+  SELECT id, 1, 'QSYS' FROM systems UNION ALL SELECT id, 2, 'QSYS2' FROM systems
+  UNION ALL SELECT id, 3, 'QUSRSYS' FROM systems UNION ALL SELECT id, 4, 'QGPL' FROM systems;
+)sql";
+
+void WriteVersion(win32::SqliteDatabase& database) {
+  database.Execute("PRAGMA user_version = " + std::to_string(kHostSchemaVersion));
+}
+
 void CreateTables(win32::SqliteDatabase& database) {
   database.Execute(kCreateTables);
-  database.Execute("PRAGMA user_version = " + std::to_string(kHostSchemaVersion));
+  WriteVersion(database);
 }
 
 }  // namespace
@@ -111,6 +146,11 @@ void CreateTables(win32::SqliteDatabase& database) {
 bool PrepareHostSchema(win32::SqliteDatabase& database) {
   const int version = database.UserVersion();
   if (version == kHostSchemaVersion) return false;
+  if (version == 1) {
+    database.Execute(kUpgradeFrom1);
+    WriteVersion(database);
+    return false;
+  }
   if (version != 0) {
     database.Refuse(SQLITE_NOTADB, "has schema version " + std::to_string(version) +
                                        ", but this program knows only version " +

@@ -324,6 +324,38 @@ std::vector<PrinterFile> HostStore::ReadPrinterFiles(std::int64_t systemId) {
   return files;
 }
 
+LibraryList HostStore::ReadLibraryList(std::int64_t systemId) {
+  LibraryList list;
+  SqliteStatement libraries = database_.Prepare(
+      "SELECT library FROM library_list WHERE system_id = ? ORDER BY position");
+  libraries.Bind(1, systemId);
+  while (libraries.Step()) list.libraries.push_back(libraries.Text(0));
+  SqliteStatement current =
+      database_.Prepare("SELECT library FROM current_library WHERE system_id = ?");
+  current.Bind(1, systemId);
+  if (current.Step()) list.current = current.Text(0);
+  return list;
+}
+
+void HostStore::WriteLibraryList(std::int64_t systemId, const LibraryList& list) {
+  SqliteStatement clear = database_.Prepare("DELETE FROM library_list WHERE system_id = ?");
+  clear.Bind(1, systemId).Run();
+  SqliteStatement insert = database_.Prepare(
+      "INSERT INTO library_list (system_id, position, library) VALUES (?, ?, ?)");
+  std::int64_t position = 0;
+  for (const std::string& library : list.libraries) {
+    insert.Bind(1, systemId).Bind(2, ++position).Bind(3, library).Run();
+    insert.Reset();
+  }
+  SqliteStatement clearCurrent =
+      database_.Prepare("DELETE FROM current_library WHERE system_id = ?");
+  clearCurrent.Bind(1, systemId).Run();
+  if (list.current.empty()) return;
+  SqliteStatement current =
+      database_.Prepare("INSERT INTO current_library (system_id, library) VALUES (?, ?)");
+  current.Bind(1, systemId).Bind(2, list.current).Run();
+}
+
 std::vector<Session> HostStore::ReadSessions(std::int64_t systemId) {
   SqliteStatement query = database_.Prepare(
       "SELECT session_id, user_name, workstation_name, workstation_address FROM sessions "

@@ -1,5 +1,5 @@
 // The SQL of the host's state: systems, their server information, shares with their file
-// extensions, directory tree, output queues, printer files, sessions and job log. It runs
+// extensions, directory tree, output queues, printer files, library lists, sessions and job log. It runs
 // statements with bound parameters only and takes no transactions itself: SimulatedHost wraps
 // each request in one. Every failure throws win32::SqliteError. Used from one thread at a time.
 #pragma once
@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "simhost/store/JobLogEntry.h"
+#include "simhost/store/LibraryList.h"
+#include "simhost/store/ObjectCatalog.h"
 #include "platform/linux/SqliteDatabase.h"
 #include "simhost/store/OutputQueue.h"
 #include "simhost/store/PrinterFile.h"
@@ -85,6 +87,12 @@ class HostStore {
   // Ends every session whose workstation name or address is `workstation` (either case);
   // answers how many.
   std::int64_t DeleteWorkstationSessions(std::int64_t systemId, std::string_view workstation);
+
+  LibraryList ReadLibraryList(std::int64_t systemId);
+  // Replaces the system's library list and current library.
+  void WriteLibraryList(std::int64_t systemId, const LibraryList& list);
+  // The printer files and output queues as the host's object lists select them.
+  ObjectCatalog Objects() { return ObjectCatalog(database_); }
 
   // Appends to the job log; the oldest entries beyond the log's capacity are dropped.
   void AppendJobLog(std::int64_t systemId, const JobLogEntry& entry);
