@@ -34,7 +34,7 @@ struct ObjectListPage {
 };
 
 // The most objects one call asks for.
-inline constexpr std::uint32_t kPageObjects = 128;
+inline constexpr std::uint32_t kPageObjects = 1024;
 
 // Calls the program for the page from `first`; Ok with the page filled, or the reason the
 // call failed (the host's messages, an unreachable system, a malformed reply) as readable

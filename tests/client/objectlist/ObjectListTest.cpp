@@ -131,22 +131,22 @@ TEST_F(ObjectListTest, AttributesComeBlankPaddedToTheirHostLengthWithTheirNeeded
 }
 
 TEST_F(ObjectListTest, AListLongerThanAPageIsFetchedPageByPageAsItIsRead) {
-  ASSERT_TRUE(host().Populate("DEMO", 0, 0, 300).ok());
+  ASSERT_TRUE(host().Populate("DEMO", 0, 0, 2100).ok());
   hosted_.ClearLog();
   Listing listing = PrinterFiles(u"DEMO", {u"GENPRTF", nullptr});
   EXPECT_EQ(listing.failedStep, "") << listing.reason;
-  ASSERT_EQ(listing.rows.size(), 300u);
+  ASSERT_EQ(listing.rows.size(), 2100u);
   EXPECT_EQ(listing.rows.front(), "GENPRTF/PF00000001");
-  EXPECT_EQ(listing.rows[128], "GENPRTF/PF00000129");
-  EXPECT_EQ(listing.rows.back(), "GENPRTF/PF00000300");
-  EXPECT_EQ(ListCalls(), 3);  // pages of 128: at open, at index 128, at index 256
+  EXPECT_EQ(listing.rows[1024], "GENPRTF/PF00001025");
+  EXPECT_EQ(listing.rows.back(), "GENPRTF/PF00002100");
+  EXPECT_EQ(ListCalls(), 3);  // pages of 1024: at open, at index 1024, at index 2048
 
   // Reading backwards asks again for each page left.
   OlListHandle list = PreparedList();
   ASSERT_EQ(OlSetListFilter(list, OL_KEY_LIBRARY, u"GENPRTF", error_), 0);
   ASSERT_EQ(OlOpenObjectList(list, OL_OPEN_READ, error_), 0);
   hosted_.ClearLog();
-  for (DWORD index : {299u, 0u, 1u}) {
+  for (DWORD index : {2099u, 0u, 1u}) {
     OlObjectHandle object = nullptr;
     ASSERT_EQ(OlGetListObject(list, index, &object, error_), 0) << ErrorText(error_);
     EXPECT_EQ(Attribute(object, OL_KEY_PRINTER_FILE).substr(2, 8),
