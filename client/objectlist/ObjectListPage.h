@@ -33,8 +33,8 @@ struct ObjectListPage {
   std::vector<ListedObjectText> objects;
 };
 
-// The most objects one call asks for.
-inline constexpr std::uint32_t kPageObjects = 1024;
+// The most objects one call asks for: a receiver of 40,960 bytes.
+inline constexpr std::uint32_t kPageObjects = 512;
 
 // Calls the program for the page from `first`; Ok with the page filled, or the reason the
 // call failed (the host's messages, an unreachable system, a malformed reply) as readable

@@ -46,7 +46,7 @@ Status OlObjectList::setFilter(DWORD key, LPCWSTR value) {
   if (value == nullptr || text.size() > objectlist::OBJL0100Field::kNameLength) {
     return Status::Error(PC_FAILURE_REQUEST,
                          "A filter value of attribute " + std::to_string(key) +
-                             " has 1 to 10 characters; '" + win32::Utf16ToUtf8(text) +
+                             " has at most 10 characters; '" + win32::Utf16ToUtf8(text) +
                              "' does not.");
   }
   (key == OL_KEY_LIBRARY ? selection_.library : selection_.name) = win32::WideString(text);

@@ -1,10 +1,10 @@
 // sendrel-fuzz-seeds CORPUS: writes the seeds of the host-reply harnesses (CORPUS/share_lists/,
-// CORPUS/server_queries/, CORPUS/ccsid_descriptions/ and CORPUS/directory_lists/) from what the
-// simulated host really answers. For each seed the system FUZZ is set up in a fresh host
-// database, the harness's own run is made against it over the in-process transport, and every
-// description and reply the host gave is written after the run's settings, exactly as the
-// harness reads them back. The run's checks hold against the real host too, or no seed is
-// written.
+// CORPUS/server_queries/, CORPUS/ccsid_descriptions/, CORPUS/directory_lists/ and
+// CORPUS/object_lists/) from what the simulated host really answers. For each seed the system
+// FUZZ is set up in a fresh host database, the harness's own run is made against it over the
+// in-process transport, and every description and reply the host gave is written after the
+// run's settings, exactly as the harness reads them back. The run's checks hold against the
+// real host too, or no seed is written.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -17,6 +17,7 @@
 
 #include "fuzz/CcsidDescriptionsCase.h"
 #include "fuzz/DirectoryListCase.h"
+#include "fuzz/ObjectListCase.h"
 #include "fuzz/ServerQueryCase.h"
 #include "fuzz/ShareListCase.h"
 #include "fuzz/support/FuzzHome.h"
@@ -71,6 +72,16 @@ struct HostSetUp {
   std::function<void(SimulatedHost&)> extra;  // what the seed adds to the sample's state
 };
 
+// The sample system's printer files and library list, given to FUZZ.
+void CopyObjects(SimulatedHost& host) {
+  std::vector<simhost::PrinterFile> files;
+  Check(host.ReadPrinterFiles(kSample, &files));
+  for (const simhost::PrinterFile& file : files) Check(host.AddPrinterFile(kSystem, file));
+  simhost::LibraryList libraries;
+  Check(host.ReadLibraryList(kSample, &libraries));
+  Check(host.SetLibraryList(kSystem, libraries));
+}
+
 // The sample system's shares and server, given to FUZZ.
 void CopySample(SimulatedHost& host) {
   std::vector<simhost::ShareRecord> shares;
@@ -85,6 +96,7 @@ void CopySample(SimulatedHost& host) {
   change.reachedBySystemName = server.reachedBySystemName;
   change.networkAuthentication = server.networkAuthentication;
   Check(host.SetServerInformation(kSystem, change));
+  CopyObjects(host);
 }
 
 // FUZZ at the release and CCSID given, with the sample's state and what the seed adds.
@@ -169,6 +181,12 @@ class SeedWriter {
     Write(
         "share_lists", name, setUp, [&](FuzzInputWriter& out) { run.Write(out); },
         [&](fuzzing::LoadedModule& module) { fuzzing::RunShareListCase(module, run); });
+  }
+
+  void ObjectLists(const std::string& name, const HostSetUp& setUp, fuzzing::ObjectListCase run) {
+    Write(
+        "object_lists", name, setUp, [&](FuzzInputWriter& out) { run.Write(out); },
+        [&](fuzzing::LoadedModule&) { fuzzing::RunObjectListCase(run); });
   }
 
   void ServerQueries(const std::string& name, const HostSetUp& setUp,
@@ -285,6 +303,20 @@ void WriteDirectoryListSeeds(SeedWriter& seeds) {
   seeds.DirectoryLists("unreachable", {}, {0});
 }
 
+void WriteObjectListSeeds(SeedWriter& seeds) {
+  seeds.ObjectLists("printer-files-all-060100", {"060100"}, {0, 0, 0, 100, 11});
+  seeds.ObjectLists("printer-files-libl-named-050100", {"050100"}, {0, 1, 2, 100, 64});
+  seeds.ObjectLists("printer-files-short-buffer-040300", {"040300"}, {0, 3, 0, 100, 10});
+  seeds.ObjectLists("output-queues-curlib-060100", {"060100"}, {1, 2, 1, 100, 51});
+  seeds.ObjectLists("generic-ccsid273", {"050300", 273}, {0, 4, 3, 100, 20});
+  seeds.ObjectLists("library-not-found", {"060100"}, {0, 5, 0, 100, 20});
+  seeds.ObjectLists(
+      "two-pages-060100",
+      {"060100", 37, [](SimulatedHost& host) { Check(host.Populate(kSystem, 0, 0, 600)); }},
+      {0, 0, 0, 700, 11});
+  seeds.ObjectLists("unreachable", {}, {0, 0, 0, 100, 20});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -299,6 +331,7 @@ int main(int argc, char** argv) {
     WriteServerQuerySeeds(seeds);
     WriteCcsidDescriptionSeeds(seeds);
     WriteDirectoryListSeeds(seeds);
+    WriteObjectListSeeds(seeds);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "sendrel-fuzz-seeds: %s\n", failure.what());
     return 1;

@@ -56,9 +56,9 @@ TEST_F(ObjectListFailureTest, ValuesTheLibraryDoesNotTakeFailTheirStep) {
       {"a system name with a backslash", u"a\\b", OL_KIND_PRINTER_FILES, {}, "create",
        "backslash"},
       {"a library of eleven characters", u"DEMO", OL_KIND_PRINTER_FILES,
-       {u"ACCOUNTINGS", nullptr}, "library filter", "1 to 10 characters"},
+       {u"ACCOUNTINGS", nullptr}, "library filter", "at most 10 characters"},
       {"a printer file name of eleven characters", u"DEMO", OL_KIND_PRINTER_FILES,
-       {nullptr, u"DELIVERYPF1"}, "name filter", "1 to 10 characters"},
+       {nullptr, u"DELIVERYPF1"}, "name filter", "at most 10 characters"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -131,22 +131,23 @@ TEST_F(ObjectListTest, AttributesComeBlankPaddedToTheirHostLengthWithTheirNeeded
 }
 
 TEST_F(ObjectListTest, AListLongerThanAPageIsFetchedPageByPageAsItIsRead) {
-  ASSERT_TRUE(host().Populate("DEMO", 0, 0, 2100).ok());
+  ASSERT_TRUE(host().Populate("DEMO", 0, 0, 1100).ok());
   hosted_.ClearLog();
   Listing listing = PrinterFiles(u"DEMO", {u"GENPRTF", nullptr});
   EXPECT_EQ(listing.failedStep, "") << listing.reason;
-  ASSERT_EQ(listing.rows.size(), 2100u);
+  ASSERT_EQ(listing.rows.size(), 1100u);
   EXPECT_EQ(listing.rows.front(), "GENPRTF/PF00000001");
-  EXPECT_EQ(listing.rows[1024], "GENPRTF/PF00001025");
-  EXPECT_EQ(listing.rows.back(), "GENPRTF/PF00002100");
-  EXPECT_EQ(ListCalls(), 3);  // pages of 1024: at open, at index 1024, at index 2048
+  EXPECT_EQ(listing.rows[511], "GENPRTF/PF00000512");
+  EXPECT_EQ(listing.rows[512], "GENPRTF/PF00000513");
+  EXPECT_EQ(listing.rows.back(), "GENPRTF/PF00001100");
+  EXPECT_EQ(ListCalls(), 3);  // pages of 512: at open, at index 512, at index 1024
 
   // Reading backwards asks again for each page left.
   OlListHandle list = PreparedList();
   ASSERT_EQ(OlSetListFilter(list, OL_KEY_LIBRARY, u"GENPRTF", error_), 0);
   ASSERT_EQ(OlOpenObjectList(list, OL_OPEN_READ, error_), 0);
   hosted_.ClearLog();
-  for (DWORD index : {2099u, 0u, 1u}) {
+  for (DWORD index : {1099u, 0u, 1u}) {
     OlObjectHandle object = nullptr;
     ASSERT_EQ(OlGetListObject(list, index, &object, error_), 0) << ErrorText(error_);
     EXPECT_EQ(Attribute(object, OL_KEY_PRINTER_FILE).substr(2, 8),

@@ -159,7 +159,7 @@ TEST_F(PrinterFileListingTest, ListingAgainReplacesTheTableAndUpperCasesTheSyste
 }
 
 TEST_F(PrinterFileListingTest, AFailureWhileReadingKeepsTheRowsReadSoFarWithoutAMessage) {
-  ASSERT_TRUE(host().Populate("DEMO", 0, 0, 1100).ok());
+  ASSERT_TRUE(host().Populate("DEMO", 0, 0, 600).ok());
   int listCalls = 0;
   hosted_.log().tamper = [&](const transport::CallRequest& request, transport::CallReply& reply) {
     if (request.program != "QSYS/QSROBJLS" || ++listCalls < 2) return;
@@ -178,8 +178,8 @@ TEST_F(PrinterFileListingTest, AFailureWhileReadingKeepsTheRowsReadSoFarWithoutA
   EXPECT_EQ(Run(dialog), IDCANCEL);
   hosted_.log().tamper = nullptr;
   EXPECT_EQ(listCalls, 2);
-  ASSERT_EQ(rows.size(), 1024u);  // the first page
-  EXPECT_EQ(rows.back(), u"GENPRTF   /PF00001024");
+  ASSERT_EQ(rows.size(), 512u);  // the first page
+  EXPECT_EQ(rows.back(), u"GENPRTF   /PF00000512");
   EXPECT_TRUE(presenter().MessageBoxes().empty());
 }
 
