@@ -108,14 +108,14 @@ void CZLSBrwsPrintFileDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CZLSBrwsPrintFileDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  FillPresetEntries();
+  PrepareEntries();
   PrepareFileView();
   ShowTitle();
-  GetDlgItem(IDOK)->EnableWindow(FALSE);
+  if (CWnd* ok = GetDlgItem(IDOK)) ok->EnableWindow(FALSE);
   return TRUE;
 }
 
-void CZLSBrwsPrintFileDlg::FillPresetEntries() {
+void CZLSBrwsPrintFileDlg::PrepareEntries() {
   CComboBox* file = ControlOf<CComboBox>(*this, kFileCombo);
   CComboBox* library = ControlOf<CComboBox>(*this, kLibraryCombo);
   if (file == nullptr || library == nullptr) return;

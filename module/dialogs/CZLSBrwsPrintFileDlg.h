@@ -46,7 +46,8 @@ class CZLSBrwsPrintFileDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void FillPresetEntries();
+  // The presets of both entries, selected, and the limit of what can be typed into them.
+  void PrepareEntries();
   void PrepareFileView();
   void ShowTitle();
   // Lists into the table through the library; the handles are given back on every exit.
