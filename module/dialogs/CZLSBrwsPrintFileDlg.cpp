@@ -89,12 +89,7 @@ BEGIN_MESSAGE_MAP(CZLSBrwsPrintFileDlg, CDialog)
 END_MESSAGE_MAP()
 
 CZLSBrwsPrintFileDlg::CZLSBrwsPrintFileDlg(CString systemName, CWnd* parent)
-    : CDialog(kTemplate, parent), systemName(std::move(systemName)) {
-  // The template's table is a list view, whose class the common controls register; the
-  // module cannot count on its host process having done so.
-  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES};
-  InitCommonControlsEx(&controls);
-}
+    : CDialog(kTemplate, parent), systemName(std::move(systemName)) {}
 
 CZLSBrwsPrintFileDlg::~CZLSBrwsPrintFileDlg() = default;
 
