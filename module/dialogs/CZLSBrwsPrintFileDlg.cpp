@@ -252,7 +252,18 @@ void CZLSBrwsPrintFileDlg::OnHelpButton() { ShowHelpTopic(kHelpTopic); }
 
 BOOL CZLSBrwsPrintFileDlg::OnHelpInfo(HELPINFO* info) {
   if (info != nullptr && info->iContextType == HELPINFO_WINDOW) {
-    ShowHelpTopic(static_cast<DWORD>(info->iCtrlId));
+    ShowHelpTopic(static_cast<DWORD>(ControlIdOf(info)));
   }
   return TRUE;
+}
+
+// The id of the dialog's control the request is about: a combo box's edit asks for its combo
+// box, whose id is the one with a topic.
+int CZLSBrwsPrintFileDlg::ControlIdOf(const HELPINFO* info) const {
+  HWND window = static_cast<HWND>(info->hItemHandle);
+  while (window != nullptr && ::IsChild(m_hWnd, window) && ::GetParent(window) != m_hWnd) {
+    window = ::GetParent(window);
+  }
+  if (window != nullptr && ::GetParent(window) == m_hWnd) return ::GetDlgCtrlID(window);
+  return info->iCtrlId;
 }

@@ -55,5 +55,6 @@ class CZLSBrwsPrintFileDlg : public CDialog {
   // Reads the object at the index and adds its row; false when a call failed.
   bool AddRow(OlObjectList* list, int index, CoreErrorState* error);
   void ShowWarning(const CString& text) const;
+  int ControlIdOf(const HELPINFO* info) const;
   void MakeDefault(int defaultId, int otherId);
 };

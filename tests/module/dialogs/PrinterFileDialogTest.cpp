@@ -203,6 +203,8 @@ TEST_F(PrinterFileDialogTest, HelpOpensTheDialogsTopicAndAControlsOwnTopic) {
     EXPECT_TRUE(HeadlessDriver::PressButton(d, IDHELP));
     ListPrinterFiles(d);  // leaves the focus in the table
     EXPECT_TRUE(HeadlessDriver::PressKey(VK_F1));
+    TypeLibrary(d, u"Q");  // the focus in the combo box's edit
+    EXPECT_TRUE(HeadlessDriver::PressKey(VK_F1));
     beforeMenu = presenter().HelpRequests().size();
     HELPINFO menu{};
     menu.cbSize = sizeof(menu);
@@ -214,12 +216,13 @@ TEST_F(PrinterFileDialogTest, HelpOpensTheDialogsTopicAndAControlsOwnTopic) {
   });
   EXPECT_EQ(Run(dialog), IDCANCEL);
   const auto& requests = presenter().HelpRequests();
-  ASSERT_GE(requests.size(), 2u);
+  ASSERT_EQ(requests.size(), 3u);
   EXPECT_EQ(requests[0].data, 141215u);
   EXPECT_EQ(requests[0].command, HH_HELP_CONTEXT);
   EXPECT_EQ(requests[0].file, kHelpFile);
   EXPECT_EQ(requests[1].data, static_cast<ULONG_PTR>(IDC_PRINTER_FILE_LIST));
   EXPECT_EQ(requests[1].command, HH_HELP_CONTEXT);
+  EXPECT_EQ(requests[2].data, static_cast<ULONG_PTR>(IDC_PRINTER_FILE_LIBRARY));
   EXPECT_EQ(afterMenu, beforeMenu);  // a menu's help request is ignored
   EXPECT_EQ(menuAnswer, TRUE);       // and still reported handled
 }
