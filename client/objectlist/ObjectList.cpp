@@ -42,7 +42,9 @@ int Guarded(CoreErrorHandle error, Operation operation) {
 }  // namespace
 
 int OlCreateObjectList(LPCWSTR system, DWORD kind, OlListHandle* list, CoreErrorHandle error) {
-  if (list == nullptr) return NoList(error);
+  if (list == nullptr) {
+    return Report(Status::Error(PC_FAILURE_REQUEST, "No place for the list was given."), error);
+  }
   *list = nullptr;
   return Guarded(error, [&] {
     const objectlist::ObjectListKind* known = objectlist::FindObjectListKind(kind);
@@ -85,7 +87,10 @@ int OlGetListSize(OlListHandle list, DWORD* count, DWORD* status, CoreErrorHandl
 
 int OlGetListObject(OlListHandle list, DWORD index, OlObjectHandle* object,
                     CoreErrorHandle error) {
-  if (list == nullptr || object == nullptr) return NoList(error);
+  if (list == nullptr) return NoList(error);
+  if (object == nullptr) {
+    return Report(Status::Error(PC_FAILURE_REQUEST, "No place for the object was given."), error);
+  }
   *object = nullptr;
   return Guarded(error, [&] {
     std::unique_ptr<OlListObject> made;
