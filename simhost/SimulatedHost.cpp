@@ -7,6 +7,7 @@
 #include "platform/linux/StateDirectories.h"
 #include "simhost/HostRules.h"
 #include "simhost/SampleSystems.h"
+#include "simhost/SessionGenerator.h"
 #include "simhost/ShareGenerator.h"
 #include "simhost/ShareRequestRules.h"
 #include "simhost/layouts/HostFieldSizes.h"
@@ -141,11 +142,13 @@ Status SimulatedHost::Reset() {
   });
 }
 
-Status SimulatedHost::Populate(std::string_view system, int fileShares, int printShares) {
-  if (fileShares < 0 || printShares < 0 || fileShares > kPopulateMaximum ||
-      printShares > kPopulateMaximum) {
-    return Status::InvalidArgument("system " + std::string(system) +
-                                   ": share counts must be 0 to 1000000");
+Status SimulatedHost::Populate(std::string_view system, int fileShares, int printShares,
+                               int sessions) {
+  for (int count : {fileShares, printShares, sessions}) {
+    if (count < 0 || count > kPopulateMaximum) {
+      return Status::InvalidArgument("system " + std::string(system) +
+                                     ": share and session counts must be 0 to 1000000");
+    }
   }
   return Change(system, [&](HostStore& store, const StoredSystem& found) {
     ShareGenerator generator(found.info);
@@ -160,6 +163,9 @@ Status SimulatedHost::Populate(std::string_view system, int fileShares, int prin
     }
     for (int number = 1, added = 0; added < printShares; ++number) {
       if (inserter.Insert(found.id, generator.PrintShare(number))) ++added;
+    }
+    for (int number = 1, added = 0; added < sessions; ++number) {
+      if (store.InsertSession(found.id, SessionGenerator::Make(number))) ++added;
     }
     return Status::Ok();
   });
@@ -193,6 +199,8 @@ Status SimulatedHost::AddDirectory(std::string_view system, std::string_view pat
 
 Status SimulatedHost::AddSession(std::string_view system, const Session& session) {
   return Change(system, [&](HostStore& store, const StoredSystem& found) {
+    auto codec = CodecFor(found.info);
+    if (Status status = CheckSession(session, found.info, *codec); !status.ok()) return status;
     if (store.InsertSession(found.id, session)) return Status::Ok();
     return Status::AlreadyExists("system " + found.info.name +
                                  " has a session of that identifier already");

@@ -63,15 +63,17 @@ class SimulatedHost {
   // Drops everything, job logs included, and seeds the sample systems again.
   Status Reset();
   // Adds generated file shares (names "GF0000001", ...) and print shares ("GP0000001", ...)
-  // with their directories and output queue, skipping names already taken; one transaction.
-  Status Populate(std::string_view system, int fileShares, int printShares);
+  // with their directories and output queue, and generated sessions (SessionGenerator.h),
+  // skipping names and identifiers already taken; one transaction. Counts are 0 to 1000000.
+  Status Populate(std::string_view system, int fileShares, int printShares, int sessions = 0);
 
   // Adds one share as given; a file share's path joins the directory tree, a print share's
   // output queue the system's queues. AlreadyExists for a name the system has.
   Status AddShare(std::string_view system, const ShareRecord& share);
   // Adds a directory and its parents to the system's tree.
   Status AddDirectory(std::string_view system, std::string_view path);
-  // Adds a session; AlreadyExists when the system has one of that identifier.
+  // Adds a session; InvalidArgument when it breaks the store's rules (CheckSession),
+  // AlreadyExists when the system has one of that identifier.
   Status AddSession(std::string_view system, const Session& session);
   // Changes the given fields of the server information.
   Status SetServerInformation(std::string_view system, const ServerInformationChange& change);

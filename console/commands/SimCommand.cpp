@@ -3,7 +3,7 @@
 //   sim systems                       one line per system: name and release
 //   sim reset                         back to the seeded sample systems
 //   sim add-system NAME --release RRRRRR [--ccsid N]
-//   sim populate SYSTEM --file-shares N --print-shares M
+//   sim populate SYSTEM [--file-shares N] [--print-shares M] [--sessions S]
 //   sim log SYSTEM                    the program calls the system served, oldest first
 //   sim server SYSTEM [--server-name NAME] [--reached-by-system-name 0|1]
 //                     [--network-authentication 0|1|2]
@@ -123,11 +123,12 @@ int AddSystem(CommandContext& context, const SimArguments& arguments) {
 int Populate(CommandContext& context, const SimArguments& arguments) {
   std::optional<int> fileShares = ParseCount(arguments.Option("--file-shares").value_or("0"));
   std::optional<int> printShares = ParseCount(arguments.Option("--print-shares").value_or("0"));
-  if (arguments.positional().size() != 1 || !fileShares || !printShares) {
+  std::optional<int> sessions = ParseCount(arguments.Option("--sessions").value_or("0"));
+  if (arguments.positional().size() != 1 || !fileShares || !printShares || !sessions) {
     return UsageError(context, kSimCommand, "populate needs SYSTEM and counts of 0 or more");
   }
-  return Report(context,
-                context.session.Host().Populate(arguments.positional()[0], *fileShares, *printShares));
+  return Report(context, context.session.Host().Populate(arguments.positional()[0], *fileShares,
+                                                         *printShares, *sessions));
 }
 
 int Log(CommandContext& context, const SimArguments& arguments) {
@@ -184,7 +185,7 @@ const std::vector<Subcommand>& Subcommands() {
       {"systems", {}, &Systems},
       {"reset", {}, &Reset},
       {"add-system", {"--release", "--ccsid"}, &AddSystem},
-      {"populate", {"--file-shares", "--print-shares"}, &Populate},
+      {"populate", {"--file-shares", "--print-shares", "--sessions"}, &Populate},
       {"log", {}, &Log},
       {"server", {"--server-name", "--reached-by-system-name", "--network-authentication"}, &Server},
       {"file-server", {}, &FileServer},
@@ -211,7 +212,7 @@ const Command kSimCommand{
     "sim systems\n"
     "sim reset\n"
     "sim add-system NAME --release RRRRRR [--ccsid N]\n"
-    "sim populate SYSTEM --file-shares N --print-shares M\n"
+    "sim populate SYSTEM [--file-shares N] [--print-shares M] [--sessions S]\n"
     "sim log SYSTEM\n"
     "sim server SYSTEM [--server-name NAME] [--reached-by-system-name 0|1] "
     "[--network-authentication 0|1|2]\n"

@@ -78,6 +78,8 @@ CREATE TABLE sessions (
   user_name TEXT NOT NULL,
   workstation_name TEXT NOT NULL,
   workstation_address TEXT NOT NULL,
+  open_files INTEGER NOT NULL,
+  started TEXT NOT NULL,
   PRIMARY KEY (system_id, session_id)
 );
 CREATE TABLE job_log (
