@@ -1,0 +1,106 @@
+#include "console/SessionsDialog.h"
+
+#include <exception>
+#include <memory>
+#include <new>
+
+#include "console/ConsoleSession.h"
+#include "console/ConsoleSessionItem.h"
+#include "console/ModuleEntryPoints.h"
+#include "console/ScriptedDialogPresenter.h"
+#include "console/SessionsDialogWindow.h"
+#include "module/dialogs/CZLSActiveSessionDialog.h"
+#include "module/dialogs/CZLSActiveSessionList.h"
+#include "platform/afx/CObList.h"
+#include "platform/afx/CObject.h"
+#include "platform/afx/CTypedPtrList.h"
+#include "platform/extras/PresenterScope.h"
+
+namespace {
+
+// An object that an exported constructor makes on storage of the console's: the console
+// knows the class by its declaration only, so once made the object is used through its class
+// library base and deleted through the base's virtual destructor, which the module's class
+// overrides. Storage whose constructor never ran is freed as plain storage.
+template <typename Object, typename Base>
+class ExportedObject {
+ public:
+  ExportedObject() : storage_(::operator new(sizeof(Object))) {}
+  ~ExportedObject() {
+    if (made_) {
+      delete base_;
+    } else {
+      ::operator delete(storage_);
+    }
+  }
+  ExportedObject(const ExportedObject&) = delete;
+  ExportedObject& operator=(const ExportedObject&) = delete;
+
+  // Where the constructor builds the object.
+  Object* storage() const { return static_cast<Object*>(storage_); }
+  // The constructor has run.
+  Base& Made() {
+    made_ = true;
+    base_ = storage();
+    return *base_;
+  }
+  // Gives up ownership of a made object; it is no longer deleted here.
+  void Release() { made_ = false, storage_ = nullptr; }
+
+ private:
+  void* storage_;
+  Base* base_ = nullptr;
+  bool made_ = false;
+};
+
+using SessionItems = CTypedPtrList<CObList, CZLSActiveSessionItem*>;
+
+}  // namespace
+
+bool SessionsDialog::Bind() {
+  return session_.Export(entrypoints::kCZLSActiveSessionList) != nullptr &&
+         session_.Export(entrypoints::kCZLSActiveSessionDialog) != nullptr &&
+         session_.Export(entrypoints::kShowDialog) != nullptr;
+}
+
+bool SessionsDialog::Run(const CString& system, const CString& displayName,
+                         const std::vector<HostSession>& sessions, const Work& work,
+                         std::string* failure) {
+  auto makeList = session_.Export(entrypoints::kCZLSActiveSessionList);
+  auto makeDialog = session_.Export(entrypoints::kCZLSActiveSessionDialog);
+  auto showDialog = session_.Export(entrypoints::kShowDialog);
+  if (makeList == nullptr || makeDialog == nullptr || showDialog == nullptr) {
+    *failure = "the module lacks the sessions dialog";
+    return false;
+  }
+  ExportedObject<CZLSActiveSessionList, SessionItems> list;
+  makeList(list.storage(), system, displayName);
+  SessionItems& items = list.Made();
+  for (const HostSession& hostSession : sessions) {
+    auto item = std::make_unique<ConsoleSessionItem>(hostSession);
+    items.AddTail(item.get());
+    item.release();  // the list owns it now
+  }
+
+  ExportedObject<CZLSActiveSessionDialog, CObject> dialog;
+  makeDialog(dialog.storage(), list.storage());
+  list.Release();  // the dialog owns it now
+  dialog.Made();
+
+  win32::PresenterScope<ScriptedDialogPresenter> scope(win32::CurrentPresenter());
+  bool worked = false;
+  scope->ScriptInput([&](HWND window) {
+    SessionsDialogWindow dialogWindow(window, scope.presenter());
+    work(dialogWindow, scope.presenter());
+    worked = true;
+    dialogWindow.Close();
+  });
+  try {
+    showDialog(dialog.storage());
+  } catch (const std::exception& error) {
+    *failure = std::string("the sessions dialog could not be worked: ") + error.what();
+    return false;
+  }
+  if (!worked) *failure = "the sessions dialog did not open";
+  return worked;
+}
