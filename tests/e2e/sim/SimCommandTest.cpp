@@ -36,7 +36,8 @@ TEST_F(SimCommandTest, SystemsListsTheSeededSystemsWithTheirReleases) {
 
 TEST_F(SimCommandTest, AddedAndPopulatedSystemsAreThereForTheNextProcess) {
   EXPECT_EQ(Sim({"add-system", "lab", "--release", "050300", "--ccsid", "273"}).exitCode, 0);
-  ConsoleRun populate = Sim({"populate", "LAB", "--file-shares", "1000", "--print-shares", "20"});
+  ConsoleRun populate = Sim({"populate", "LAB", "--file-shares", "1000", "--print-shares", "20",
+                             "--sessions", "30"});
   EXPECT_EQ(populate.exitCode, 0) << populate.err;
   EXPECT_EQ(Sim({"systems"}).out, "DEMO 060100\nMIDDLE 050100\nLEGACY 040300\nLAB 050300\n");
 
@@ -47,6 +48,9 @@ TEST_F(SimCommandTest, AddedAndPopulatedSystemsAreThereForTheNextProcess) {
   std::vector<simhost::ShareRecord> shares;
   ASSERT_TRUE(host.ReadShares("LAB", &shares).ok());
   EXPECT_EQ(shares.size(), 1020u);
+  std::vector<simhost::Session> sessions;
+  ASSERT_TRUE(host.ReadSessions("LAB", &sessions).ok());
+  EXPECT_EQ(sessions.size(), 30u);
 }
 
 // The host knows the UTF-16 CCSIDs, but no request could be encoded for such a system.
@@ -122,6 +126,8 @@ TEST_F(SimCommandTest, FailuresNameTheSystemAndUsageErrorsExitWith2) {
       {{"add-system", "LAB", "--release"}, 2, "option"},
       {{"populate", "DEMO", "--file-shares", "many"}, 2, "populate"},
       {{"populate", "DEMO", "--print-shares", "-3"}, 2, "populate"},
+      {{"populate", "DEMO", "--sessions", "some"}, 2, "populate"},
+      {{"populate", "DEMO", "--sessions", "1000001"}, 1, "DEMO"},
       {{"file-server", "DEMO", "pause"}, 2, "start or stop"},
       {{"systems", "extra"}, 2, "usage:"},
   };
