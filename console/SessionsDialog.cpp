@@ -6,7 +6,6 @@
 
 #include "console/ConsoleSession.h"
 #include "console/ConsoleSessionItem.h"
-#include "console/ModuleEntryPoints.h"
 #include "console/ScriptedDialogPresenter.h"
 #include "console/SessionsDialogWindow.h"
 #include "module/dialogs/CZLSActiveSessionDialog.h"
@@ -58,23 +57,19 @@ using SessionItems = CTypedPtrList<CObList, CZLSActiveSessionItem*>;
 }  // namespace
 
 bool SessionsDialog::Bind() {
-  return session_.Export(entrypoints::kCZLSActiveSessionList) != nullptr &&
-         session_.Export(entrypoints::kCZLSActiveSessionDialog) != nullptr &&
-         session_.Export(entrypoints::kShowDialog) != nullptr;
+  makeList_ = session_.Export(entrypoints::kCZLSActiveSessionList);
+  if (makeList_ == nullptr) return false;
+  makeDialog_ = session_.Export(entrypoints::kCZLSActiveSessionDialog);
+  if (makeDialog_ == nullptr) return false;
+  showDialog_ = session_.Export(entrypoints::kShowDialog);
+  return showDialog_ != nullptr;
 }
 
 bool SessionsDialog::Run(const CString& system, const CString& displayName,
                          const std::vector<HostSession>& sessions, const Work& work,
                          std::string* failure) {
-  auto makeList = session_.Export(entrypoints::kCZLSActiveSessionList);
-  auto makeDialog = session_.Export(entrypoints::kCZLSActiveSessionDialog);
-  auto showDialog = session_.Export(entrypoints::kShowDialog);
-  if (makeList == nullptr || makeDialog == nullptr || showDialog == nullptr) {
-    *failure = "the module lacks the sessions dialog";
-    return false;
-  }
   ExportedObject<CZLSActiveSessionList, SessionItems> list;
-  makeList(list.storage(), system, displayName);
+  makeList_(list.storage(), system, displayName);
   SessionItems& items = list.Made();
   for (const HostSession& hostSession : sessions) {
     auto item = std::make_unique<ConsoleSessionItem>(hostSession);
@@ -83,7 +78,7 @@ bool SessionsDialog::Run(const CString& system, const CString& displayName,
   }
 
   ExportedObject<CZLSActiveSessionDialog, CObject> dialog;
-  makeDialog(dialog.storage(), list.storage());
+  makeDialog_(dialog.storage(), list.storage());
   list.Release();  // the dialog owns it now
   dialog.Made();
 
@@ -96,7 +91,7 @@ bool SessionsDialog::Run(const CString& system, const CString& displayName,
     dialogWindow.Close();
   });
   try {
-    showDialog(dialog.storage());
+    showDialog_(dialog.storage());
   } catch (const std::exception& error) {
     *failure = std::string("the sessions dialog could not be worked: ") + error.what();
     return false;

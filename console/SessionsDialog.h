@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "console/HostSessions.h"
+#include "console/ModuleEntryPoints.h"
+#include "console/TracedExport.h"
 #include "platform/afx/CString.h"
 
 class ConsoleSession;
@@ -32,9 +34,13 @@ class SessionsDialog {
   // Shows the dialog with the sessions of `system` under the name `displayName` and runs
   // `work` on it once it waits for input. False when the dialog could not be run, with the
   // reason in *failure; the module's message boxes have gone to the console's presenter.
+  // REQUIRES: Bind() succeeded.
   bool Run(const CString& system, const CString& displayName,
            const std::vector<HostSession>& sessions, const Work& work, std::string* failure);
 
  private:
   ConsoleSession& session_;
+  TracedExport<entrypoints::CZLSActiveSessionListFn> makeList_;
+  TracedExport<entrypoints::CZLSActiveSessionDialogFn> makeDialog_;
+  TracedExport<entrypoints::ShowDialogFn> showDialog_;
 };
