@@ -84,12 +84,16 @@ bool SessionsDialog::Run(const CString& system, const CString& displayName,
 
   win32::PresenterScope<ScriptedDialogPresenter> scope(win32::CurrentPresenter());
   bool worked = false;
-  scope->ScriptInput([&](HWND window) {
+  win32::HeadlessPresenter::Action step = [&](HWND window) {
     SessionsDialogWindow dialogWindow(window, scope.presenter());
-    work(dialogWindow, scope.presenter());
+    if (!work(dialogWindow, scope.presenter())) {
+      scope->ScriptInput(step);
+      return;
+    }
     worked = true;
     dialogWindow.Close();
-  });
+  };
+  scope->ScriptInput(step);
   try {
     showDialog_(dialog.storage());
   } catch (const std::exception& error) {

@@ -1,9 +1,11 @@
 // The module's sessions dialog, run by the console for a command: the console builds the
 // session list through the module's list constructor (export 83), appends one of its own
 // items per host session, hands the list to the dialog constructor (export 82) and shows the
-// dialog (export 87) under a ScriptedDialogPresenter. While the dialog is open, the command's
-// work acts on it through a SessionsDialogWindow; the dialog is closed with Escape afterwards
-// and deleted through its virtual destructor, which deletes the list and the items.
+// dialog (export 87) under a ScriptedDialogPresenter. Whenever the open dialog waits for input,
+// that is once it has handled everything the last step caused (a chosen menu command arrives
+// as a posted message), the command's work takes its next step through a SessionsDialogWindow;
+// once the work says it is done the dialog is closed with Escape, and afterwards deleted
+// through its virtual destructor, which deletes the list and the items.
 #pragma once
 
 #include <functional>
@@ -22,7 +24,8 @@ class SessionsDialogWindow;
 
 class SessionsDialog {
  public:
-  using Work = std::function<void(SessionsDialogWindow& window, ScriptedDialogPresenter& presenter)>;
+  // One step of a command's work on the open dialog; true when the work is done.
+  using Work = std::function<bool(SessionsDialogWindow& window, ScriptedDialogPresenter& presenter)>;
 
   // REQUIRES: session outlives this object.
   explicit SessionsDialog(ConsoleSession& session) : session_(session) {}
@@ -32,7 +35,7 @@ class SessionsDialog {
   bool Bind();
 
   // Shows the dialog with the sessions of `system` under the name `displayName` and runs
-  // `work` on it once it waits for input. False when the dialog could not be run, with the
+  // `work` on it, a step each time it waits for input, until the work is done. False when the dialog could not be run, with the
   // reason in *failure; the module's message boxes have gone to the console's presenter.
   // REQUIRES: Bind() succeeded.
   bool Run(const CString& system, const CString& displayName,

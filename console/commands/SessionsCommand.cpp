@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/Command.h"
@@ -137,6 +138,7 @@ int RunList(CommandContext& context) {
   ShownSessions shown;
   auto sessions = RunDialog(context, system, [&](SessionsDialogWindow& window, ScriptedDialogPresenter&) {
     shown = window.Read();
+    return true;
   });
   if (!sessions) return kExitFailed;
   if (json) {
@@ -172,26 +174,82 @@ std::string BoxesSince(const ScriptedDialogPresenter& presenter, std::size_t fro
   return reason.empty() ? "the host gave no reason" : reason;
 }
 
-// Ends the session shown in the row: the row alone selected, the end command chosen from its
-// menu. One row at a time, so every box the dialog shows belongs to that one session.
-EndOutcome EndOne(SessionsDialogWindow& window, ScriptedDialogPresenter& presenter,
-                  std::int64_t id) {
-  EndOutcome outcome;
-  outcome.id = id;
-  std::optional<int> row = window.Read().RowOf(id);
-  if (!row) {
-    outcome.reason = "its row is no longer shown";
-    return outcome;
+// The work of "sessions end" on the open dialog. First every identifier must have its row,
+// else nothing is ended. Then each session is ended on its own: its row alone selected and the
+// end command chosen from the row's menu; the dialog runs the command once the step is over,
+// so the next step finds what came of it. One row at a time, every box the dialog shows in
+// between belongs to that one session.
+class EndingWork {
+ public:
+  explicit EndingWork(std::vector<std::int64_t> ids) : ids_(std::move(ids)) {}
+
+  bool Step(SessionsDialogWindow& window, ScriptedDialogPresenter& presenter) {
+    if (!checked_) {
+      checked_ = true;
+      if (!AllShown(window.Read())) return true;
+    }
+    if (pending_) Settle(window, presenter);
+    while (next_ < ids_.size()) {
+      const std::int64_t id = ids_[next_++];
+      if (Start(window, presenter, id)) return false;
+    }
+    return true;
   }
-  const std::size_t boxesBefore = presenter.boxTexts().size();
-  if (!window.SelectOnly(*row) || !window.EndSelected(*row)) {
-    outcome.reason = "the dialog's end command could not be chosen";
-    return outcome;
+
+  // The identifier no row showed, if one did not.
+  const std::optional<std::int64_t>& unknown() const { return unknown_; }
+  const std::vector<EndOutcome>& outcomes() const { return outcomes_; }
+
+ private:
+  bool AllShown(const ShownSessions& shown) {
+    for (std::int64_t id : ids_) {
+      if (!shown.RowOf(id)) {
+        unknown_ = id;
+        return false;
+      }
+    }
+    return true;
   }
-  outcome.ended = !window.Read().RowOf(id).has_value();
-  if (!outcome.ended) outcome.reason = BoxesSince(presenter, boxesBefore);
-  return outcome;
-}
+
+  // Chooses the end command for the session's row; false when it could not be chosen.
+  bool Start(SessionsDialogWindow& window, ScriptedDialogPresenter& presenter, std::int64_t id) {
+    std::optional<int> row = window.Read().RowOf(id);
+    if (!row) {
+      Record(id, "its row is no longer shown");
+      return false;
+    }
+    boxesBefore_ = presenter.boxTexts().size();
+    if (!window.SelectOnly(*row) || !window.EndSelected(*row)) {
+      Record(id, "the dialog's end command could not be chosen");
+      return false;
+    }
+    pending_ = id;
+    return true;
+  }
+
+  // What came of the end command of the pending session: its row went, or it stayed with the
+  // boxes shown meanwhile as the reason.
+  void Settle(SessionsDialogWindow& window, ScriptedDialogPresenter& presenter) {
+    const std::int64_t id = *std::exchange(pending_, std::nullopt);
+    if (!window.Read().RowOf(id)) {
+      outcomes_.push_back(EndOutcome{id, true, {}});
+      return;
+    }
+    Record(id, BoxesSince(presenter, boxesBefore_));
+  }
+
+  void Record(std::int64_t id, std::string reason) {
+    outcomes_.push_back(EndOutcome{id, false, std::move(reason)});
+  }
+
+  std::vector<std::int64_t> ids_;
+  std::size_t next_ = 0;
+  bool checked_ = false;
+  std::optional<std::int64_t> pending_;
+  std::size_t boxesBefore_ = 0;
+  std::optional<std::int64_t> unknown_;
+  std::vector<EndOutcome> outcomes_;
+};
 
 int RunEnd(CommandContext& context) {
   if (context.args.size() < 3) {
@@ -211,28 +269,19 @@ int RunEnd(CommandContext& context) {
     if (std::find(ids.begin(), ids.end(), *id) == ids.end()) ids.push_back(*id);
   }
 
-  std::optional<std::int64_t> unknown;
-  std::vector<EndOutcome> outcomes;
+  EndingWork ending(std::move(ids));
   auto ran = RunDialog(context, system,
                        [&](SessionsDialogWindow& window, ScriptedDialogPresenter& presenter) {
-                         // Every identifier must have its row before anything is ended.
-                         ShownSessions shown = window.Read();
-                         for (std::int64_t id : ids) {
-                           if (!shown.RowOf(id)) {
-                             unknown = id;
-                             return;
-                           }
-                         }
-                         for (std::int64_t id : ids) outcomes.push_back(EndOne(window, presenter, id));
+                         return ending.Step(window, presenter);
                        });
   if (!ran) return kExitFailed;
-  if (unknown) {
+  if (ending.unknown()) {
     return UsageError(context, kSessionsCommand,
-                      "system " + system + " shows no session " + std::to_string(*unknown) +
-                          "; nothing was ended");
+                      "system " + system + " shows no session " +
+                          std::to_string(*ending.unknown()) + "; nothing was ended");
   }
   int status = kExitOk;
-  for (const EndOutcome& outcome : outcomes) {
+  for (const EndOutcome& outcome : ending.outcomes()) {
     if (outcome.ended) continue;
     context.err << "sendrel-admin: session " << outcome.id << " of system " << system
                 << " was not ended: " << outcome.reason << '\n';
