@@ -1,10 +1,10 @@
 // sendrel-fuzz-seeds CORPUS: writes the seeds of the host-reply harnesses (CORPUS/share_lists/,
-// CORPUS/server_queries/, CORPUS/ccsid_descriptions/ and CORPUS/directory_lists/) from what the
-// simulated host really answers. For each seed the system FUZZ is set up in a fresh host
-// database, the harness's own run is made against it over the in-process transport, and every
-// description and reply the host gave is written after the run's settings, exactly as the
-// harness reads them back. The run's checks hold against the real host too, or no seed is
-// written.
+// CORPUS/server_queries/, CORPUS/ccsid_descriptions/, CORPUS/directory_lists/ and
+// CORPUS/session_lists/) from what the simulated host really answers. For each seed the system
+// FUZZ is set up in a fresh host database, the harness's own run is made against it over the
+// in-process transport, and every description and reply the host gave is written after the
+// run's settings, exactly as the harness reads them back. The run's checks hold against the
+// real host too, or no seed is written.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -18,6 +18,7 @@
 #include "fuzz/CcsidDescriptionsCase.h"
 #include "fuzz/DirectoryListCase.h"
 #include "fuzz/ServerQueryCase.h"
+#include "fuzz/SessionListCase.h"
 #include "fuzz/ShareListCase.h"
 #include "fuzz/support/FuzzHome.h"
 #include "fuzz/support/HostScript.h"
@@ -192,6 +193,13 @@ class SeedWriter {
         [&](fuzzing::LoadedModule&) { fuzzing::RunDirectoryListCase(run); });
   }
 
+  // The console's session list call needs no settings and none of the module's exports.
+  void SessionLists(const std::string& name, const HostSetUp& setUp) {
+    Write(
+        "session_lists", name, setUp, [](FuzzInputWriter&) {},
+        [](fuzzing::LoadedModule&) { fuzzing::RunSessionListCase(); });
+  }
+
  private:
   std::filesystem::path corpus_;
   const fuzzing::FuzzHome& home_;
@@ -285,6 +293,23 @@ void WriteDirectoryListSeeds(SeedWriter& seeds) {
   seeds.DirectoryLists("unreachable", {}, {0});
 }
 
+// The sample system's sessions, given to FUZZ.
+void WithSampleSessions(SimulatedHost& host) {
+  std::vector<simhost::Session> sessions;
+  Check(host.ReadSessions(kSample, &sessions));
+  for (const simhost::Session& session : sessions) Check(host.AddSession(kSystem, session));
+}
+
+void WriteSessionListSeeds(SeedWriter& seeds) {
+  seeds.SessionLists("demo-060100", {"060100", 37, &WithSampleSessions});
+  seeds.SessionLists("demo-040300-ccsid273", {"040300", 273, &WithSampleSessions});
+  seeds.SessionLists("none-050100", {"050100"});
+  seeds.SessionLists(
+      "longer-than-the-first-receiver-060100",
+      {"060100", 37, [](SimulatedHost& host) { Check(host.Populate(kSystem, 0, 0, 80)); }});
+  seeds.SessionLists("unreachable", {});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -299,6 +324,7 @@ int main(int argc, char** argv) {
     WriteServerQuerySeeds(seeds);
     WriteCcsidDescriptionSeeds(seeds);
     WriteDirectoryListSeeds(seeds);
+    WriteSessionListSeeds(seeds);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "sendrel-fuzz-seeds: %s\n", failure.what());
     return 1;
