@@ -88,10 +88,14 @@ std::optional<HostSession> SessionOf(PcRecordBase& entry) {
   return session;
 }
 
-// The reason of a failed step: the error record's text, else the component's latest failure.
+// The reason of a failed step: the error record's text, else the component's latest failure;
+// a host may well fail a call with a message of no text.
 std::string FailureOf(const PcErrorRecordOwner& error, const HostQuestion& question) {
-  if (const PcErrorRecord* record = error.record()) return OneLine(record->text());
-  return question.Failure().value_or("the program-call component could not make the request");
+  std::string reason;
+  if (const PcErrorRecord* record = error.record()) reason = OneLine(record->text());
+  if (reason.empty()) reason = question.Failure().value_or("");
+  if (reason.empty()) reason = "the program-call component could not make the request";
+  return reason;
 }
 
 }  // namespace
