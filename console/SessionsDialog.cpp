@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "console/ConsoleSession.h"
 #include "console/ConsoleSessionItem.h"
@@ -10,49 +11,31 @@
 #include "console/SessionsDialogWindow.h"
 #include "module/dialogs/CZLSActiveSessionDialog.h"
 #include "module/dialogs/CZLSActiveSessionList.h"
-#include "platform/afx/CObList.h"
-#include "platform/afx/CObject.h"
-#include "platform/afx/CTypedPtrList.h"
 #include "platform/extras/PresenterScope.h"
 
 namespace {
 
-// An object that an exported constructor makes on storage of the console's: the console
-// knows the class by its declaration only, so once made the object is used through its class
-// library base and deleted through the base's virtual destructor, which the module's class
-// overrides. Storage whose constructor never ran is freed as plain storage.
-template <typename Object, typename Base>
-class ExportedObject {
+// Storage for an object that an exported constructor makes: the console allocates it, the
+// module's constructor fills it. Freed as plain storage unless the constructor ran.
+template <typename Object>
+class ConstructionStorage {
  public:
-  ExportedObject() : storage_(::operator new(sizeof(Object))) {}
-  ~ExportedObject() {
-    if (made_) {
-      delete base_;
-    } else {
-      ::operator delete(storage_);
-    }
-  }
-  ExportedObject(const ExportedObject&) = delete;
-  ExportedObject& operator=(const ExportedObject&) = delete;
+  ConstructionStorage() : storage_(::operator new(sizeof(Object))) {}
+  ~ConstructionStorage() { ::operator delete(storage_); }
+  ConstructionStorage(const ConstructionStorage&) = delete;
+  ConstructionStorage& operator=(const ConstructionStorage&) = delete;
 
-  // Where the constructor builds the object.
-  Object* storage() const { return static_cast<Object*>(storage_); }
-  // The constructor has run.
-  Base& Made() {
-    made_ = true;
-    base_ = storage();
-    return *base_;
-  }
-  // Gives up ownership of a made object; it is no longer deleted here.
-  void Release() { made_ = false, storage_ = nullptr; }
+  Object* get() const { return static_cast<Object*>(storage_); }
+  // The constructor has run: the object is whole and owns the storage from now on.
+  Object* Constructed() { return static_cast<Object*>(std::exchange(storage_, nullptr)); }
 
  private:
   void* storage_;
-  Base* base_ = nullptr;
-  bool made_ = false;
 };
 
-using SessionItems = CTypedPtrList<CObList, CZLSActiveSessionItem*>;
+struct DeleteDialog {
+  void operator()(CZLSActiveSessionDialog* dialog) const { DeleteActiveSessionDialog(dialog); }
+};
 
 }  // namespace
 
@@ -68,19 +51,19 @@ bool SessionsDialog::Bind() {
 bool SessionsDialog::Run(const CString& system, const CString& displayName,
                          const std::vector<HostSession>& sessions, const Work& work,
                          std::string* failure) {
-  ExportedObject<CZLSActiveSessionList, SessionItems> list;
-  makeList_(list.storage(), system, displayName);
-  SessionItems& items = list.Made();
+  ConstructionStorage<CZLSActiveSessionList> listStorage;
+  makeList_(listStorage.get(), system, displayName);
+  std::unique_ptr<CZLSActiveSessionList> list(listStorage.Constructed());
   for (const HostSession& hostSession : sessions) {
     auto item = std::make_unique<ConsoleSessionItem>(hostSession);
-    items.AddTail(item.get());
+    list->AddTail(item.get());
     item.release();  // the list owns it now
   }
 
-  ExportedObject<CZLSActiveSessionDialog, CObject> dialog;
-  makeDialog_(dialog.storage(), list.storage());
-  list.Release();  // the dialog owns it now
-  dialog.Made();
+  ConstructionStorage<CZLSActiveSessionDialog> dialogStorage;
+  makeDialog_(dialogStorage.get(), list.get());
+  list.release();  // the dialog owns it now
+  std::unique_ptr<CZLSActiveSessionDialog, DeleteDialog> dialog(dialogStorage.Constructed());
 
   win32::PresenterScope<ScriptedDialogPresenter> scope(win32::CurrentPresenter());
   bool worked = false;
@@ -95,7 +78,7 @@ bool SessionsDialog::Run(const CString& system, const CString& displayName,
   };
   scope->ScriptInput(step);
   try {
-    showDialog_(dialog.storage());
+    showDialog_(dialog.get());
   } catch (const std::exception& error) {
     *failure = std::string("the sessions dialog could not be worked: ") + error.what();
     return false;

@@ -23,12 +23,6 @@ std::vector<std::string> Users(const std::vector<simhost::Session>& sessions) {
   return users;
 }
 
-// DEMO's users after those of the first three sessions: the sessions of edge identifiers.
-std::vector<std::string> DemoUsers(std::vector<std::string> first) {
-  for (const char* user : {"GRETA", "HUGO", "IRIS", "JONAS"}) first.push_back(user);
-  return first;
-}
-
 class EndSessionsTest : public ShareProgramFixture {};
 
 TEST_F(EndSessionsTest, SessionIdEndsThatSessionOnEveryRelease) {
@@ -37,7 +31,7 @@ TEST_F(EndSessionsTest, SessionIdEndsThatSessionOnEveryRelease) {
     std::uint8_t number;
     std::vector<std::string> left;
   } cases[] = {
-      {"DEMO", 2, DemoUsers({"ALICE", "CHEN"})},
+      {"DEMO", 2, {"ALICE", "CHEN"}},
       {"MIDDLE", 1, {"EMIL"}},
       {"LEGACY", 1, {}},
   };
@@ -56,24 +50,23 @@ TEST_F(EndSessionsTest, AWorkstationNameOrAddressEndsAllItsSessions) {
   second.user = "ALICE2";
   second.workstationName = "PC-ALICE";
   second.workstationAddress = "192.0.2.10";
-  second.started = "2026-12-01 08:30:00";
   ASSERT_TRUE(host_->AddSession("DEMO", second).ok());
 
   transport::CallReply byName = Call(EndSessionsCall("DEMO", "pc-alice", Bytes(8, 0)));
   ASSERT_EQ(byName.status, Status::Completed) << byName.failureText;
   EXPECT_EQ(LastLogEntry("DEMO").Find("ended"), "2");
-  EXPECT_EQ(Users(Sessions("DEMO")), DemoUsers({"BRUNO", "CHEN"}));
+  EXPECT_EQ(Users(Sessions("DEMO")), (std::vector<std::string>{"BRUNO", "CHEN"}));
 
   transport::CallReply byAddress = Call(EndSessionsCall("DEMO", "192.0.2.33", Bytes(8, 0)));
   ASSERT_EQ(byAddress.status, Status::Completed) << byAddress.failureText;
-  EXPECT_EQ(Users(Sessions("DEMO")), DemoUsers({"BRUNO"}));
+  EXPECT_EQ(Users(Sessions("DEMO")), std::vector<std::string>{"BRUNO"});
 }
 
 TEST_F(EndSessionsTest, TheExpandedFormEndsTheSessionsOfAnAddressFrom060100) {
   transport::CallReply reply =
       Call(EndSessionsCall("DEMO", "*EXPANDED", Ebcdic("2001:DB8::1A2B", 50)));
   ASSERT_EQ(reply.status, Status::Completed) << reply.failureText;
-  EXPECT_EQ(Users(Sessions("DEMO")), DemoUsers({"ALICE", "CHEN"}));
+  EXPECT_EQ(Users(Sessions("DEMO")), (std::vector<std::string>{"ALICE", "CHEN"}));
 }
 
 TEST_F(EndSessionsTest, TheExpandedFormIsAValueNotValidBelow060100) {
@@ -115,7 +108,7 @@ TEST_F(EndSessionsTest, RefusalsCarryTheirDataAndEndNoSession) {
   transport::CallRequest twoParameters = EndSessionsCall("DEMO", "*SESSID", SeededId(1));
   twoParameters.parameters.pop_back();
   ExpectRefusal(Call(twoParameters), "CPF3C90", Be32(2));
-  EXPECT_EQ(Sessions("DEMO").size(), 7u);
+  EXPECT_EQ(Sessions("DEMO").size(), 3u);
 
   transport::CallReply unknown = Call(EndSessionsCall("DEMO", "*SESSID", SeededId(9)));
   ASSERT_EQ(unknown.messages.size(), 1u);

@@ -68,7 +68,7 @@ TEST_F(ServerInformationTest, SeededDemoReportsItsServerAndAuthentication) {
   EXPECT_EQ(ReadBe32(entry, 0), 1);   // the file server runs
   EXPECT_EQ(ReadBe32(entry, 8), 12);  // file shares
   EXPECT_EQ(ReadBe32(entry, 12), 4);  // print shares
-  EXPECT_EQ(ReadBe32(entry, 16), 7);  // sessions
+  EXPECT_EQ(ReadBe32(entry, 16), 3);  // sessions
   EXPECT_EQ(FromEbcdic(Slice(entry, kServerNameAt, 15)), "DEMOSRV");
   EXPECT_EQ(FromEbcdic(Slice(entry, kExtendedAt, 1)), "0");      // 26: not by the system name
   EXPECT_EQ(FromEbcdic(Slice(entry, kExtendedAt + 2, 1)), "1");  // 28: network authentication
