@@ -159,7 +159,7 @@ Status CheckSession(const Session& session, const SystemInfo& system, HostTextCo
   if (session.openFiles < 0) {
     return Invalid(system, "open files of the session of " + session.user + " is negative");
   }
-  if (!HostDateTimeOf(session.started)) {
+  if (!session.started.empty() && !HostDateTimeOf(session.started)) {
     return Invalid(system, "session start '" + session.started +
                                "' is not a time YYYY-MM-DD HH:MM:SS between 1900 and 2099");
   }

@@ -37,7 +37,7 @@ Status CheckShare(const ShareRecord& share, const SystemInfo& system, HostTextCo
 Status CheckDirectory(std::string_view path, const SystemInfo& system, HostTextCodec& codec);
 
 // A session the system can store and list: a user and a workstation name and address that fit
-// their fields, no negative count of open files, and a start "YYYY-MM-DD HH:MM:SS".
+// their fields, no negative count of open files, and a start "YYYY-MM-DD HH:MM:SS" or none.
 Status CheckSession(const Session& session, const SystemInfo& system, HostTextCodec& codec);
 
 Status CheckServerInformation(const ServerInformation& information, const SystemInfo& system,

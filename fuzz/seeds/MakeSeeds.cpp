@@ -293,16 +293,16 @@ void WriteDirectoryListSeeds(SeedWriter& seeds) {
   seeds.DirectoryLists("unreachable", {}, {0});
 }
 
-// The sample system's sessions, given to FUZZ.
+// The sessions of the sample system with the identifiers at the edges, given to FUZZ.
 void WithSampleSessions(SimulatedHost& host) {
   std::vector<simhost::Session> sessions;
-  Check(host.ReadSessions(kSample, &sessions));
+  Check(host.ReadSessions("MIDDLE", &sessions));
   for (const simhost::Session& session : sessions) Check(host.AddSession(kSystem, session));
 }
 
 void WriteSessionListSeeds(SeedWriter& seeds) {
-  seeds.SessionLists("demo-060100", {"060100", 37, &WithSampleSessions});
-  seeds.SessionLists("demo-040300-ccsid273", {"040300", 273, &WithSampleSessions});
+  seeds.SessionLists("edges-060100", {"060100", 37, &WithSampleSessions});
+  seeds.SessionLists("edges-040300-ccsid273", {"040300", 273, &WithSampleSessions});
   seeds.SessionLists("none-050100", {"050100"});
   seeds.SessionLists(
       "longer-than-the-first-receiver-060100",

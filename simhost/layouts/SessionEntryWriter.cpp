@@ -24,7 +24,7 @@ std::vector<std::uint8_t> SessionEntryWriter::Entry(const Session& session) {
   AppendInt32(entry, 0);  // entry length, stored once the entry is complete
   entry.insert(entry.end(), session.id.begin(), session.id.end());
   AppendInt32(entry, session.openFiles);
-  // A start the store could not read is sent blank, as the host leaves an unknown time.
+  // An unknown start is sent blank, as the host leaves a time it does not have.
   codec_.AppendField(HostDateTimeOf(session.started).value_or(""), kHostDateTimeLength, entry);
   codec_.AppendField(session.user, kUserNameLength, entry);
   codec_.AppendField(session.workstationName, kWorkstationNameLength, entry);

@@ -14,7 +14,7 @@ struct Session {
   std::string workstationName;
   std::string workstationAddress;  // IPv4 or IPv6 text
   std::int32_t openFiles = 0;      // files and connections the session holds open
-  std::string started;             // "YYYY-MM-DD HH:MM:SS", the host's local time
+  std::string started;             // "YYYY-MM-DD HH:MM:SS", the host's local time; empty: unknown
 };
 
 // The identifier bytes of a 64-bit value: big-endian, most significant byte first.

@@ -132,8 +132,8 @@ TEST_F(ListSessionsTest, AnEntryMatchesTheHostLayoutByteForByte) {
   EXPECT_EQ(information.complete, "C");
 }
 
-TEST_F(ListSessionsTest, DemoListsTheEdgeIdentifiersFromBothKindsOfAddress) {
-  transport::CallReply reply = ListSessions("DEMO");
+TEST_F(ListSessionsTest, MiddleListsTheEdgeIdentifiersFromBothKindsOfAddress) {
+  transport::CallReply reply = ListSessions("MIDDLE");
   ASSERT_EQ(reply.status, Status::Completed) << reply.failureText;
   auto entries = ParseSessionEntries(reply.outputs[0]);
   struct Expected {
@@ -146,9 +146,9 @@ TEST_F(ListSessionsTest, DemoListsTheEdgeIdentifiersFromBothKindsOfAddress) {
       {"IRIS", {0x11, 0x22, 0x10, 0xF4, 0x7D, 0xE9, 0x81, 0x15}, "2001:db8:0:1::9"},
       {"JONAS", {0xEE, 0xDD, 0xEF, 0x0B, 0x82, 0x16, 0x7E, 0xEB}, "198.51.100.23"},
   };
-  ASSERT_EQ(entries.size(), 7u);
+  ASSERT_EQ(entries.size(), 6u);
   for (std::size_t i = 0; i < std::size(expected); ++i) {
-    const SessionEntryView& entry = entries[3 + i];
+    const SessionEntryView& entry = entries[2 + i];
     SCOPED_TRACE(expected[i].user);
     EXPECT_EQ(entry.user, expected[i].user);
     EXPECT_EQ(entry.id, expected[i].id);
@@ -158,26 +158,26 @@ TEST_F(ListSessionsTest, DemoListsTheEdgeIdentifiersFromBothKindsOfAddress) {
 }
 
 TEST_F(ListSessionsTest, AShortReceiverTakesTheWholeEntriesThatFit) {
-  transport::CallReply whole = ListSessions("DEMO");
+  transport::CallReply whole = ListSessions("MIDDLE");
   ASSERT_EQ(whole.status, Status::Completed) << whole.failureText;
   auto entries = ParseSessionEntries(whole.outputs[0]);
-  ASSERT_EQ(entries.size(), 7u);
+  ASSERT_EQ(entries.size(), 6u);
   const auto first = static_cast<std::int32_t>(entries[0].entryLength);
   const auto all = static_cast<std::int32_t>(whole.outputs[0].size());
   struct Case {
     std::int32_t length;
     std::int32_t returned;
-  } cases[] = {{0, 0}, {first - 1, 0}, {first, 1}, {first + 1, 1}, {all - 1, 6}, {all, 7}};
+  } cases[] = {{0, 0}, {first - 1, 0}, {first, 1}, {first + 1, 1}, {all - 1, 5}, {all, 6}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length);
-    transport::CallReply reply = ListSessions("DEMO", c.length);
+    transport::CallReply reply = ListSessions("MIDDLE", c.length);
     ASSERT_EQ(reply.status, Status::Completed) << reply.failureText;
     EXPECT_LE(reply.outputs[0].size(), static_cast<std::size_t>(c.length));
     EXPECT_EQ(ParseSessionEntries(reply.outputs[0]).size(), static_cast<std::size_t>(c.returned));
     auto information = hostbytes::ParseListInformation(reply.outputs[2]);
-    EXPECT_EQ(information.total, 7);
+    EXPECT_EQ(information.total, 6);
     EXPECT_EQ(information.returned, c.returned);
-    EXPECT_EQ(information.complete, c.returned == 7 ? "C" : "P");
+    EXPECT_EQ(information.complete, c.returned == 6 ? "C" : "P");
   }
 }
 
@@ -212,12 +212,11 @@ TEST_F(ListSessionsTest, RequestsTheHostRefuses) {
 
 TEST_F(ListSessionsTest, EndedSessionsLeaveTheList) {
   transport::CallReply ended = Call(
-      hostbytes::EndSessionsCall("DEMO", "*SESSID", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xD6}));
+      hostbytes::EndSessionsCall("MIDDLE", "*SESSID", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xD6}));
   ASSERT_EQ(ended.status, Status::Completed) << ended.failureText;
-  ASSERT_EQ(Call(hostbytes::EndSessionsCall("DEMO", "PC-ALICE", Bytes(8, 0))).status,
+  ASSERT_EQ(Call(hostbytes::EndSessionsCall("MIDDLE", "PC-DORA", Bytes(8, 0))).status,
             Status::Completed);
-  EXPECT_EQ(ListedUsers("DEMO"),
-            (std::vector<std::string>{"BRUNO", "CHEN", "GRETA", "IRIS", "JONAS"}));
+  EXPECT_EQ(ListedUsers("MIDDLE"), (std::vector<std::string>{"EMIL", "GRETA", "IRIS", "JONAS"}));
 }
 
 TEST_F(ListSessionsTest, AnEmptyServerGivesACompleteListOfNoEntries) {
@@ -252,11 +251,21 @@ TEST_F(ListSessionsTest, TheStoreRefusesSessionsItCouldNotList) {
     simhost::Status status = host_->AddSession("DEMO", session);
     EXPECT_EQ(status.code(), simhost::Status::Code::InvalidArgument) << status.message();
   }
-  EXPECT_EQ(Sessions("DEMO").size(), 7u);
+  EXPECT_EQ(Sessions("DEMO").size(), 3u);
   simhost::Session leapDay = MakeSession(78, "VERA", "PC-VERA", "192.0.2.99");
   leapDay.started = "2028-02-29 23:59:59";
   EXPECT_TRUE(host_->AddSession("DEMO", leapDay).ok());
   EXPECT_EQ(host_->AddSession("DEMO", leapDay).code(), simhost::Status::Code::AlreadyExists);
+}
+
+TEST_F(ListSessionsTest, ASessionOfUnknownStartIsListedWithABlankTime) {
+  AddSystem("GOLD", "060100");
+  simhost::Session session = MakeSession(5, "ZOE", "PC-ZOE", "192.0.2.5");
+  session.started.clear();
+  ASSERT_TRUE(host_->AddSession("GOLD", session).ok());
+  transport::CallReply reply = ListSessions("GOLD");
+  ASSERT_EQ(reply.status, Status::Completed) << reply.failureText;
+  EXPECT_EQ(Bytes(reply.outputs[0].begin() + 16, reply.outputs[0].begin() + 29), Ebcdic("", 13));
 }
 
 TEST_F(ListSessionsTest, PopulateAddsSessionsFromBothKindsOfAddressAndSkipsTakenOnes) {

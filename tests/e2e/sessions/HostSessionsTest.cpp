@@ -45,21 +45,21 @@ class HostSessionsTest : public testing::Test {
   std::string failure_;
 };
 
-TEST_F(HostSessionsTest, ReadsEveryFieldOfDemosSessionsInOneCall) {
-  auto sessions = Read("DEMO");
+TEST_F(HostSessionsTest, ReadsEveryFieldOfMiddlesSessionsInOneCall) {
+  auto sessions = Read("MIDDLE");
   ASSERT_TRUE(sessions) << failure_;
-  ASSERT_EQ(sessions->size(), 7u);
-  const HostSession& alice = (*sessions)[0];
-  EXPECT_EQ(alice.id, 0x5E551001);
-  EXPECT_EQ(alice.user.ToUtf8(), "ALICE");
-  EXPECT_EQ(alice.workstationName.ToUtf8(), "PC-ALICE");
-  EXPECT_EQ(alice.workstationAddress.ToUtf8(), "192.0.2.10");
-  EXPECT_EQ(alice.openFiles, 3);
-  EXPECT_EQ(alice.started.ToUtf8(), "2026-12-01 08:02:11");
+  ASSERT_EQ(sessions->size(), 6u);
+  const HostSession& dora = (*sessions)[0];
+  EXPECT_EQ(dora.id, 0x5E551001);
+  EXPECT_EQ(dora.user.ToUtf8(), "DORA");
+  EXPECT_EQ(dora.workstationName.ToUtf8(), "PC-DORA");
+  EXPECT_EQ(dora.workstationAddress.ToUtf8(), "192.0.2.41");
+  EXPECT_EQ(dora.openFiles, 4);
+  EXPECT_EQ(dora.started.ToUtf8(), "2026-11-30 07:55:00");
   const std::int64_t edges[] = {std::int64_t{1} << 32, -42, 1234567890123456789,
                                 -1234567890123456789};
-  for (std::size_t i = 0; i < std::size(edges); ++i) EXPECT_EQ((*sessions)[3 + i].id, edges[i]);
-  EXPECT_EQ((*sessions)[4].workstationAddress.ToUtf8(), "2001:db8:0:4::77");
+  for (std::size_t i = 0; i < std::size(edges); ++i) EXPECT_EQ((*sessions)[2 + i].id, edges[i]);
+  EXPECT_EQ((*sessions)[3].workstationAddress.ToUtf8(), "2001:db8:0:4::77");
   EXPECT_EQ(ListCalls(), 1);
 }
 
@@ -104,17 +104,17 @@ TEST_F(HostSessionsTest, RepliesWhoseCountsDisagreeWithTheirEntriesAreRefused) {
     std::int32_t returned;
     const char* says;
   } cases[] = {
-      {"more returned than sent", 9, 9, "entry 8 is missing"},
-      {"more returned than the total", 7, 8, "reports 8 of 7 sessions"},
-      {"negative returned", 7, -1, "reports -1 of 7 sessions"},
-      {"beyond what an array holds", 70000, 7, "70000 sessions; at most 65535"},
+      {"more returned than sent", 9, 9, "entry 7 is missing"},
+      {"more returned than the total", 6, 7, "reports 7 of 6 sessions"},
+      {"negative returned", 6, -1, "reports -1 of 6 sessions"},
+      {"beyond what an array holds", 70000, 6, "70000 sessions; at most 65535"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     log_->tamper = [&](const transport::CallRequest& request, transport::CallReply& reply) {
       if (request.program == "QSYS/QZLSLSTS") SetCounts(reply, c.total, c.returned);
     };
-    EXPECT_FALSE(Read("DEMO"));
+    EXPECT_FALSE(Read("MIDDLE"));
     EXPECT_NE(failure_.find(c.says), std::string::npos) << failure_;
   }
 }

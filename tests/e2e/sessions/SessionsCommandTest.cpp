@@ -18,10 +18,10 @@
 
 namespace {
 
-// Seeded sessions of DEMO by user: ALICE and BRUNO end in 1 and 2 after 0x5E551000; the
+// Seeded sessions of MIDDLE by user: DORA and EMIL end in 1 and 2 after 0x5E551000; the
 // others carry the identifiers at the edges.
-constexpr const char* kAlice = "1582632961";
-constexpr const char* kBruno = "1582632962";
+constexpr const char* kDora = "1582632961";
+constexpr const char* kEmil = "1582632962";
 constexpr const char* kGreta = "4294967296";
 constexpr const char* kHugo = "-42";
 constexpr const char* kIris = "1234567890123456789";
@@ -95,18 +95,17 @@ std::vector<std::vector<std::string>> TableRows(const std::string& out) {
 }
 
 TEST_F(SessionsCommandTest, ListsTheHeaderAndTheRowsTheDialogShows) {
-  testsupport::ConsoleResult run = Admin({"sessions", "DEMO"});
+  testsupport::ConsoleResult run = Admin({"sessions", "MIDDLE"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
   std::vector<std::string> lines = Lines(run.out);
   ASSERT_GE(lines.size(), 2u) << run.out;
-  EXPECT_TRUE(lines[0].starts_with("Sessions of DEMO as of ")) << lines[0];
+  EXPECT_TRUE(lines[0].starts_with("Sessions of MIDDLE as of ")) << lines[0];
   EXPECT_EQ(Words(lines[1]),
             (std::vector<std::string>{"User", "Workstation", "Workstation address", "Session ID"}));
   std::vector<std::vector<std::string>> expected = {
-      {"ALICE", "PC-ALICE", "192.0.2.10", kAlice},
-      {"BRUNO", "PC-BRUNO", "2001:db8::1a2b", kBruno},
-      {"CHEN", "LAPTOP-CHEN", "192.0.2.33", "1582632963"},
+      {"DORA", "PC-DORA", "192.0.2.41", kDora},
+      {"EMIL", "PC-EMIL", "192.0.2.42", kEmil},
       {"GRETA", "WS-GRETA", "192.0.2.77", kGreta},
       {"HUGO", "PC-HUGO", "2001:db8:0:4::77", kHugo},
       {"IRIS", "LAB-IRIS", "2001:db8:0:1::9", kIris},
@@ -116,64 +115,63 @@ TEST_F(SessionsCommandTest, ListsTheHeaderAndTheRowsTheDialogShows) {
 }
 
 TEST_F(SessionsCommandTest, EndingTwoSessionsRemovesThemFromTheHostAndTheNextList) {
-  testsupport::ConsoleResult end = Admin({"sessions", "end", "DEMO", kAlice, kIris});
+  testsupport::ConsoleResult end = Admin({"sessions", "end", "MIDDLE", kDora, kIris});
   EXPECT_EQ(end.exitCode, 0) << end.err;
   EXPECT_EQ(end.out, "");
   EXPECT_EQ(end.err, "");
-  EXPECT_EQ(HostUsers("DEMO"),
-            (std::vector<std::string>{"BRUNO", "CHEN", "GRETA", "HUGO", "JONAS"}));
+  EXPECT_EQ(HostUsers("MIDDLE"), (std::vector<std::string>{"EMIL", "GRETA", "HUGO", "JONAS"}));
 
-  testsupport::ConsoleResult list = Admin({"sessions", "DEMO"});
+  testsupport::ConsoleResult list = Admin({"sessions", "MIDDLE"});
   ASSERT_EQ(list.exitCode, 0) << list.err;
   std::vector<std::string> users;
   for (const auto& row : TableRows(list.out)) users.push_back(row.empty() ? "" : row[0]);
-  EXPECT_EQ(users, (std::vector<std::string>{"BRUNO", "CHEN", "GRETA", "HUGO", "JONAS"}));
+  EXPECT_EQ(users, (std::vector<std::string>{"EMIL", "GRETA", "HUGO", "JONAS"}));
 }
 
 TEST_F(SessionsCommandTest, AnIdentifierNoRowHasIsAUsageErrorAndNothingIsEnded) {
-  const std::vector<std::string> before = HostUsers("DEMO");
-  testsupport::ConsoleResult run = Admin({"sessions", "end", "DEMO", kAlice, "4294967297"});
+  const std::vector<std::string> before = HostUsers("MIDDLE");
+  testsupport::ConsoleResult run = Admin({"sessions", "end", "MIDDLE", kDora, "4294967297"});
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.err.find("system DEMO shows no session 4294967297; nothing was ended"),
+  EXPECT_NE(run.err.find("system MIDDLE shows no session 4294967297; nothing was ended"),
             std::string::npos)
       << run.err;
   EXPECT_NE(run.err.find("usage: "), std::string::npos) << run.err;
-  EXPECT_EQ(HostUsers("DEMO"), before);
+  EXPECT_EQ(HostUsers("MIDDLE"), before);
 }
 
 TEST_F(SessionsCommandTest, ARefusedEndExits1WithTheHostsReasonAndTheOthersEnd) {
-  // BRUNO's session ends elsewhere the moment ALICE's ends, so ending it next finds nothing.
+  // EMIL's session ends elsewhere the moment DORA's ends, so ending it next finds nothing.
   OnHostDatabase(
-      "CREATE TRIGGER bruno_leaves AFTER DELETE ON sessions WHEN old.user_name = 'ALICE' "
-      "BEGIN DELETE FROM sessions WHERE user_name = 'BRUNO'; END;");
-  testsupport::ConsoleResult run = Admin({"sessions", "end", "DEMO", kAlice, kBruno, kGreta});
+      "CREATE TRIGGER emil_leaves AFTER DELETE ON sessions WHEN old.user_name = 'DORA' "
+      "BEGIN DELETE FROM sessions WHERE user_name = 'EMIL'; END;");
+  testsupport::ConsoleResult run = Admin({"sessions", "end", "MIDDLE", kDora, kEmil, kGreta});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.err.find(std::string("sendrel-admin: session ") + kBruno +
-                         " of system DEMO was not ended: "),
+  EXPECT_NE(run.err.find(std::string("sendrel-admin: session ") + kEmil +
+                         " of system MIDDLE was not ended: "),
             std::string::npos)
       << run.err;
   EXPECT_NE(run.err.find("000000005E551002 not found"), std::string::npos) << run.err;
-  EXPECT_EQ(run.err.find(std::string("session ") + kAlice), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find(std::string("session ") + kDora), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find(std::string("session ") + kGreta), std::string::npos) << run.err;
-  EXPECT_EQ(HostUsers("DEMO"), (std::vector<std::string>{"CHEN", "HUGO", "IRIS", "JONAS"}));
+  EXPECT_EQ(HostUsers("MIDDLE"), (std::vector<std::string>{"HUGO", "IRIS", "JONAS"}));
 }
 
 TEST_F(SessionsCommandTest, JsonGivesIdentifiersBeyondWhatANumberHoldsAsStrings) {
-  testsupport::ConsoleResult run = Admin({"sessions", "DEMO", "--json"});
+  testsupport::ConsoleResult run = Admin({"sessions", "MIDDLE", "--json"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   std::vector<flatjson::Object> rows = flatjson::ParseArray(run.out);
-  ASSERT_EQ(rows.size(), 7u);
-  const flatjson::Object& greta = rows[3];
+  ASSERT_EQ(rows.size(), 6u);
+  const flatjson::Object& greta = rows[2];
   EXPECT_EQ(greta.at("sessionId"), flatjson::Value(4294967296LL));
   EXPECT_EQ(greta.at("user"), flatjson::Value(std::string("GRETA")));
   EXPECT_EQ(greta.at("workstation"), flatjson::Value(std::string("WS-GRETA")));
   EXPECT_EQ(greta.at("workstationAddress"), flatjson::Value(std::string("192.0.2.77")));
   EXPECT_EQ(greta.at("openFiles"), flatjson::Value(1LL));
-  EXPECT_EQ(greta.at("started"), flatjson::Value(std::string("2026-12-01 10:00:00")));
-  EXPECT_EQ(rows[4].at("sessionId"), flatjson::Value(-42LL));
-  EXPECT_EQ(rows[4].at("workstationAddress"), flatjson::Value(std::string("2001:db8:0:4::77")));
-  EXPECT_EQ(rows[5].at("sessionId"), flatjson::Value(std::string(kIris)));
-  EXPECT_EQ(rows[6].at("sessionId"), flatjson::Value(std::string(kJonas)));
+  EXPECT_EQ(greta.at("started"), flatjson::Value(std::string("2026-11-30 10:00:00")));
+  EXPECT_EQ(rows[3].at("sessionId"), flatjson::Value(-42LL));
+  EXPECT_EQ(rows[3].at("workstationAddress"), flatjson::Value(std::string("2001:db8:0:4::77")));
+  EXPECT_EQ(rows[4].at("sessionId"), flatjson::Value(std::string(kIris)));
+  EXPECT_EQ(rows[5].at("sessionId"), flatjson::Value(std::string(kJonas)));
 }
 
 TEST_F(SessionsCommandTest, AListLongerThanTheFirstReceiverComesWhole) {
