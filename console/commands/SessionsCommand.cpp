@@ -29,6 +29,7 @@ namespace {
 
 extern const Command kSessionsCommand;
 
+constexpr WCHAR kLeftToRightMark = 0x200E;
 // The largest magnitude a JSON number holds exactly; identifiers beyond it are strings.
 constexpr std::int64_t kLargestExactJsonInteger = (std::int64_t{1} << 53) - 1;
 
@@ -47,9 +48,13 @@ const HostSession* SessionOf(const std::vector<HostSession>& sessions, std::int6
   return nullptr;
 }
 
-// The cell of a row, or empty when the table shows fewer columns.
-std::string Cell(const ShownSessionRow& row, std::size_t column) {
-  return column < row.cells.size() ? Utf8(row.cells[column]) : std::string();
+// The text of a cell without the left-to-right marks the dialog adds for right-to-left display:
+// they only keep the text readable on screen. Empty when the table shows fewer columns.
+std::string PlainCell(const ShownSessionRow& row, std::size_t column) {
+  if (column >= row.cells.size()) return {};
+  win32::WideString text = row.cells[column];
+  std::erase(text, kLeftToRightMark);
+  return Utf8(text);
 }
 
 void PrintJson(const ShownSessions& shown, const std::vector<HostSession>& sessions,
@@ -59,9 +64,9 @@ void PrintJson(const ShownSessions& shown, const std::vector<HostSession>& sessi
   for (const ShownSessionRow& row : shown.rows) {
     if (!row.id) continue;
     out << (first ? "\n  " : ",\n  ") << "{\"sessionId\": " << JsonIdentifier(*row.id)
-        << ", \"user\": " << JsonString(Cell(row, 0))
-        << ", \"workstation\": " << JsonString(Cell(row, 1))
-        << ", \"workstationAddress\": " << JsonString(Cell(row, 2));
+        << ", \"user\": " << JsonString(PlainCell(row, 0))
+        << ", \"workstation\": " << JsonString(PlainCell(row, 1))
+        << ", \"workstationAddress\": " << JsonString(PlainCell(row, 2));
     if (const HostSession* session = SessionOf(sessions, *row.id)) {
       out << ", \"openFiles\": " << session->openFiles
           << ", \"started\": " << JsonString(session->started.ToUtf8());

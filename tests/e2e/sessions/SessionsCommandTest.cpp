@@ -14,6 +14,7 @@
 #include "tests/e2e/shares/FlatJson.h"
 #include "tests/support/ConsoleRun.h"
 #include "tests/support/HostSetup.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempHome.h"
 
 namespace {
@@ -172,6 +173,31 @@ TEST_F(SessionsCommandTest, JsonGivesIdentifiersBeyondWhatANumberHoldsAsStrings)
   EXPECT_EQ(rows[3].at("workstationAddress"), flatjson::Value(std::string("2001:db8:0:4::77")));
   EXPECT_EQ(rows[4].at("sessionId"), flatjson::Value(std::string(kIris)));
   EXPECT_EQ(rows[5].at("sessionId"), flatjson::Value(std::string(kJonas)));
+}
+
+// Under right-to-left display the dialog shows numbers and addresses between left-to-right
+// marks; the console still finds rows by their identifier, and JSON carries the plain texts.
+TEST_F(SessionsCommandTest, RightToLeftDisplayKeepsIdentifiersAndJsonPlain) {
+  testsupport::ScopedEnvironment codePage("SENDREL_ANSI_CODE_PAGE", "1256");
+  testsupport::ConsoleResult set =
+      Admin({"registry", "set", "HKCU\\Software\\Orvane\\Quillon Express\\Console\\Display",
+             "Right to left", "--dword", "1"});
+  ASSERT_EQ(set.exitCode, 0) << set.err;
+  testsupport::ConsoleResult table = Admin({"sessions", "MIDDLE"});
+  ASSERT_EQ(table.exitCode, 0) << table.err;
+  EXPECT_NE(table.out.find("\u200e-42\u200e"), std::string::npos) << table.out;
+
+  testsupport::ConsoleResult json = Admin({"sessions", "MIDDLE", "--json"});
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  EXPECT_EQ(json.out.find("\u200e"), std::string::npos) << json.out;
+  std::vector<flatjson::Object> rows = flatjson::ParseArray(json.out);
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[3].at("sessionId"), flatjson::Value(-42LL));
+  EXPECT_EQ(rows[3].at("workstationAddress"), flatjson::Value(std::string("2001:db8:0:4::77")));
+
+  testsupport::ConsoleResult end = Admin({"sessions", "end", "MIDDLE", kHugo});
+  EXPECT_EQ(end.exitCode, 0) << end.err;
+  EXPECT_EQ(HostUsers("MIDDLE"), (std::vector<std::string>{"DORA", "EMIL", "GRETA", "IRIS", "JONAS"}));
 }
 
 TEST_F(SessionsCommandTest, AListLongerThanTheFirstReceiverComesWhole) {
