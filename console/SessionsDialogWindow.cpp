@@ -1,5 +1,6 @@
 #include "console/SessionsDialogWindow.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -57,8 +58,7 @@ win32::WideString CellText(HWND table, int row, int column) {
 // The number a cell shows, the marks that keep it left-to-right left out.
 std::optional<std::int64_t> NumberShown(const win32::WideString& cell) {
   std::string digits;
-  for (WCHAR c : cell) {
-    if (c == kLeftToRightMark) continue;
+  for (WCHAR c : WithoutLeftToRightMarks(cell)) {
     if (c > 0x7F) return std::nullopt;
     digits += static_cast<char>(c);
   }
@@ -71,6 +71,12 @@ std::optional<std::int64_t> NumberShown(const win32::WideString& cell) {
 }
 
 }  // namespace
+
+win32::WideString WithoutLeftToRightMarks(win32::WideStringView text) {
+  win32::WideString plain(text);
+  std::erase(plain, kLeftToRightMark);
+  return plain;
+}
 
 std::optional<int> ShownSessions::RowOf(std::int64_t id) const {
   for (std::size_t row = 0; row < rows.size(); ++row) {

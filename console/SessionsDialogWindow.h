@@ -14,6 +14,10 @@
 
 class ScriptedDialogPresenter;
 
+// The text without the left-to-right marks (U+200E) the dialog puts around texts under
+// right-to-left display: they only keep the text readable on screen.
+win32::WideString WithoutLeftToRightMarks(win32::WideStringView text);
+
 // One row of the table as shown.
 struct ShownSessionRow {
   std::vector<win32::WideString> cells;

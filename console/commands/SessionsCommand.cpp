@@ -29,7 +29,6 @@ namespace {
 
 extern const Command kSessionsCommand;
 
-constexpr WCHAR kLeftToRightMark = 0x200E;
 // The largest magnitude a JSON number holds exactly; identifiers beyond it are strings.
 constexpr std::int64_t kLargestExactJsonInteger = (std::int64_t{1} << 53) - 1;
 
@@ -48,13 +47,11 @@ const HostSession* SessionOf(const std::vector<HostSession>& sessions, std::int6
   return nullptr;
 }
 
-// The text of a cell without the left-to-right marks the dialog adds for right-to-left display:
-// they only keep the text readable on screen. Empty when the table shows fewer columns.
+// The text of a cell as JSON carries it, without the marks of right-to-left display; empty
+// when the table shows fewer columns.
 std::string PlainCell(const ShownSessionRow& row, std::size_t column) {
   if (column >= row.cells.size()) return {};
-  win32::WideString text = row.cells[column];
-  std::erase(text, kLeftToRightMark);
-  return Utf8(text);
+  return Utf8(WithoutLeftToRightMarks(row.cells[column]));
 }
 
 void PrintJson(const ShownSessions& shown, const std::vector<HostSession>& sessions,
@@ -133,7 +130,8 @@ int RunList(CommandContext& context) {
     } else if (system.empty() && !arg.starts_with("--")) {
       system = arg;
     } else {
-      return UsageError(context, kSessionsCommand, "unexpected argument '" + arg + "'");
+      return UsageError(context, kSessionsCommand,
+                        "unexpected argument '" + win32::TerminalText(arg) + "'");
     }
   }
   if (system.empty()) return UsageError(context, kSessionsCommand, "a system name is needed");
