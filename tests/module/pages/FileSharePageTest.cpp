@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "platform/win32/Controls.h"
+#include "platform/win32/Dialog.h"
 #include "platform/win32/Help.h"
 #include "platform/win32/Messages.h"
 #include "platform/win32/Window.h"
+#include "resources/common/ResourceIds.h"
 #include "tests/module/pages/FilePagesFixture.h"
 
 namespace filepages {
@@ -194,6 +196,24 @@ TEST_F(FileSharePageTest, AFixedPathIsTakenFromTheEditTheConsoleFilled) {
   });
   EXPECT_EQ(Run(), 1);
   EXPECT_EQ(StoredShare("DEMO", "FIXED").path, "/data/new");
+}
+
+// The path browse comes from HKRUNMRI.DLL; the path it returns is shown and sent with forward
+// slashes, whichever separator the dialog joined it with.
+TEST_F(FileSharePageTest, ThePathBrowsedIsShownAndSentWithForwardSlashes) {
+  AddBothPages(u"DEMO", 1);
+  Then([&](HWND sheet) {
+    presenter().ScriptInput([](HWND dialog) {
+      ASSERT_TRUE(Hands::ReplaceText(GetDlgItem(dialog, IDC_PATH_BROWSE_PATH), u"\\data\\new"));
+      ASSERT_TRUE(Hands::PressButton(dialog, IDOK));
+    });
+    ASSERT_TRUE(Hands::PressButton(Sheet::CurrentPage(sheet), kBrowse));
+    EXPECT_EQ(Text(sheet, kPath), u"/data/new");
+    Type(sheet, kShareName, u"BROWSED");
+    ASSERT_TRUE(Sheet::PressOk(sheet));
+  });
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(StoredShare("DEMO", "BROWSED").path, "/data/new");
 }
 
 // Every refusal of leaving the page: its warning, the control it leaves the focus in, and a

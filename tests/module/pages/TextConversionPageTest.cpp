@@ -9,13 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "client/console/ConsoleCommandGuard.h"
 #include "client/core/CoreRightToLeft.h"
 #include "client/core/CoreUserSettings.h"
 #include "client/programcall/PcCcsidDescriptions.h"
+#include "platform/win32/CommCtrl.h"
+#include "platform/win32/Dialog.h"
 #include "platform/win32/Help.h"
 #include "platform/win32/Messages.h"
 #include "platform/win32/Window.h"
 #include "tests/client/support/ConsoleSettings.h"
+#include "resources/common/ResourceIds.h"
 #include "tests/module/pages/FilePagesFixture.h"
 
 namespace filepages {
@@ -260,6 +264,41 @@ TEST_F(TextConversionPageTest, LeavingWithConversionOnAndNoExtensionIsRefused) {
   });
   EXPECT_EQ(Run(), 0);
   EXPECT_EQ(Calls(kChangeFileShare), 0);
+}
+
+// The CCSID selection dialog comes from HKRUNMRI.DLL; while it is shown the command guard stands
+// aside; the entry chosen is shown and, once the page is left, sent.
+TEST_F(TextConversionPageTest, ChoosingACcsidShowsTheChosenEntryAndSendsItsNumber) {
+  AddSystem("TEXTHOST", "050300");
+  OpenShare("TEXTHOST", FileShare("TEXTS", "/texts", "1", 0, {"TXT"}));
+  std::u16string chosen;
+  Then([&](HWND sheet) {
+    ASSERT_TRUE(Sheet::SwitchToPage(sheet, kConversionPage));
+    presenter().ScriptInput([&](HWND dialog) {
+      EXPECT_FALSE(ConsoleCommandActive());
+      HWND list = GetDlgItem(dialog, IDC_CCSID_SELECTION_LIST);
+      const auto rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+      for (int row = 0; row < rows && chosen.empty(); ++row) {
+        WCHAR text[128] = {};
+        LVITEMW item{};
+        item.pszText = text;
+        item.cchTextMax = 128;
+        SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+        if (std::u16string_view(text).starts_with(u"37")) {
+          ASSERT_TRUE(Hands::SelectListRow(list, row));
+          chosen = text;
+        }
+      }
+      ASSERT_FALSE(chosen.empty()) << "the host offers no CCSID 37";
+      ASSERT_TRUE(Hands::PressButton(dialog, IDOK));
+    });
+    ASSERT_TRUE(Hands::PressButton(Sheet::CurrentPage(sheet), kChooseCcsid));
+    EXPECT_FALSE(ConsoleCommandActive());
+    EXPECT_TRUE(Text(sheet, kCcsidText).starts_with(u"37 "));
+    ASSERT_TRUE(Sheet::PressOk(sheet));
+  });
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(StoredShare("TEXTHOST", "TEXTS").textConversionCcsid, 37);
 }
 
 // Help for a control opens the topic of its id in the module's help file, the extension edit
