@@ -248,7 +248,7 @@ void CWinNetHoodFileProp::OnBrowsePath() {
   if (library == nullptr) return;
   resources.Switch(library);
   ConsolePathBrowseDialog dialog(systemName, CString(), CString(), CString(_T("\\")), 1, 0, 1, 0,
-                                 0, CString(), this);
+                                 0, CString());
   guard.StepAside();
   if (dialog.DoModal() == IDOK) path = ForwardSlashes(dialog.GetPath());
   UpdateData(FALSE);

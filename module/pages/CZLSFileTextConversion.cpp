@@ -320,7 +320,7 @@ void CZLSFileTextConversion::OnChooseCcsid() {
   resources.Switch(library);
   // Preselected is the CCSID saved when the page was last left, not the one shown.
   ConsoleCcsidSelectionDialog dialog(systemName, SharedTextConversion().textConversionCcsid, 0, 0,
-                                     label, 0, this);
+                                     label, 0);
   guard.StepAside();
   if (dialog.DoModal() == IDOK) ccsidText = dialog.GetSelectedEntryText();
   UpdateData(FALSE);

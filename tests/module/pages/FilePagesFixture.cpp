@@ -20,9 +20,11 @@ constexpr WORD kLookupExport = 162;
 constexpr WORD kFilePageExport = 182;
 constexpr WORD kConversionPageExport = 81;
 
-BOOL CALLBACK CollectPage(HPROPSHEETPAGE page, LPARAM pages) {
-  reinterpret_cast<std::vector<HPROPSHEETPAGE>*>(pages)->push_back(page);
-  return TRUE;
+// The page's descriptor, read as the console reads it. The page's classes live in the module,
+// whose type information a program that loads the module by file name does not link, so the
+// member is reached without the sanitizer's check of the object's dynamic type.
+__attribute__((no_sanitize("vptr"))) PROPSHEETPAGEW* DescriptorOf(CXShellPropertyPage* page) {
+  return &page->pageDescriptor;
 }
 
 }  // namespace
@@ -42,6 +44,9 @@ simhost::ShareRecord FileShare(const std::string& name, const std::string& path,
 }
 
 FilePagesTest::FilePagesTest() {
+  // As the console does at its start: the list views of the pages need the class.
+  INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES};
+  EXPECT_TRUE(InitCommonControlsEx(&controls));
   lookup_ = hosted_.Export<LoadCurrentShareFn>(kLookupExport);
   filePage_ = hosted_.Export<FilePropConstructor>(kFilePageExport);
   conversionPage_ = hosted_.Export<TextConversionConstructor>(kConversionPageExport);
@@ -99,7 +104,9 @@ void FilePagesTest::AddBothPages(const char16_t* system, UINT mode) {
 }
 
 void FilePagesTest::Add(CXShellPropertyPage* page) {
-  EXPECT_NE(page->CreatePage(&CollectPage, reinterpret_cast<LPARAM>(&pages_)), nullptr);
+  HPROPSHEETPAGE handle = CreatePropertySheetPageW(DescriptorOf(page));
+  EXPECT_NE(handle, nullptr);
+  if (handle != nullptr) pages_.push_back(handle);
 }
 
 INT_PTR FilePagesTest::Run() {

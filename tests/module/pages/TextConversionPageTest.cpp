@@ -225,7 +225,11 @@ TEST_F(TextConversionPageTest, ANewSharesPageReadsNothingAndLeavesWithConversion
   AddBothPages(u"TEXTHOST", 1);
   ClearCalls();
   Then([&](HWND sheet) {
+    // The file share page lets the user go only with a name and a path.
+    ASSERT_TRUE(Hands::TypeText(Control(sheet, kShareName), u"FRESH"));
+    ASSERT_TRUE(Hands::TypeText(Control(sheet, kPath), u"/fresh"));
     ASSERT_TRUE(Sheet::SwitchToPage(sheet, kConversionPage));
+    ASSERT_EQ(Sheet::CurrentPageIndex(sheet), kConversionPage);
     EXPECT_EQ(Calls("QSYS/QZLSOLST"), 0);
     EXPECT_EQ(Text(sheet, kCcsidText), std::u16string(u"0 - ") + String(45).GetString());
     EXPECT_TRUE(Enabled(sheet, kConversionOn));
@@ -234,8 +238,6 @@ TEST_F(TextConversionPageTest, ANewSharesPageReadsNothingAndLeavesWithConversion
       EXPECT_FALSE(Enabled(sheet, id)) << id;
     }
     ASSERT_TRUE(Sheet::SwitchToPage(sheet, 0));
-    ASSERT_TRUE(Hands::TypeText(Control(sheet, kShareName), u"FRESH"));
-    ASSERT_TRUE(Hands::TypeText(Control(sheet, kPath), u"/fresh"));
     ASSERT_TRUE(Sheet::PressOk(sheet));
   });
   EXPECT_EQ(Run(), 1);
