@@ -431,8 +431,9 @@ TEST_F(HostCallsTest, AnExtensionLongerThanTheEntryIsRefusedBeforeTheHost) {
   EXPECT_EQ(error.record()->kind(), 3);
   EXPECT_EQ(stack_.CallsOf(kChangeFileShare), 0);
   EXPECT_EQ(stack_.CallsOf("QSYS/QZLSADFS"), 0);
-  EXPECT_EQ(Add(_T("LONGEXT"), _T("/lab/texts"), &extensions, _T("LAB"), error.slot()), -1);
-  ASSERT_NE(error.record(), nullptr);
+  PcErrorRecordOwner addError;
+  EXPECT_EQ(Add(_T("LONGEXT"), _T("/lab/texts"), &extensions, _T("LAB"), addError.slot()), -1);
+  ASSERT_NE(addError.record(), nullptr);
   EXPECT_EQ(stack_.CallsOf("QSYS/QZLSADFS"), 0);
   EXPECT_TRUE(Boxes().empty());
 }
