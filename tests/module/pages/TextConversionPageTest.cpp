@@ -83,6 +83,31 @@ TEST_F(TextConversionPageTest, AShareOnANewerHostShowsItsSettingDescribedCcsidAn
   EXPECT_TRUE(Boxes().empty());
 }
 
+// The description service is opened for the first page that needs it and then serves every
+// later page, whatever its system.
+TEST_F(TextConversionPageTest, TheCcsidDescriptionsAreListedOnceForEveryLaterPage) {
+  AddSystem("TEXTHOST", "050300");
+  AddSystem("OTHER", "060100");
+  const std::u16string first = HostDescription(u"TEXTHOST", 850);
+  const std::u16string second = HostDescription(u"TEXTHOST", 273);
+  ClearCalls();
+  struct Case {
+    const char* system;
+    int ccsid;
+    std::u16string shown;
+  };
+  for (const Case& c : {Case{"TEXTHOST", 850, u"850 - " + first}, Case{"OTHER", 273, u"273 - " + second}}) {
+    OpenShare(c.system, FileShare("TEXTS", "/texts", "1", c.ccsid, {"TXT"}));
+    Then([&](HWND sheet) {
+      ASSERT_TRUE(Sheet::SwitchToPage(sheet, kConversionPage));
+      EXPECT_EQ(Text(sheet, kCcsidText), c.shown) << c.system;
+      ASSERT_TRUE(Sheet::PressCancel(sheet));
+    });
+    EXPECT_EQ(Run(), 0);
+  }
+  EXPECT_EQ(Calls("QSYS/QTQLSTCD"), 1);
+}
+
 TEST_F(TextConversionPageTest, RightToLeftDisplayMarksTheSeparator) {
   testsupport::SetConsoleDword(kDisplaySettingsKey, kRightToLeftValue, 1);
   AddSystem("TEXTHOST", "050300");
