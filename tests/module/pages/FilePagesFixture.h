@@ -106,6 +106,8 @@ class FilePagesTest : public testing::Test {
   int Calls(const std::string& program) const { return hosted_.CallsOf(program); }
   void ClearCalls() { hosted_.ClearLog(); }
   simhost::SimulatedHost& host() { return hosted_.host(); }
+  // The requests and replies as they crossed, and the hook that may change a reply.
+  testsupport::RecordingTransport::Log& wire() { return hosted_.log(); }
   win32::HeadlessPresenter& presenter() { return hosted_.presenter(); }
 
  private:

@@ -108,6 +108,29 @@ TEST_F(TextConversionPageTest, TheCcsidDescriptionsAreListedOnceForEveryLaterPag
   EXPECT_EQ(Calls("QSYS/QTQLSTCD"), 1);
 }
 
+// A host that cannot list its CCSIDs: the page stops reading the share after the CCSID, so the
+// extensions stay out of reach even with conversion on; nothing is said.
+TEST_F(TextConversionPageTest, CcsidDescriptionsThatCannotBeOpenedLeaveTheExtensionsDisabled) {
+  AddSystem("TEXTHOST", "050300");
+  wire().tamper = [](const transport::CallRequest& request, transport::CallReply& reply) {
+    if (request.program != "QSYS/QTQLSTCD") return;
+    reply = transport::CallReply{};
+    reply.status = transport::CallReply::Status::Rejected;
+    reply.failureText = "no CCSID listing today";
+  };
+  OpenShare("TEXTHOST", FileShare("TEXTS", "/texts", "1", 850, {"TXT"}));
+  Then([&](HWND sheet) {
+    ASSERT_TRUE(Sheet::SwitchToPage(sheet, kConversionPage));
+    EXPECT_TRUE(Checked(sheet, kConversionOn));
+    EXPECT_EQ(Text(sheet, kCcsidText), u"");
+    EXPECT_FALSE(Enabled(sheet, kExtension));
+    EXPECT_FALSE(Enabled(sheet, kExtensionList));
+    ASSERT_TRUE(Sheet::PressCancel(sheet));
+  });
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(TextConversionPageTest, RightToLeftDisplayMarksTheSeparator) {
   testsupport::SetConsoleDword(kDisplaySettingsKey, kRightToLeftValue, 1);
   AddSystem("TEXTHOST", "050300");
