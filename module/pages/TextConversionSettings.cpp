@@ -39,7 +39,6 @@ std::vector<CString> ReadListedExtensions(PcRecordBase* entry, int count) {
   if (entry == nullptr || count <= 0 || entry->getBinary(Entry::kExtensions, &entries) != 0) {
     return texts;
   }
-  SharedTextConversion().extensionEntries = entries;
   for (int i = 0; i < count && i <= static_cast<int>(PcRecordArray::kMaximumElements); ++i) {
     PcRecordArray* element = PcSelectElement(entries, static_cast<WORD>(i));
     if (element == nullptr) break;

@@ -17,9 +17,6 @@ struct TextConversionSettings {
   int textConversionCcsid = 0;            // 0 = none chosen
   int extensionCount = 0;
   bool extensionListChanged = false;  // set by every Add and Remove
-  // The extension entries of the current share's ZLSL0101 entry, owned by the current-share
-  // array; null until a page read them.
-  PcRecordArray* extensionEntries = nullptr;
 };
 
 // The process's settings.
@@ -34,6 +31,7 @@ void ReplaceSharedExtensionList(std::unique_ptr<CStringArray> list);
 void ResetSharedTextConversion();
 
 // The texts of the extension entries of a ZLSL0101 entry, count of them, each read into a
-// buffer of 47 wide characters; the entries are noted in the shared settings. Entries the
-// host did not send are left out.
+// buffer of 47 wide characters. The entries belong to the current-share array and are read
+// here only, never kept: a later lookup refills the array. Entries the host did not send are
+// left out.
 std::vector<CString> ReadListedExtensions(PcRecordBase* entry, int count);
