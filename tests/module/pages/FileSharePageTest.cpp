@@ -288,6 +288,24 @@ TEST_F(FileSharePageTest, ARefusedAddKeepsTheSheetOpenWithTheValues) {
   EXPECT_TRUE(Boxes()[0].ends_with(String(68, _T("TAKEN")).GetString()));
 }
 
+// A change of a share that went away meanwhile: the host's refusal is shown once and the sheet
+// stays open with the edit.
+TEST_F(FileSharePageTest, ARefusedChangeKeepsTheSheetOpenWithTheValues) {
+  OpenShare("DEMO", FileShare("GONE", "/data/new"));
+  simhost::ShareRefusal refusal = simhost::ShareRefusal::None;
+  ASSERT_TRUE(host().ServeRemoveShare("DEMO", "GONE", &refusal).ok());
+  Then([&](HWND sheet) {
+    Type(sheet, kDescription, u"Edited");
+    ASSERT_TRUE(Sheet::PressOk(sheet));
+    EXPECT_TRUE(IsWindow(sheet));
+    EXPECT_EQ(Text(sheet, kDescription), u"Edited");
+    ASSERT_TRUE(Sheet::PressCancel(sheet));
+  });
+  EXPECT_EQ(Run(), 0);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_TRUE(Boxes()[0].ends_with(String(69, _T("GONE")).GetString()));
+}
+
 TEST_F(FileSharePageTest, HelpOpensTheControlsTopicExceptForTheInformationLine) {
   struct Case {
     int control;
