@@ -13,10 +13,13 @@
 #include "client/core/CoreRightToLeft.h"
 #include "client/core/CoreUserSettings.h"
 #include "client/programcall/PcCcsidDescriptions.h"
+#include "client/programcall/PcMessageLibrary.h"
 #include "platform/win32/CommCtrl.h"
 #include "platform/win32/Dialog.h"
 #include "platform/win32/Help.h"
 #include "platform/win32/Messages.h"
+#include "platform/win32/Modules.h"
+#include "platform/win32/Resources.h"
 #include "platform/win32/Window.h"
 #include "tests/client/support/ConsoleSettings.h"
 #include "resources/common/ResourceIds.h"
@@ -129,6 +132,25 @@ TEST_F(TextConversionPageTest, CcsidDescriptionsThatCannotBeOpenedLeaveTheExtens
   });
   EXPECT_EQ(Run(), 0);
   EXPECT_TRUE(Boxes().empty());
+}
+
+// A CCSID the host does not describe gets the stand-in text of HKRUNMRI.DLL.
+TEST_F(TextConversionPageTest, ACcsidWithoutDescriptionShowsTheStandIn) {
+  AddSystem("TEXTHOST", "050300");
+  ASSERT_TRUE(HostDescription(u"TEXTHOST", 4242).empty());
+  OpenShare("TEXTHOST", FileShare("TEXTS", "/texts", "1", 4242, {"TXT"}));
+  HMODULE mri = LoadLibraryW(CString(PcMessageLibraryDirectory()) + _T("HKRUNMRI.DLL"));
+  ASSERT_NE(mri, nullptr);
+  WCHAR standIn[256] = {};
+  LoadStringW(mri, 4942, standIn, 256);
+  FreeLibrary(mri);
+  ASSERT_NE(standIn[0], 0);
+  Then([&](HWND sheet) {
+    ASSERT_TRUE(Sheet::SwitchToPage(sheet, kConversionPage));
+    EXPECT_EQ(Text(sheet, kCcsidText), std::u16string(u"4242 - ") + standIn);
+    ASSERT_TRUE(Sheet::PressCancel(sheet));
+  });
+  EXPECT_EQ(Run(), 0);
 }
 
 TEST_F(TextConversionPageTest, RightToLeftDisplayMarksTheSeparator) {
