@@ -46,7 +46,7 @@ void BM_ReadObjectList(benchmark::State& state) {
   PcSetHostTransport(std::make_unique<testsupport::RecordingTransport>(
       std::make_unique<simhost::InProcessTransport>(host), log));
   simhost::Status status = host.AddSystem("BENCH", "060100");
-  if (status.ok()) status = host.Populate("BENCH", 0, 0, files);
+  if (status.ok()) status = host.Populate("BENCH", {.printerFiles = files});
   if (!status.ok()) {
     state.SkipWithError(status.message().c_str());
     PcSetHostTransport(nullptr);

@@ -20,7 +20,8 @@ void BM_Populate(benchmark::State& state) {
     const std::string system = "P" + std::to_string(++systems);
     simhost::Status status = host.AddSystem(system, "060100");
     state.ResumeTiming();
-    if (status.ok()) status = host.Populate(system, shares - shares / 5, shares / 5);
+    if (status.ok()) status = host.Populate(
+                          system, {.fileShares = shares - shares / 5, .printShares = shares / 5});
     if (!status.ok()) {
       state.SkipWithError(status.message().c_str());
       return;

@@ -75,7 +75,8 @@ class ShareListStack {
     if (known != systems_.end()) return known->second;
     const std::string name = "B" + std::to_string(shares);
     simhost::Status status = host_->AddSystem(name, "060100");
-    if (status.ok()) status = host_->Populate(name, shares - shares / 5, shares / 5);
+    if (status.ok()) status = host_->Populate(
+                          name, {.fileShares = shares - shares / 5, .printShares = shares / 5});
     if (!status.ok()) {
       error = status.message();
       return {};

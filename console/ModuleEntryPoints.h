@@ -4,9 +4,12 @@
 #pragma once
 
 #include "module/shares/ShareData.h"
+#include "platform/afx/CString.h"
 #include "platform/win32/WinTypes.h"
 
 class CDumpContext;
+class CZLSActiveSessionDialog;
+class CZLSActiveSessionList;
 class CSendrelSharesInfo;  // opaque to the console: only the exports touch it
 class PcErrorRecord;
 
@@ -20,6 +23,21 @@ struct EntryPoint {
   const char* name;
   bool byName = false;
 };
+
+// Constructors are called on storage the console allocates (sizeof the class, global operator
+// new), the object first.
+using CZLSActiveSessionDialogFn = void (*)(CZLSActiveSessionDialog* self,
+                                           CZLSActiveSessionList* list);
+inline constexpr EntryPoint<CZLSActiveSessionDialogFn> kCZLSActiveSessionDialog{
+    82, "CZLSActiveSessionDialog"};
+
+using CZLSActiveSessionListFn = void (*)(CZLSActiveSessionList* self, CString systemName,
+                                         CString displayName);
+inline constexpr EntryPoint<CZLSActiveSessionListFn> kCZLSActiveSessionList{
+    83, "CZLSActiveSessionList"};
+
+using ShowDialogFn = int (*)(CZLSActiveSessionDialog* self);
+inline constexpr EntryPoint<ShowDialogFn> kShowDialog{87, "showDialog"};
 
 using IsSendrelKerberosEnabledFn = int (*)(LPCWSTR system);
 inline constexpr EntryPoint<IsSendrelKerberosEnabledFn> kIsSendrelKerberosEnabled{

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/afx/CString.h"
 #include "platform/win32/WinTypes.h"
 
 // utf8 in double quotes, escaped as above.
@@ -25,6 +26,8 @@ template <typename T>
 std::string TraceText(const T& value) {
   if constexpr (std::is_same_v<T, LPCWSTR>) {
     return WideTraceText(value);
+  } else if constexpr (std::is_same_v<T, CString>) {
+    return WideTraceText(value.GetString());
   } else if constexpr (std::is_pointer_v<T> && std::is_pointer_v<std::remove_pointer_t<T>>) {
     return value == nullptr ? "null" : "&" + TraceText(*value);
   } else if constexpr (std::is_pointer_v<T>) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "simhost/layouts/HostDateTime.h"
 #include "simhost/layouts/HostTextCodec.h"
 
 namespace simhost {
@@ -144,6 +145,25 @@ Status CheckDirectory(std::string_view path, const SystemInfo& system, HostTextC
     return Invalid(system, "path '" + std::string(path) + "' is not absolute");
   }
   return CheckField(system, codec, "path", path, kPathMaximum, true);
+}
+
+Status CheckSession(const Session& session, const SystemInfo& system, HostTextCodec& codec) {
+  for (Status status :
+       {CheckField(system, codec, "user", session.user, kUserNameLength, true),
+        CheckField(system, codec, "workstation name", session.workstationName,
+                   kWorkstationNameLength, true),
+        CheckField(system, codec, "workstation address", session.workstationAddress,
+                   kWorkstationAddressMaximum, true)}) {
+    if (!status.ok()) return status;
+  }
+  if (session.openFiles < 0) {
+    return Invalid(system, "open files of the session of " + session.user + " is negative");
+  }
+  if (!session.started.empty() && !HostDateTimeOf(session.started)) {
+    return Invalid(system, "session start '" + session.started +
+                               "' is not a time YYYY-MM-DD HH:MM:SS between 1900 and 2099");
+  }
+  return Status::Ok();
 }
 
 Status CheckServerInformation(const ServerInformation& information, const SystemInfo& system,

@@ -9,6 +9,7 @@
 #include "simhost/Status.h"
 #include "simhost/layouts/HostFieldSizes.h"
 #include "simhost/store/ServerInformation.h"
+#include "simhost/store/Session.h"
 #include "simhost/store/ShareRecord.h"
 #include "simhost/store/SystemInfo.h"
 
@@ -34,6 +35,10 @@ Status CheckShare(const ShareRecord& share, const SystemInfo& system, HostTextCo
 
 // An absolute directory path that fits the host's path field.
 Status CheckDirectory(std::string_view path, const SystemInfo& system, HostTextCodec& codec);
+
+// A session the system can store and list: a user and a workstation name and address that fit
+// their fields, no negative count of open files, and a start "YYYY-MM-DD HH:MM:SS" or none.
+Status CheckSession(const Session& session, const SystemInfo& system, HostTextCodec& codec);
 
 Status CheckServerInformation(const ServerInformation& information, const SystemInfo& system,
                               HostTextCodec& codec);

@@ -100,15 +100,20 @@ const std::vector<PrinterFile>& PrinterFiles() {
   return files;
 }
 
-Session MakeSession(std::uint8_t tag, const char* user, const char* workstation,
-                    const char* address) {
+Session MakeSession(std::int64_t id, const char* user, const char* workstation,
+                    const char* address, std::int32_t openFiles, const char* started) {
   Session session;
-  session.id = {0x00, 0x00, 0x00, 0x00, 0x5E, 0x55, 0x10, tag};
+  session.id = SessionIdOf(id);
   session.user = user;
   session.workstationName = workstation;
   session.workstationAddress = address;
+  session.openFiles = openFiles;
+  session.started = started;
   return session;
 }
+
+// The seeded sessions of a system end in their number there.
+constexpr std::int64_t kSeededSession = 0x5E551000;
 
 ServerInformation MakeServer(const char* name, bool reachedBySystemName,
                              const char* networkAuthentication) {
@@ -125,20 +130,35 @@ std::vector<SampleSystem> Systems() {
   return {
       {{"DEMO", HostRelease::Of(6, 1, 0), 37},
        MakeServer("DEMOSRV", false, "1"),
-       {MakeSession(1, "ALICE", "PC-ALICE", "192.0.2.10"),
-        MakeSession(2, "BRUNO", "PC-BRUNO", "2001:db8::1a2b"),
-        MakeSession(3, "CHEN", "LAPTOP-CHEN", "192.0.2.33")},
+       {MakeSession(kSeededSession + 1, "ALICE", "PC-ALICE", "192.0.2.10", 3,
+                    "2026-12-01 08:02:11"),
+        MakeSession(kSeededSession + 2, "BRUNO", "PC-BRUNO", "2001:db8::1a2b", 0,
+                    "2026-12-01 08:15:40"),
+        MakeSession(kSeededSession + 3, "CHEN", "LAPTOP-CHEN", "192.0.2.33", 12,
+                    "2026-12-01 09:30:05")},
        "Drafts and notes",
        {{"QSYS", "QUSRSYS", "QGPL", "PRTLIB"}, "SALESLIB"}},
       {{"MIDDLE", HostRelease::Of(5, 1, 0), 273},
        MakeServer("MIDDLESRV", true, "0"),
-       {MakeSession(1, "DORA", "PC-DORA", "192.0.2.41"),
-        MakeSession(2, "EMIL", "PC-EMIL", "192.0.2.42")},
+       {MakeSession(kSeededSession + 1, "DORA", "PC-DORA", "192.0.2.41", 4,
+                    "2026-11-30 07:55:00"),
+        MakeSession(kSeededSession + 2, "EMIL", "PC-EMIL", "192.0.2.42", 1,
+                    "2026-11-30 13:10:27"),
+        // Identifiers at the edges of what a console must show and send: 2^32, a negative
+        // one, and 19 digits of either sign.
+        MakeSession(std::int64_t{1} << 32, "GRETA", "WS-GRETA", "192.0.2.77", 1,
+                    "2026-11-30 10:00:00"),
+        MakeSession(-42, "HUGO", "PC-HUGO", "2001:db8:0:4::77", 2, "2026-11-30 10:45:59"),
+        MakeSession(1234567890123456789, "IRIS", "LAB-IRIS", "2001:db8:0:1::9", 7,
+                    "2026-11-30 11:20:30"),
+        MakeSession(-1234567890123456789, "JONAS", "PC-JONAS", "198.51.100.23", 0,
+                    "2026-11-30 12:00:01")},
        "Ablage f\xC3\xBCr Entw\xC3\xBCrfe",
        {{"QSYS", "QGPL", "ACCOUNTING"}, ""}},
       {{"LEGACY", HostRelease::Of(4, 3, 0), 500},
        MakeServer("LEGACYSRV", false, "0"),
-       {MakeSession(1, "FRIDA", "PC-FRIDA", "198.51.100.7")},
+       {MakeSession(kSeededSession + 1, "FRIDA", "PC-FRIDA", "198.51.100.7", 2,
+                    "2026-11-29 16:40:12")},
        "Notes et brouillons",
        {{"QSYS", "QGPL"}, "PRTLIB"}},
   };

@@ -10,6 +10,7 @@
 #include "simhost/HostRules.h"
 #include "simhost/PrinterFileGenerator.h"
 #include "simhost/SampleSystems.h"
+#include "simhost/SessionGenerator.h"
 #include "simhost/ShareGenerator.h"
 #include "simhost/ShareRequestRules.h"
 #include "simhost/layouts/HostFieldSizes.h"
@@ -145,9 +146,8 @@ Status SimulatedHost::Reset() {
   });
 }
 
-Status SimulatedHost::Populate(std::string_view system, int fileShares, int printShares,
-                               int printerFiles) {
-  for (int count : {fileShares, printShares, printerFiles}) {
+Status SimulatedHost::Populate(std::string_view system, const PopulateCounts& counts) {
+  for (int count : {counts.fileShares, counts.printShares, counts.sessions, counts.printerFiles}) {
     if (count < 0 || count > kPopulateMaximum) {
       return Status::InvalidArgument("system " + std::string(system) +
                                      ": counts must be 0 to 1000000");
@@ -156,18 +156,21 @@ Status SimulatedHost::Populate(std::string_view system, int fileShares, int prin
   return Change(system, [&](HostStore& store, const StoredSystem& found) {
     ShareGenerator generator(found.info);
     HostStore::ShareInserter inserter = store.NewShareInserter();
-    if (printShares > 0) store.InsertOutputQueue(found.id, generator.outputQueue());
+    if (counts.printShares > 0) store.InsertOutputQueue(found.id, generator.outputQueue());
     // Numbers taken by earlier populates or by hand are skipped, so the counts always hold.
-    for (int number = 1, added = 0; added < fileShares; ++number) {
+    for (int number = 1, added = 0; added < counts.fileShares; ++number) {
       ShareRecord share = generator.FileShare(number);
       if (!inserter.Insert(found.id, share)) continue;
       store.InsertDirectory(found.id, share.path);
       ++added;
     }
-    for (int number = 1, added = 0; added < printShares; ++number) {
+    for (int number = 1, added = 0; added < counts.printShares; ++number) {
       if (inserter.Insert(found.id, generator.PrintShare(number))) ++added;
     }
-    for (int number = 1, added = 0; added < printerFiles; ++number) {
+    for (int number = 1, added = 0; added < counts.sessions; ++number) {
+      if (store.InsertSession(found.id, SessionGenerator::Make(number))) ++added;
+    }
+    for (int number = 1, added = 0; added < counts.printerFiles; ++number) {
       if (store.InsertPrinterFile(found.id, GeneratedPrinterFile(number))) ++added;
     }
     return Status::Ok();
@@ -281,6 +284,8 @@ Status SimulatedHost::ListObjects(std::string_view system, const ObjectSelection
 
 Status SimulatedHost::AddSession(std::string_view system, const Session& session) {
   return Change(system, [&](HostStore& store, const StoredSystem& found) {
+    auto codec = CodecFor(found.info);
+    if (Status status = CheckSession(session, found.info, *codec); !status.ok()) return status;
     if (store.InsertSession(found.id, session)) return Status::Ok();
     return Status::AlreadyExists("system " + found.info.name +
                                  " has a session of that identifier already");

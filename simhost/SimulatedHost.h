@@ -41,6 +41,14 @@ namespace simhost {
 class HostStore;
 struct StoredSystem;
 
+// What Populate adds to a system.
+struct PopulateCounts {
+  int fileShares = 0;
+  int printShares = 0;
+  int sessions = 0;
+  int printerFiles = 0;
+};
+
 class SimulatedHost {
  public:
   // Opens the per-user database, creating and seeding it on first use.
@@ -66,10 +74,10 @@ class SimulatedHost {
   // Drops everything, job logs included, and seeds the sample systems again.
   Status Reset();
   // Adds generated file shares (names "GF0000001", ...) and print shares ("GP0000001", ...)
-  // with their directories and output queue, and printer files (PrinterFileGenerator.h),
-  // skipping names already taken; one transaction.
-  Status Populate(std::string_view system, int fileShares, int printShares,
-                  int printerFiles = 0);
+  // with their directories and output queue, generated sessions (SessionGenerator.h) and
+  // printer files (PrinterFileGenerator.h), skipping names and identifiers already taken; one
+  // transaction. Counts are 0 to 1000000.
+  Status Populate(std::string_view system, const PopulateCounts& counts);
 
   // Adds one share as given; a file share's path joins the directory tree, a print share's
   // output queue the system's queues. AlreadyExists for a name the system has.
@@ -84,7 +92,8 @@ class SimulatedHost {
   // object name or is listed twice.
   Status SetLibraryList(std::string_view system, const LibraryList& list);
   Status ReadLibraryList(std::string_view system, LibraryList* list);
-  // Adds a session; AlreadyExists when the system has one of that identifier.
+  // Adds a session; InvalidArgument when it breaks the store's rules (CheckSession),
+  // AlreadyExists when the system has one of that identifier.
   Status AddSession(std::string_view system, const Session& session);
   // Changes the given fields of the server information.
   Status SetServerInformation(std::string_view system, const ServerInformationChange& change);

@@ -3,7 +3,7 @@
 //   sim systems                       one line per system: name and release
 //   sim reset                         back to the seeded sample systems
 //   sim add-system NAME --release RRRRRR [--ccsid N]
-//   sim populate SYSTEM --file-shares N --print-shares M [--printer-files P]
+//   sim populate SYSTEM [--file-shares N] [--print-shares M] [--sessions S] [--printer-files P]
 //   sim log SYSTEM                    the program calls the system served, oldest first
 //   sim server SYSTEM [--server-name NAME] [--reached-by-system-name 0|1]
 //                     [--network-authentication 0|1|2]
@@ -123,12 +123,15 @@ int AddSystem(CommandContext& context, const SimArguments& arguments) {
 int Populate(CommandContext& context, const SimArguments& arguments) {
   std::optional<int> fileShares = ParseCount(arguments.Option("--file-shares").value_or("0"));
   std::optional<int> printShares = ParseCount(arguments.Option("--print-shares").value_or("0"));
+  std::optional<int> sessions = ParseCount(arguments.Option("--sessions").value_or("0"));
   std::optional<int> printerFiles = ParseCount(arguments.Option("--printer-files").value_or("0"));
-  if (arguments.positional().size() != 1 || !fileShares || !printShares || !printerFiles) {
+  if (arguments.positional().size() != 1 || !fileShares || !printShares || !sessions ||
+      !printerFiles) {
     return UsageError(context, kSimCommand, "populate needs SYSTEM and counts of 0 or more");
   }
-  return Report(context, context.session.Host().Populate(arguments.positional()[0], *fileShares,
-                                                         *printShares, *printerFiles));
+  return Report(context, context.session.Host().Populate(
+                             arguments.positional()[0],
+                             {*fileShares, *printShares, *sessions, *printerFiles}));
 }
 
 int Log(CommandContext& context, const SimArguments& arguments) {
@@ -185,7 +188,7 @@ const std::vector<Subcommand>& Subcommands() {
       {"systems", {}, &Systems},
       {"reset", {}, &Reset},
       {"add-system", {"--release", "--ccsid"}, &AddSystem},
-      {"populate", {"--file-shares", "--print-shares", "--printer-files"}, &Populate},
+      {"populate", {"--file-shares", "--print-shares", "--sessions", "--printer-files"}, &Populate},
       {"log", {}, &Log},
       {"server", {"--server-name", "--reached-by-system-name", "--network-authentication"}, &Server},
       {"file-server", {}, &FileServer},
@@ -212,7 +215,7 @@ const Command kSimCommand{
     "sim systems\n"
     "sim reset\n"
     "sim add-system NAME --release RRRRRR [--ccsid N]\n"
-    "sim populate SYSTEM --file-shares N --print-shares M [--printer-files P]\n"
+    "sim populate SYSTEM [--file-shares N] [--print-shares M] [--sessions S] [--printer-files P]\n"
     "sim log SYSTEM\n"
     "sim server SYSTEM [--server-name NAME] [--reached-by-system-name 0|1] "
     "[--network-authentication 0|1|2]\n"

@@ -1,6 +1,7 @@
 // sendrel-fuzz-seeds CORPUS: writes the seeds of the host-reply harnesses (CORPUS/share_lists/,
-// CORPUS/server_queries/, CORPUS/ccsid_descriptions/, CORPUS/directory_lists/ and
-// CORPUS/object_lists/) from what the simulated host really answers. For each seed the system
+// CORPUS/server_queries/, CORPUS/ccsid_descriptions/, CORPUS/directory_lists/,
+// CORPUS/session_lists/ and CORPUS/object_lists/) from what the simulated host really answers.
+// For each seed the system
 // FUZZ is set up in a fresh host database, the harness's own run is made against it over the
 // in-process transport, and every description and reply the host gave is written after the
 // run's settings, exactly as the harness reads them back. The run's checks hold against the
@@ -19,6 +20,7 @@
 #include "fuzz/DirectoryListCase.h"
 #include "fuzz/ObjectListCase.h"
 #include "fuzz/ServerQueryCase.h"
+#include "fuzz/SessionListCase.h"
 #include "fuzz/ShareListCase.h"
 #include "fuzz/support/FuzzHome.h"
 #include "fuzz/support/HostScript.h"
@@ -210,6 +212,13 @@ class SeedWriter {
         [&](fuzzing::LoadedModule&) { fuzzing::RunDirectoryListCase(run); });
   }
 
+  // The console's session list call needs no settings and none of the module's exports.
+  void SessionLists(const std::string& name, const HostSetUp& setUp) {
+    Write(
+        "session_lists", name, setUp, [](FuzzInputWriter&) {},
+        [](fuzzing::LoadedModule&) { fuzzing::RunSessionListCase(); });
+  }
+
  private:
   std::filesystem::path corpus_;
   const fuzzing::FuzzHome& home_;
@@ -250,7 +259,9 @@ void WriteShareListSeeds(SeedWriter& seeds) {
       Lookup(1, 8));
   seeds.ShareLists(
       "extended-060100-grown",
-      {"060100", 37, [](SimulatedHost& host) { Check(host.Populate(kSystem, 70, 5)); }},
+      {"060100", 37, [](SimulatedHost& host) {
+         Check(host.Populate(kSystem, {.fileShares = 70, .printShares = 5}));
+       }},
       Lookup(4, 32));
   seeds.ShareLists("unreachable", {}, Lookup(0, 20));
 }
@@ -303,6 +314,22 @@ void WriteDirectoryListSeeds(SeedWriter& seeds) {
   seeds.DirectoryLists("unreachable", {}, {0});
 }
 
+// The sessions of the sample system with the identifiers at the edges, given to FUZZ.
+void WithSampleSessions(SimulatedHost& host) {
+  std::vector<simhost::Session> sessions;
+  Check(host.ReadSessions("MIDDLE", &sessions));
+  for (const simhost::Session& session : sessions) Check(host.AddSession(kSystem, session));
+}
+
+void WriteSessionListSeeds(SeedWriter& seeds) {
+  seeds.SessionLists("edges-060100", {"060100", 37, &WithSampleSessions});
+  seeds.SessionLists("edges-040300-ccsid273", {"040300", 273, &WithSampleSessions});
+  seeds.SessionLists("none-050100", {"050100"});
+  seeds.SessionLists(
+      "longer-than-the-first-receiver-060100",
+      {"060100", 37, [](SimulatedHost& host) { Check(host.Populate(kSystem, {.sessions = 80})); }});
+  seeds.SessionLists("unreachable", {});
+
 void WriteObjectListSeeds(SeedWriter& seeds) {
   seeds.ObjectLists("printer-files-all-060100", {"060100"}, {0, 0, 0, 100, 11});
   seeds.ObjectLists("printer-files-libl-named-050100", {"050100"}, {0, 1, 2, 100, 64});
@@ -312,7 +339,9 @@ void WriteObjectListSeeds(SeedWriter& seeds) {
   seeds.ObjectLists("library-not-found", {"060100"}, {0, 5, 0, 100, 20});
   seeds.ObjectLists(
       "two-pages-060100",
-      {"060100", 37, [](SimulatedHost& host) { Check(host.Populate(kSystem, 0, 0, 600)); }},
+      {"060100", 37, [](SimulatedHost& host) {
+         Check(host.Populate(kSystem, {.printerFiles = 600}));
+       }},
       {0, 0, 0, 700, 11});
   seeds.ObjectLists("unreachable", {}, {0, 0, 0, 100, 20});
 }
@@ -331,6 +360,7 @@ int main(int argc, char** argv) {
     WriteServerQuerySeeds(seeds);
     WriteCcsidDescriptionSeeds(seeds);
     WriteDirectoryListSeeds(seeds);
+    WriteSessionListSeeds(seeds);
     WriteObjectListSeeds(seeds);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "sendrel-fuzz-seeds: %s\n", failure.what());

@@ -9,6 +9,8 @@ constexpr BOOL kByName = TRUE;
 constexpr BOOL kByNumber = FALSE;
 
 constexpr SendrelExportEntry kExports[] = {
+    // CZLSFileTextConversion(IUnknown*, CString, CString, int)
+    {81, "_ZN22CZLSFileTextConversionC1EP8IUnknown7CStringS2_i", kByNumber},
     // CZLSActiveSessionDialog(CZLSActiveSessionList*)
     {82, "_ZN23CZLSActiveSessionDialogC1EP21CZLSActiveSessionList", kByName},
     // CZLSActiveSessionList(CString, CString)
@@ -20,6 +22,9 @@ constexpr SendrelExportEntry kExports[] = {
     {88, "_ZNK15CZLSValidIpAddr12validate_ip6Ev", kByName},
     {89, "TesselGlobalInitTrace", kByName},
     {127, "_Z11RemoveSharePKDsS0_PP13PcErrorRecord", kByNumber},
+    {162, "LoadCurrentShare", kByNumber},
+    // CWinNetHoodFileProp(IUnknown*, CString, CString, UINT, CString)
+    {182, "_ZN19CWinNetHoodFilePropC1EP8IUnknown7CStringS2_jS2_", kByNumber},
     {199, "_ZN18CSendrelSharesInfoC1EPKDs", kByNumber},   // CSendrelSharesInfo(LPCWSTR)
     {200, "_ZN18CSendrelSharesInfoD1Ev", kByNumber},      // ~CSendrelSharesInfo()
     {202, "_ZN18CSendrelSharesInfo10LoadSharesEi", kByNumber},

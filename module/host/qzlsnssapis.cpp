@@ -110,9 +110,15 @@ struct FileShareRequest {
 int SendFileShare(const FileShareRequest& args, LPCWSTR program, int context) {
   HostShareCall request(hostformats::FileShareParameters(), args.system, args.error);
   if (!request.ready()) return -1;
+  const CString release = GetHostRelease(args.system);
   // Never read past the caller's list, nor past what the 16-bit element count can address.
+  // A host below 040400 takes no extension list, so none is built for it: the settings are
+  // shared by the whole process, and a list typed for one share must not stop a call the
+  // list never reaches.
   const DWORD available = args.extensions == nullptr ? 0 : static_cast<DWORD>(args.extensions->GetSize());
-  const DWORD count = std::min({args.extensionCount, available, kMaximumExtensions});
+  const DWORD count = ReleaseBelow(release, kRelease040400)
+                          ? 0
+                          : std::min({args.extensionCount, available, kMaximumExtensions});
 
   if (!request.SetText(File::kShareName, args.shareName)) return -1;
   const std::vector<BYTE> path = BigEndianUtf16(CString(args.path));
@@ -121,8 +127,7 @@ int SendFileShare(const FileShareRequest& args, LPCWSTR program, int context) {
       !request.SetBinary(File::kPathLength, static_cast<LONG>(path.size()))) {
     return -1;
   }
-  const DWORD wanted = ReleaseAtLeast(GetHostRelease(args.system), kRelease050300) ? kPathCcsidUtf16
-                                                                                  : kPathCcsidUcs2;
+  const DWORD wanted = ReleaseAtLeast(release, kRelease050300) ? kPathCcsidUtf16 : kPathCcsidUcs2;
   DWORD pathCcsid = 0;
   if (CoreLookUpCcsid(wanted, &pathCcsid, 0) != 0) return -1;
   if (!request.SetBinary(File::kPathCcsid, static_cast<LONG>(pathCcsid)) ||

@@ -14,5 +14,8 @@ inline constexpr std::size_t kServerNameLength = 15;
 inline constexpr std::size_t kPathMaximum = 1024;
 inline constexpr std::size_t kExtensionLength = 46;
 inline constexpr std::size_t kExtensionMaximumCount = 100;
+inline constexpr std::size_t kUserNameLength = 10;
+inline constexpr std::size_t kWorkstationNameLength = 15;
+inline constexpr std::size_t kWorkstationAddressMaximum = 50;  // IPv4 or IPv6 text
 
 }  // namespace simhost

@@ -8,6 +8,7 @@
 #include "simhost/programs/EndSessionsProgram.h"
 #include "simhost/programs/ListCcsidsProgram.h"
 #include "simhost/programs/ListDirectoriesProgram.h"
+#include "simhost/programs/ListSessionsProgram.h"
 #include "simhost/programs/ListObjectsProgram.h"
 #include "simhost/programs/ListSharesProgram.h"
 #include "simhost/programs/RemoveShareProgram.h"
@@ -25,6 +26,7 @@ HostProgramTable::HostProgramTable() {
   programs_.push_back(std::make_unique<ListCcsidsProgram>());
   programs_.push_back(std::make_unique<CheckShareNameProgram>());
   programs_.push_back(std::make_unique<ListDirectoriesProgram>());
+  programs_.push_back(std::make_unique<ListSessionsProgram>());
   programs_.push_back(std::make_unique<ListObjectsProgram>());
 }
 

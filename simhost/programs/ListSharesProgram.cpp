@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "simhost/SimulatedHost.h"
-#include "simhost/layouts/BigEndian.h"
 #include "simhost/layouts/HostMessages.h"
 #include "simhost/layouts/HostTextCodec.h"
 #include "simhost/layouts/ListInformation.h"
 #include "simhost/layouts/ParameterLayout.h"
 #include "simhost/layouts/ServerInformationWriter.h"
 #include "simhost/layouts/ShareEntryWriter.h"
+#include "simhost/programs/ListReceiver.h"
 
 namespace simhost {
 namespace {
@@ -62,25 +62,16 @@ std::optional<ListFormat> FormatFor(std::string_view name, HostRelease release) 
   return std::nullopt;
 }
 
-// What the call produced for the receiver and the list information.
+// What the call produced: the receiver's entries, and the entry length the list information
+// reports (0 for share entries, which vary in length).
 struct Listing {
-  std::vector<std::uint8_t> receiver;
-  std::int32_t total = 0;
-  std::int32_t returned = 0;
+  explicit Listing(std::size_t capacity) : receiver(capacity) {}
+  ListReceiver receiver;
   std::int32_t entryLength = 0;
 };
 
-// Appends whole entries while they fit the receiver's length.
-void AppendEntry(Listing& listing, const std::vector<std::uint8_t>& entry, std::size_t capacity) {
-  ++listing.total;
-  if (listing.returned != listing.total - 1) return;  // an earlier entry did not fit
-  if (listing.receiver.size() + entry.size() > capacity) return;
-  listing.receiver.insert(listing.receiver.end(), entry.begin(), entry.end());
-  ++listing.returned;
-}
-
 Status ListShares(ProgramCall& call, const ListFormat& format, const std::string& qualifier,
-                  std::size_t capacity, Listing& listing) {
+                  Listing& listing) {
   std::vector<ShareRecord> shares;
   if (qualifier == "*ALL") {
     if (Status status = call.host.ReadShares(call.system.name, &shares); !status.ok()) return status;
@@ -92,12 +83,11 @@ Status ListShares(ProgramCall& call, const ListFormat& format, const std::string
     if (share) shares.push_back(std::move(*share));
   }
   ShareEntryWriter writer(format.extended, call.system.release, call.codec);
-  for (const ShareRecord& share : shares) AppendEntry(listing, writer.Entry(share), capacity);
+  for (const ShareRecord& share : shares) listing.receiver.Append(writer.Entry(share));
   return Status::Ok();
 }
 
-Status ListServerInformation(ProgramCall& call, const ListFormat& format, std::size_t capacity,
-                             Listing& listing) {
+Status ListServerInformation(ProgramCall& call, const ListFormat& format, Listing& listing) {
   ServerInformation information;
   std::vector<ShareRecord> shares;
   std::vector<Session> sessions;
@@ -114,7 +104,7 @@ Status ListServerInformation(ProgramCall& call, const ListFormat& format, std::s
   ServerInformationWriter writer(format.extended, call.system.release, call.codec);
   std::vector<std::uint8_t> entry = writer.Entry(information, counts);
   listing.entryLength = static_cast<std::int32_t>(entry.size());
-  AppendEntry(listing, entry, capacity);
+  listing.receiver.Append(entry);
   return Status::Ok();
 }
 
@@ -130,12 +120,9 @@ transport::CallReply ListSharesProgram::Run(ProgramCall& call) {
     return FailedReply(call.request, std::move(*refusal));
   }
 
-  std::int32_t receiverLength = ReadInt32(parameters[kReceiverLength].data).value_or(-1);
-  std::uint32_t provided = parameters[kReceiver].outputLength;
-  if (receiverLength < 0 || static_cast<std::uint32_t>(receiverLength) != provided) {
-    return FailedReply(call.request,
-                       ReceiverLengthNotValid(call.codec, receiverLength,
-                                              static_cast<std::int32_t>(provided)));
+  if (auto refusal =
+          CheckReceiverLength(parameters[kReceiver], parameters[kReceiverLength], call.codec)) {
+    return FailedReply(call.request, std::move(*refusal));
   }
   std::string formatName = call.codec.DecodeField(parameters[kFormatName].data);
   call.log.Add("format", formatName);
@@ -151,17 +138,15 @@ transport::CallReply ListSharesProgram::Run(ProgramCall& call) {
     if (kind != "*ALL") return FailedReply(call.request, ValueNotValid(call.codec, kShareKind + 1, kind));
   }
 
-  Listing listing;
-  Status status = format->serverInformation
-                      ? ListServerInformation(call, *format, provided, listing)
-                      : ListShares(call, *format, qualifier, provided, listing);
+  Listing listing(parameters[kReceiver].outputLength);
+  Status status = format->serverInformation ? ListServerInformation(call, *format, listing)
+                                            : ListShares(call, *format, qualifier, listing);
   if (!status.ok()) return RejectedReply(status.message());
-  call.log.Add("total", listing.total).Add("returned", listing.returned);
+  call.log.Add("total", listing.receiver.total()).Add("returned", listing.receiver.returned());
 
   transport::CallReply reply = CompletedReply(call.request);
-  reply.outputs[kReceiver] = std::move(listing.receiver);
-  reply.outputs[kListInformation] =
-      ListInformation(listing.total, listing.returned, listing.entryLength, call.codec);
+  reply.outputs[kReceiver] = listing.receiver.TakeBytes();
+  reply.outputs[kListInformation] = listing.receiver.Information(listing.entryLength, call.codec);
   return reply;
 }
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <iterator>
 #include <string>
 
 #include "platform/linux/SqliteDatabase.h"
@@ -89,6 +90,8 @@ CREATE TABLE sessions (
   user_name TEXT NOT NULL,
   workstation_name TEXT NOT NULL,
   workstation_address TEXT NOT NULL,
+  open_files INTEGER NOT NULL,
+  started TEXT NOT NULL,
   PRIMARY KEY (system_id, session_id)
 );
 CREATE TABLE job_log (
@@ -114,8 +117,17 @@ DROP TABLE IF EXISTS server_information;
 DROP TABLE IF EXISTS systems;
 )sql";
 
-// Version 1 had no library lists: its systems get the list a new system starts with.
-constexpr const char* kUpgradeFrom1 = R"sql(
+// The steps from each earlier version to the next, each keeping what the database holds:
+// kUpgrades[0] takes version 1 to 2, and so on.
+constexpr const char* kUpgrades[] = {
+    // 2: sessions tell how many files they hold open and when they started.
+    R"sql(
+ALTER TABLE sessions ADD COLUMN open_files INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE sessions ADD COLUMN started TEXT NOT NULL DEFAULT '';
+)sql",
+    // 3: systems have a library list and a current library; the existing ones get the list a
+    // new system starts with.
+    R"sql(
 CREATE TABLE library_list (
   system_id INTEGER NOT NULL REFERENCES systems(id) ON DELETE CASCADE,
   position INTEGER NOT NULL,
@@ -130,7 +142,9 @@ CREATE TABLE current_library (
 INSERT INTO library_list (system_id, position, library)
   SELECT id, 1, 'QSYS' FROM systems UNION ALL SELECT id, 2, 'QSYS2' FROM systems
   UNION ALL SELECT id, 3, 'QUSRSYS' FROM systems UNION ALL SELECT id, 4, 'QGPL' FROM systems;
-)sql";
+)sql",
+};
+static_assert(std::size(kUpgrades) == kHostSchemaVersion - 1, "one step to every version");
 
 void WriteVersion(win32::SqliteDatabase& database) {
   database.Execute("PRAGMA user_version = " + std::to_string(kHostSchemaVersion));
@@ -146,8 +160,10 @@ void CreateTables(win32::SqliteDatabase& database) {
 bool PrepareHostSchema(win32::SqliteDatabase& database) {
   const int version = database.UserVersion();
   if (version == kHostSchemaVersion) return false;
-  if (version == 1) {
-    database.Execute(kUpgradeFrom1);
+  if (version > 0 && version < kHostSchemaVersion) {
+    for (int from = version; from < kHostSchemaVersion; ++from) {
+      database.Execute(kUpgrades[from - 1]);
+    }
     WriteVersion(database);
     return false;
   }

@@ -10,11 +10,11 @@ class SqliteDatabase;
 namespace simhost {
 
 // The schema version this program writes and reads.
-inline constexpr int kHostSchemaVersion = 2;
+inline constexpr int kHostSchemaVersion = 3;
 
 // Inside a write transaction: creates the tables of a new database and answers true (the
 // caller then seeds it), or checks the version of an existing one and answers false; a
-// database of version 1 is brought up to this version first.
+// database of an earlier version is brought up to this one first, keeping what it holds.
 // Throws win32::SqliteError for a database of an unknown version.
 bool PrepareHostSchema(win32::SqliteDatabase& database);
 

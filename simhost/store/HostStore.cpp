@@ -295,12 +295,14 @@ bool HostStore::InsertPrinterFile(std::int64_t systemId, const PrinterFile& file
 bool HostStore::InsertSession(std::int64_t systemId, const Session& session) {
   SqliteStatement insert = database_.Prepare(
       "INSERT INTO sessions (system_id, session_id, user_name, workstation_name, "
-      "workstation_address) VALUES (?, ?, ?, ?, ?)");
+      "workstation_address, open_files, started) VALUES (?, ?, ?, ?, ?, ?, ?)");
   insert.Bind(1, systemId)
       .BindBlob(2, session.id)
       .Bind(3, session.user)
       .Bind(4, session.workstationName)
-      .Bind(5, session.workstationAddress);
+      .Bind(5, session.workstationAddress)
+      .Bind(6, session.openFiles)
+      .Bind(7, session.started);
   return insert.RunUnlessDuplicate();
 }
 
@@ -358,7 +360,8 @@ void HostStore::WriteLibraryList(std::int64_t systemId, const LibraryList& list)
 
 std::vector<Session> HostStore::ReadSessions(std::int64_t systemId) {
   SqliteStatement query = database_.Prepare(
-      "SELECT session_id, user_name, workstation_name, workstation_address FROM sessions "
+      "SELECT session_id, user_name, workstation_name, workstation_address, open_files, started "
+      "FROM sessions "
       "WHERE system_id = ? ORDER BY rowid");
   query.Bind(1, systemId);
   std::vector<Session> sessions;
@@ -369,6 +372,8 @@ std::vector<Session> HostStore::ReadSessions(std::int64_t systemId) {
     session.user = query.Text(1);
     session.workstationName = query.Text(2);
     session.workstationAddress = query.Text(3);
+    session.openFiles = static_cast<std::int32_t>(query.Int(4));
+    session.started = query.Text(5);
     sessions.push_back(std::move(session));
   }
   return sessions;

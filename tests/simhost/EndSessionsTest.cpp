@@ -32,7 +32,7 @@ TEST_F(EndSessionsTest, SessionIdEndsThatSessionOnEveryRelease) {
     std::vector<std::string> left;
   } cases[] = {
       {"DEMO", 2, {"ALICE", "CHEN"}},
-      {"MIDDLE", 1, {"EMIL"}},
+      {"MIDDLE", 1, {"EMIL", "GRETA", "HUGO", "IRIS", "JONAS"}},
       {"LEGACY", 1, {}},
   };
   for (const Case& c : cases) {

@@ -186,14 +186,21 @@ TEST_F(ListObjectsTest, LibraryListsAreCheckedAndOlderDatabasesGetTheDefaultList
   ASSERT_TRUE(host_->ReadLibraryList("FRESH", &list).ok());
   EXPECT_EQ(list.libraries, simhost::DefaultLibraryList().libraries);
 
-  // A database of the version before library lists: its systems get the default list.
+  // A database of the first version, before session details and library lists: it is brought
+  // up step by step, its systems get the default list and its sessions stay.
+  std::vector<simhost::Session> sessionsBefore;
+  ASSERT_TRUE(host_->ReadSessions("DEMO", &sessionsBefore).ok());
   host_.reset();
   {
     auto database = simhost::OpenHostDatabase(home_.path() / "simhost.db");
     database->Execute("DROP TABLE library_list; DROP TABLE current_library; "
-                      "PRAGMA user_version = 1");
+                      "ALTER TABLE sessions DROP COLUMN open_files; "
+                      "ALTER TABLE sessions DROP COLUMN started; PRAGMA user_version = 1");
   }
   host_ = std::make_unique<simhost::SimulatedHost>(home_.path() / "simhost.db");
+  std::vector<simhost::Session> sessionsAfter;
+  ASSERT_TRUE(host_->ReadSessions("DEMO", &sessionsAfter).ok());
+  EXPECT_EQ(sessionsAfter.size(), sessionsBefore.size());
   ASSERT_TRUE(host_->ReadLibraryList("DEMO", &list).ok());
   EXPECT_EQ(list.libraries, simhost::DefaultLibraryList().libraries);
   EXPECT_EQ(list.current, "");
@@ -210,9 +217,9 @@ TEST_F(ListObjectsTest, PrinterFilesAreAddedByHandOrGeneratedAsTheHostTakesThem)
   EXPECT_FALSE(host_->AddPrinterFile("DEMO", {"QGPL", "ELEVENCHARS", ""}).ok());
   EXPECT_FALSE(host_->AddPrinterFile("DEMO", {"QGPL", "LONGPF", std::string(51, 'x')}).ok());
 
-  ASSERT_TRUE(host_->Populate("DEMO", 0, 0, 5).ok());
-  ASSERT_TRUE(host_->Populate("DEMO", 0, 0, 5).ok());  // numbers taken are skipped
-  EXPECT_FALSE(host_->Populate("DEMO", 0, 0, -1).ok());
+  ASSERT_TRUE(host_->Populate("DEMO", {.printerFiles = 5}).ok());
+  ASSERT_TRUE(host_->Populate("DEMO", {.printerFiles = 5}).ok());  // numbers taken are skipped
+  EXPECT_FALSE(host_->Populate("DEMO", {.printerFiles = -1}).ok());
   ObjectCall call;
   call.library = "GENPRTF";
   transport::CallReply reply = Call(call);

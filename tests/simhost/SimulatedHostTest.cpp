@@ -131,7 +131,7 @@ TEST_F(SimulatedHostTest, SeedingHappensOnceWhenManyProcessesOpenANewDatabaseAtO
 
 TEST_F(SimulatedHostTest, ResetDropsEverythingAndSeedsAgain) {
   AddSystem("LAB", "050300");
-  ASSERT_TRUE(host_->Populate("DEMO", 20, 2).ok());
+  ASSERT_TRUE(host_->Populate("DEMO", {.fileShares = 20, .printShares = 2}).ok());
   ASSERT_TRUE(host_->AppendJobLog("DEMO", simhost::JobLogEntry{"QSYS/QZLSOLST", {}}).ok());
   ASSERT_TRUE(host_->Reset().ok());
   std::vector<simhost::SystemInfo> systems;
@@ -152,14 +152,14 @@ TEST_F(SimulatedHostTest, PopulateAddsTenThousandSharesAndSkipsTakenNames) {
   taken.path = "/bulk/taken";
   AddShare("BULK", taken);
 
-  ASSERT_TRUE(host_->Populate("BULK", 10000, 100).ok());
+  ASSERT_TRUE(host_->Populate("BULK", {.fileShares = 10000, .printShares = 100}).ok());
   auto shares = Shares("BULK");
   EXPECT_EQ(shares.size(), 10101u);
   std::set<std::string> names;
   for (const auto& share : shares) names.insert(share.name);
   EXPECT_EQ(names.size(), shares.size());
   EXPECT_TRUE(names.count("GF0010001"));  // one number further for the one taken by hand
-  ASSERT_TRUE(host_->Populate("BULK", 5, 0).ok());
+  ASSERT_TRUE(host_->Populate("BULK", {.fileShares = 5}).ok());
   EXPECT_EQ(Shares("BULK").size(), 10106u);
 }
 
@@ -172,7 +172,9 @@ TEST_F(SimulatedHostTest, PopulateIsOneTransactionWithWorkInProportionToTheShare
   ASSERT_TRUE(counted.AddSystem("LARGE", "060100").ok());
   const auto Populate = [&counted](const char* system, int fileShares, int printShares) {
     const sqlitework::Counts before = sqlitework::Total();
-    EXPECT_TRUE(counted.Populate(system, fileShares, printShares).ok()) << system;
+    EXPECT_TRUE(
+        counted.Populate(system, {.fileShares = fileShares, .printShares = printShares}).ok())
+        << system;
     return sqlitework::Total() - before;
   };
   const sqlitework::Counts small = Populate("SMALL", 100, 1);
@@ -187,7 +189,7 @@ TEST_F(SimulatedHostTest, PopulateIsOneTransactionWithWorkInProportionToTheShare
 
 TEST_F(SimulatedHostTest, PopulatedSharesAreListedByTheHostProgram) {
   AddSystem("LISTED", "050100", 273);
-  ASSERT_TRUE(host_->Populate("LISTED", 120, 3).ok());
+  ASSERT_TRUE(host_->Populate("LISTED", {.fileShares = 120, .printShares = 3}).ok());
   transport::CallReply reply =
       List(ListCall().System("LISTED").Format("ZLSL0101").ReceiverLength(130 * 6222));
   ASSERT_EQ(reply.status, transport::CallReply::Status::Completed);
@@ -301,7 +303,8 @@ TEST_F(SimulatedHostTest, AddedSharesKeepOddPathsAndJoinTheTree) {
 
 TEST_F(SimulatedHostTest, OperationsOnAnUnknownSystemSayWhichSystem) {
   std::vector<simhost::ShareRecord> shares;
-  std::vector<Status> statuses = {host_->Populate("NOSUCH", 1, 1), host_->ReadShares("NOSUCH", &shares),
+  std::vector<Status> statuses = {host_->Populate("NOSUCH", {.fileShares = 1, .printShares = 1}),
+                                  host_->ReadShares("NOSUCH", &shares),
                                   host_->AddDirectory("NOSUCH", "/x"),
                                   host_->SetFileServerRunning("NOSUCH", false)};
   for (const Status& status : statuses) {

@@ -131,7 +131,7 @@ TEST_F(ObjectListTest, AttributesComeBlankPaddedToTheirHostLengthWithTheirNeeded
 }
 
 TEST_F(ObjectListTest, AListLongerThanAPageIsFetchedPageByPageAsItIsRead) {
-  ASSERT_TRUE(host().Populate("DEMO", 0, 0, 1100).ok());
+  ASSERT_TRUE(host().Populate("DEMO", {.printerFiles = 1100}).ok());
   hosted_.ClearLog();
   Listing listing = PrinterFiles(u"DEMO", {u"GENPRTF", nullptr});
   EXPECT_EQ(listing.failedStep, "") << listing.reason;

@@ -430,6 +430,28 @@ TEST_F(HostCallsTest, AnExtensionLongerThanTheEntryIsRefusedBeforeTheHost) {
   ASSERT_NE(error.record(), nullptr);
   EXPECT_EQ(error.record()->kind(), 3);
   EXPECT_EQ(stack_.CallsOf(kChangeFileShare), 0);
+  EXPECT_EQ(stack_.CallsOf("QSYS/QZLSADFS"), 0);
+  PcErrorRecordOwner addError;
+  EXPECT_EQ(Add(_T("LONGEXT"), _T("/lab/texts"), &extensions, _T("LAB"), addError.slot()), -1);
+  ASSERT_NE(addError.record(), nullptr);
+  EXPECT_EQ(stack_.CallsOf("QSYS/QZLSADFS"), 0);
+  EXPECT_TRUE(Boxes().empty());
+}
+
+// Below 040400 the list is never sent, so the long extension of the process-wide settings must
+// not stop the call there.
+TEST_F(HostCallsTest, AnExtensionLongerThanTheEntryStopsNoCallToAHostBelow040400) {
+  ASSERT_TRUE(stack_.host().AddDirectory("LEGACY", "/legacy/long").ok());
+  AddHostShare("OLDTEXTS", "/legacy/long", {}, "LEGACY");
+  CStringArray extensions;
+  extensions.Add(_T(".abcdefghijklmnopqrstuvwx"));
+  PcErrorRecordOwner error;
+  EXPECT_EQ(Add(_T("OLDNEW"), _T("/legacy/long"), &extensions, _T("LEGACY"), error.slot()), 0);
+  EXPECT_FALSE(error.failed());
+  EXPECT_EQ(Change(_T("OLDTEXTS"), _T("/legacy/long"), &extensions, _T("LEGACY"), error.slot()), 0);
+  EXPECT_FALSE(error.failed());
+  ASSERT_EQ(stack_.log().requests.size(), 2u);
+  for (const auto& request : stack_.log().requests) EXPECT_EQ(request.parameters.size(), 8u);
   EXPECT_TRUE(Boxes().empty());
 }
 

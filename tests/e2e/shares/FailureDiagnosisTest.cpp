@@ -60,7 +60,7 @@ TEST_F(FailureDiagnosis, FailedLoadsAndQueriesSayWhyAndExitOne) {
   testsupport::AddSystem(*host_, "WIDE", "060100", 1200);
   testsupport::AddSystem(*host_, "OLDWIDE", "060100", 13488);
   AddSystem("HUGE", "060100");
-  ASSERT_TRUE(host_->Populate("HUGE", 0, 65536).ok());
+  ASSERT_TRUE(host_->Populate("HUGE", {.printShares = 65536}).ok());
   AddSystem("BARE", "060100");
   Execute("DELETE FROM server_information WHERE system_id = "
           "(SELECT id FROM systems WHERE name = 'BARE')");

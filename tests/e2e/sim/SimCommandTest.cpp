@@ -37,7 +37,7 @@ TEST_F(SimCommandTest, SystemsListsTheSeededSystemsWithTheirReleases) {
 TEST_F(SimCommandTest, AddedAndPopulatedSystemsAreThereForTheNextProcess) {
   EXPECT_EQ(Sim({"add-system", "lab", "--release", "050300", "--ccsid", "273"}).exitCode, 0);
   ConsoleRun populate = Sim({"populate", "LAB", "--file-shares", "1000", "--print-shares", "20",
-                             "--printer-files", "300"});
+                             "--sessions", "30", "--printer-files", "300"});
   EXPECT_EQ(populate.exitCode, 0) << populate.err;
   EXPECT_EQ(Sim({"systems"}).out, "DEMO 060100\nMIDDLE 050100\nLEGACY 040300\nLAB 050300\n");
 
@@ -48,6 +48,9 @@ TEST_F(SimCommandTest, AddedAndPopulatedSystemsAreThereForTheNextProcess) {
   std::vector<simhost::ShareRecord> shares;
   ASSERT_TRUE(host.ReadShares("LAB", &shares).ok());
   EXPECT_EQ(shares.size(), 1020u);
+  std::vector<simhost::Session> sessions;
+  ASSERT_TRUE(host.ReadSessions("LAB", &sessions).ok());
+  EXPECT_EQ(sessions.size(), 30u);
   std::vector<simhost::PrinterFile> printerFiles;
   ASSERT_TRUE(host.ReadPrinterFiles("LAB", &printerFiles).ok());
   EXPECT_EQ(printerFiles.size(), 300u);
@@ -126,6 +129,8 @@ TEST_F(SimCommandTest, FailuresNameTheSystemAndUsageErrorsExitWith2) {
       {{"add-system", "LAB", "--release"}, 2, "option"},
       {{"populate", "DEMO", "--file-shares", "many"}, 2, "populate"},
       {{"populate", "DEMO", "--print-shares", "-3"}, 2, "populate"},
+      {{"populate", "DEMO", "--sessions", "some"}, 2, "populate"},
+      {{"populate", "DEMO", "--sessions", "1000001"}, 1, "DEMO"},
       {{"populate", "DEMO", "--printer-files", "some"}, 2, "populate"},
       {{"file-server", "DEMO", "pause"}, 2, "start or stop"},
       {{"systems", "extra"}, 2, "usage:"},

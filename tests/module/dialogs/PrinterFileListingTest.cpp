@@ -159,7 +159,7 @@ TEST_F(PrinterFileListingTest, ListingAgainReplacesTheTableAndUpperCasesTheSyste
 }
 
 TEST_F(PrinterFileListingTest, AFailureWhileReadingKeepsTheRowsReadSoFarWithoutAMessage) {
-  ASSERT_TRUE(host().Populate("DEMO", 0, 0, 600).ok());
+  ASSERT_TRUE(host().Populate("DEMO", {.printerFiles = 600}).ok());
   int listCalls = 0;
   hosted_.log().tamper = [&](const transport::CallRequest& request, transport::CallReply& reply) {
     if (request.program != "QSYS/QSROBJLS" || ++listCalls < 2) return;

@@ -135,7 +135,7 @@ TEST_F(ShareListLoading, LargerRecordsSizeTheReceiverAndStay) {
 TEST_F(ShareListLoading, MoreSharesThanRecordsCostOneSecondCallThenNone) {
   AddSystem("GROWN", "060100");
   for (int number = 0; number < 100; ++number) AddWideFileShare("GROWN", number);
-  simhost::Status populated = module_.host().Populate("GROWN", 0, 20);
+  simhost::Status populated = module_.host().Populate("GROWN", {.printShares = 20});
   ASSERT_TRUE(populated.ok()) << populated.message();
   WriteSetting("GROWN", kRecords, 50);
 
@@ -161,7 +161,7 @@ TEST_F(ShareListLoading, MoreSharesThanRecordsCostOneSecondCallThenNone) {
 TEST_F(ShareListLoading, MoreShortSharesThanRecordsArriveInOneCall) {
   // Short entries: 200 of them fit in a receiver sized for 50 of the longest.
   AddSystem("SHORTS", "060100");
-  simhost::Status populated = module_.host().Populate("SHORTS", 160, 40);
+  simhost::Status populated = module_.host().Populate("SHORTS", {.fileShares = 160, .printShares = 40});
   ASSERT_TRUE(populated.ok()) << populated.message();
 
   ConstructedShareSet basic(exports_, "SHORTS");
@@ -276,7 +276,7 @@ TEST_F(ShareListLoading, DoubledBackslashesOfAListedPathAreCollapsed) {
 // call, names the count and the limit, and never asks for the receiver it could not use.
 TEST_F(ShareListLoading, ListLongerThanAnArrayCountsFailsAfterOneCallNamingTheCount) {
   AddSystem("HUGE", "060100");
-  simhost::Status populated = module_.host().Populate("HUGE", 0, 65536);
+  simhost::Status populated = module_.host().Populate("HUGE", {.printShares = 65536});
   ASSERT_TRUE(populated.ok()) << populated.message();
   const struct {
     const char* loader;
@@ -304,7 +304,7 @@ TEST_F(ShareListLoading, ListLongerThanAnArrayCountsFailsAfterOneCallNamingTheCo
 
 TEST_F(ShareListLoading, ListOfAsManySharesAsAnArrayCountsStillLoads) {
   AddSystem("FULL", "060100");
-  simhost::Status populated = module_.host().Populate("FULL", 0, 65535);
+  simhost::Status populated = module_.host().Populate("FULL", {.printShares = 65535});
   ASSERT_TRUE(populated.ok()) << populated.message();
   AllocatedShareSet set(exports_, "FULL");
   EXPECT_EQ(set.result(), 1);
