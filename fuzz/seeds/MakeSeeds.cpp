@@ -329,6 +329,7 @@ void WriteSessionListSeeds(SeedWriter& seeds) {
       "longer-than-the-first-receiver-060100",
       {"060100", 37, [](SimulatedHost& host) { Check(host.Populate(kSystem, {.sessions = 80})); }});
   seeds.SessionLists("unreachable", {});
+}
 
 void WriteObjectListSeeds(SeedWriter& seeds) {
   seeds.ObjectLists("printer-files-all-060100", {"060100"}, {0, 0, 0, 100, 11});
