@@ -30,6 +30,7 @@ struct Command {
   std::string_view usage;    // "shares SYSTEM [--json]"; several lines separated by '\n'
   std::string_view summary;  // one line for the help listing
   int (*run)(CommandContext& context);
+  std::string_view details = {};  // what `help COMMAND` adds below the usage: options explained
 };
 
 // Registers a command for the lifetime of the program; define one at namespace scope.

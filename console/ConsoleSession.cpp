@@ -77,6 +77,10 @@ int ConsoleSession::BoxesShown() const {
   return state_->presenter->boxesShown();
 }
 
+HWND ConsoleSession::MainWindow() const { return state_->mainWindow; }
+
+win32::TerminalPresenter& ConsoleSession::Presenter() { return *state_->presenter; }
+
 HMODULE ConsoleSession::Module() {
   if (state_->module != nullptr || state_->moduleFailed) return state_->module;
   state_->module = LoadLibraryW(kModuleFile);

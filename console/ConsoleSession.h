@@ -17,6 +17,9 @@
 namespace simhost {
 class SimulatedHost;
 }
+namespace win32 {
+class TerminalPresenter;
+}
 
 class ConsoleSession {
  public:
@@ -39,6 +42,13 @@ class ConsoleSession {
 
   // How many message boxes the module has shown on the terminal so far.
   int BoxesShown() const;
+
+  // The console's main window: the owner of the sheets and dialogs the console shows.
+  HWND MainWindow() const;
+
+  // The terminal presenter the session installed, through which a command scripts what a
+  // person does in a sheet or dialog.
+  win32::TerminalPresenter& Presenter();
 
   // The console's trace; off unless the trace set-up said this console traces.
   Trace& trace() { return trace_; }

@@ -5,11 +5,14 @@
 
 #include "module/shares/ShareData.h"
 #include "platform/afx/CString.h"
+#include "platform/win32/Unknwn.h"
 #include "platform/win32/WinTypes.h"
 
 class CDumpContext;
+class CWinNetHoodFileProp;
 class CZLSActiveSessionDialog;
 class CZLSActiveSessionList;
+class CZLSFileTextConversion;
 class CSendrelSharesInfo;  // opaque to the console: only the exports touch it
 class PcErrorRecord;
 
@@ -23,6 +26,12 @@ struct EntryPoint {
   const char* name;
   bool byName = false;
 };
+
+// The constructor of the text conversion page.
+using CZLSFileTextConversionFn = void (*)(CZLSFileTextConversion* self, IUnknown* dataObject,
+                                          CString systemName, CString extraText, int pageMode);
+inline constexpr EntryPoint<CZLSFileTextConversionFn> kCZLSFileTextConversion{
+    81, "CZLSFileTextConversion"};
 
 // Constructors are called on storage the console allocates (sizeof the class, global operator
 // new), the object first.
@@ -50,6 +59,15 @@ inline constexpr EntryPoint<TesselGlobalInitTraceFn> kTesselGlobalInitTrace{
 
 using RemoveShareFn = void (*)(LPCWSTR shareName, LPCWSTR system, PcErrorRecord** error);
 inline constexpr EntryPoint<RemoveShareFn> kRemoveShare{127, "RemoveShare"};
+
+using LoadCurrentShareFn = int (*)(LPCWSTR system, LPCWSTR shareName);
+inline constexpr EntryPoint<LoadCurrentShareFn> kLoadCurrentShare{162, "LoadCurrentShare"};
+
+// The constructor of the file share page.
+using CWinNetHoodFilePropFn = void (*)(CWinNetHoodFileProp* self, IUnknown* dataObject,
+                                       CString systemName, CString extraText1, UINT pageMode,
+                                       CString extraText2);
+inline constexpr EntryPoint<CWinNetHoodFilePropFn> kCWinNetHoodFileProp{182, "CWinNetHoodFileProp"};
 
 using GetShareCountFn = int (*)(CSendrelSharesInfo* info, int listKind);
 inline constexpr EntryPoint<GetShareCountFn> kGetShareCount{207, "GetShareCount"};

@@ -7,6 +7,7 @@
 
 #include "console/ConsoleSession.h"
 #include "console/ConsoleSessionItem.h"
+#include "console/ModuleObjectStorage.h"
 #include "console/ScriptedDialogPresenter.h"
 #include "console/SessionsDialogWindow.h"
 #include "module/dialogs/CZLSActiveSessionDialog.h"
@@ -14,24 +15,6 @@
 #include "platform/extras/PresenterScope.h"
 
 namespace {
-
-// Storage for an object that an exported constructor makes: the console allocates it, the
-// module's constructor fills it. Freed as plain storage unless the constructor ran.
-template <typename Object>
-class ConstructionStorage {
- public:
-  ConstructionStorage() : storage_(::operator new(sizeof(Object))) {}
-  ~ConstructionStorage() { ::operator delete(storage_); }
-  ConstructionStorage(const ConstructionStorage&) = delete;
-  ConstructionStorage& operator=(const ConstructionStorage&) = delete;
-
-  Object* get() const { return static_cast<Object*>(storage_); }
-  // The constructor has run: the object is whole and owns the storage from now on.
-  Object* Constructed() { return static_cast<Object*>(std::exchange(storage_, nullptr)); }
-
- private:
-  void* storage_;
-};
 
 struct DeleteDialog {
   void operator()(CZLSActiveSessionDialog* dialog) const { DeleteActiveSessionDialog(dialog); }
@@ -51,7 +34,7 @@ bool SessionsDialog::Bind() {
 bool SessionsDialog::Run(const CString& system, const CString& displayName,
                          const std::vector<HostSession>& sessions, const Work& work,
                          std::string* failure) {
-  ConstructionStorage<CZLSActiveSessionList> listStorage;
+  ModuleObjectStorage<CZLSActiveSessionList> listStorage;
   makeList_(listStorage.get(), system, displayName);
   std::unique_ptr<CZLSActiveSessionList> list(listStorage.Constructed());
   for (const HostSession& hostSession : sessions) {
@@ -60,7 +43,7 @@ bool SessionsDialog::Run(const CString& system, const CString& displayName,
     item.release();  // the list owns it now
   }
 
-  ConstructionStorage<CZLSActiveSessionDialog> dialogStorage;
+  ModuleObjectStorage<CZLSActiveSessionDialog> dialogStorage;
   makeDialog_(dialogStorage.get(), list.get());
   list.release();  // the dialog owns it now
   std::unique_ptr<CZLSActiveSessionDialog, DeleteDialog> dialog(dialogStorage.Constructed());

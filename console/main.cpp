@@ -28,6 +28,7 @@ int PrintHelp(CommandContext& context) {
       if (end == std::string_view::npos) break;
       usage.remove_prefix(end + 1);
     }
+    if (!command->details.empty()) context.out << '\n' << command->details << '\n';
     return kExitOk;
   }
   context.out << "sendrel-admin: administer the shares and sessions of a Sendrel host's SMB server\n\n"

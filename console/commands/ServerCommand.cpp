@@ -5,10 +5,10 @@
 #include <ostream>
 #include <string>
 
-#include "client/programcall/PcHostRelease.h"
 #include "console/Command.h"
 #include "console/ConsoleSession.h"
 #include "console/HostQuestion.h"
+#include "console/HostRelease.h"
 #include "console/ModuleEntryPoints.h"
 #include "console/SystemArgument.h"
 #include "platform/afx/CString.h"
@@ -34,11 +34,8 @@ int AskServerName(CommandContext& context, const std::string& system, CString& n
 // True when the module answers the network-authentication question without asking the host:
 // on releases 050100 and below, whose server information does not hold it.
 bool AnsweredWithoutAsking(const std::string& system) {
-  CString upper = CString::FromUtf8(system);
-  upper.MakeUpper();
-  WCHAR release[7] = {};
-  PcQueryHostRelease(upper, release, sizeof(release));
-  return release[0] != 0 && CString(release).Compare(_T("050100")) <= 0;
+  const std::string release = HostReleaseOf(system);
+  return !release.empty() && release <= "050100";
 }
 
 int RunServerName(CommandContext& context) {

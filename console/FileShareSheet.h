@@ -1,0 +1,23 @@
+// The property sheet of one file share as the console shows it: the module's file share page
+// and, from host release 040400, its text conversion page, made through their exported
+// constructors in one page mode, with a person acting on them.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "console/FileSharePerson.h"
+#include "platform/win32/WinTypes.h"
+
+class ConsoleSession;
+
+// The page modes of the module's share pages.
+enum PageMode : UINT { kNewShare = 1, kExistingShare = 2 };
+
+// How the host's release lays out the file share pages of the system.
+FileSharePages FileSharePagesOf(const std::string& system);
+
+// Runs the sheet with the person. False when the pages could not be made (the reason went to
+// err); true once the sheet ran, whatever the person achieved: ask the person.
+bool RunFileShareSheet(ConsoleSession& session, const std::string& system, PageMode mode,
+                       const FileSharePages& pages, FileSharePerson& person, std::ostream& err);

@@ -1,0 +1,13 @@
+#include "console/HostRelease.h"
+
+#include "client/programcall/PcHostRelease.h"
+#include "platform/afx/CString.h"
+#include "platform/extras/TextEdges.h"
+
+std::string HostReleaseOf(const std::string& system) {
+  CString upper = CString::FromUtf8(system);
+  upper.MakeUpper();
+  WCHAR release[7] = {};
+  PcQueryHostRelease(upper, release, sizeof(release));
+  return win32::Utf16ToUtf8(release);
+}
