@@ -10,7 +10,9 @@ ConsoleSheet::~ConsoleSheet() {
   for (HPROPSHEETPAGE page : pages_) DestroyPropertySheetPage(page);
 }
 
-bool ConsoleSheet::Add(CXShellPropertyPage* page) {
+// The page classes' type information lives in the module alone, so the dynamic type check of
+// checked builds, which would need it here, is left out of this one use of the object.
+[[gnu::no_sanitize("vptr")]] bool ConsoleSheet::Add(CXShellPropertyPage* page) {
   if (page == nullptr) return false;
   HPROPSHEETPAGE handle = CreatePropertySheetPageW(&page->pageDescriptor);
   if (handle == nullptr) {
