@@ -4,6 +4,7 @@
 
 #include "client/programcall/PcHostConnection.h"
 #include "platform/extras/ModuleLoading.h"
+#include "platform/win32/CommCtrl.h"
 #include "platform/win32/Modules.h"
 #include "platform/extras/Presenter.h"
 #include "platform/extras/TerminalPresenter.h"
@@ -35,6 +36,10 @@ ConsoleSession::ConsoleSession(std::ostream& err) : state_(std::make_unique<Stat
   auto presenter = std::make_unique<win32::TerminalPresenter>(err);
   state_->presenter = presenter.get();
   win32::SetPresenter(std::move(presenter));
+  // The module's pages and dialogs hold list views, whose class the console registers, as a
+  // Windows program does before it shows them.
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES};
+  InitCommonControlsEx(&controls);
   // The console's own window: what the module shows (its boxes and message dialogs) needs an
   // active window to belong to, as in the real console.
   WNDCLASSEXW mainClass{};
@@ -91,13 +96,16 @@ HMODULE ConsoleSession::Module() {
   return state_->module;
 }
 
+void ConsoleSession::ReachHosts() {
+  if (state_->transportInstalled) return;
+  PcSetHostTransport(std::make_unique<simhost::InProcessTransport>(Host()));
+  state_->transportInstalled = true;
+}
+
 void* ConsoleSession::ExportAddress(WORD ordinal, const char* name, bool byName) {
   HMODULE module = Module();
   if (module == nullptr) return nullptr;
-  if (!state_->transportInstalled) {
-    PcSetHostTransport(std::make_unique<simhost::InProcessTransport>(Host()));
-    state_->transportInstalled = true;
-  }
+  ReachHosts();
   void* address = AddressOf(module, ordinal, name, byName);
   if (address == nullptr) {
     err_ << "sendrel-admin: hkrunnss.dll has no export ";

@@ -40,6 +40,10 @@ class ConsoleSession {
   // The module; null when it cannot be loaded (the reason went to err, once).
   HMODULE Module();
 
+  // Lets the program-call component reach the hosts (the embedded simulated host); done by
+  // Export too, and harmless when done before.
+  void ReachHosts();
+
   // How many message boxes the module has shown on the terminal so far.
   int BoxesShown() const;
 

@@ -57,7 +57,7 @@ int Outcome(CommandContext& context, const FileSharePerson& person, const std::s
 
 int Change(CommandContext& context, const std::string& system, const std::string& name,
            const FileShareChanges& changes, FileSharePerson::Task task) {
-  const FileSharePages pages = FileSharePagesOf(system);
+  const FileSharePages pages = FileSharePagesOf(context.session, system);
   if (RefusedBelowTextConversion(context, system, pages, changes)) return kExitFailed;
   const bool adding = task == FileSharePerson::Task::kAdd;
   if (!adding && !LookUp(context, system, name)) return kExitFailed;
@@ -77,7 +77,7 @@ int Change(CommandContext& context, const std::string& system, const std::string
 int ShowFileShare(CommandContext& context, const std::string& system, const std::string& name,
                   bool json) {
   if (!LookUp(context, system, name)) return kExitFailed;
-  const FileSharePages pages = FileSharePagesOf(system);
+  const FileSharePages pages = FileSharePagesOf(context.session, system);
   FileSharePerson person(FileSharePerson::Task::kRead, pages, name, {}, context.session.Presenter());
   if (!RunFileShareSheet(context.session, system, kExistingShare, pages, person, context.err)) {
     return kExitFailed;

@@ -92,13 +92,20 @@ void FileSharePerson::Act(HWND sheet) {
       ReadTextConversionPage(HeadlessSheetDriver::CurrentPage(sheet), pages_, &view);
     }
     if (Step(true, {})) view_ = std::move(view);
-  } else if (Fill(sheet)) {
-    HeadlessSheetDriver::PressOk(sheet);
-    // A sheet that stays open was refused: a page's warning or the host's messages said why.
-    if (!IsWindow(sheet)) return;
-    Step(false, "the pages did not close on OK");
+    HeadlessSheetDriver::PressCancel(sheet);
+    return;
   }
-  if (IsWindow(sheet)) HeadlessSheetDriver::PressCancel(sheet);
+  if (!Fill(sheet)) {
+    HeadlessSheetDriver::PressCancel(sheet);
+    return;
+  }
+  // The sheet closes once its pages took OK; when it waits for input again, they refused it (a
+  // page's warning or the host's messages, shown as boxes, say why).
+  presenter_.ScriptInput([this](HWND stillOpen) {
+    Step(false, "the pages did not take OK");
+    HeadlessSheetDriver::PressCancel(stillOpen);
+  });
+  HeadlessSheetDriver::PressOk(sheet);
 }
 
 bool FileSharePerson::ShowPage(HWND sheet, int index) {

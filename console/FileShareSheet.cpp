@@ -19,8 +19,8 @@ struct Released {
 
 }  // namespace
 
-FileSharePages FileSharePagesOf(const std::string& system) {
-  const std::string release = HostReleaseOf(system);
+FileSharePages FileSharePagesOf(ConsoleSession& session, const std::string& system) {
+  const std::string release = HostReleaseOf(session, system);
   return FileSharePages{release >= "040400", release >= "050100"};
 }
 

@@ -15,7 +15,7 @@ class ConsoleSession;
 enum PageMode : UINT { kNewShare = 1, kExistingShare = 2 };
 
 // How the host's release lays out the file share pages of the system.
-FileSharePages FileSharePagesOf(const std::string& system);
+FileSharePages FileSharePagesOf(ConsoleSession& session, const std::string& system);
 
 // Runs the sheet with the person. False when the pages could not be made (the reason went to
 // err); true once the sheet ran, whatever the person achieved: ask the person.

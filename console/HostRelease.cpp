@@ -1,10 +1,12 @@
 #include "console/HostRelease.h"
 
 #include "client/programcall/PcHostRelease.h"
+#include "console/ConsoleSession.h"
 #include "platform/afx/CString.h"
 #include "platform/extras/TextEdges.h"
 
-std::string HostReleaseOf(const std::string& system) {
+std::string HostReleaseOf(ConsoleSession& session, const std::string& system) {
+  session.ReachHosts();
   CString upper = CString::FromUtf8(system);
   upper.MakeUpper();
   WCHAR release[7] = {};

@@ -5,4 +5,6 @@
 
 #include <string>
 
-std::string HostReleaseOf(const std::string& system);
+class ConsoleSession;
+
+std::string HostReleaseOf(ConsoleSession& session, const std::string& system);

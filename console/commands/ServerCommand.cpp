@@ -33,8 +33,8 @@ int AskServerName(CommandContext& context, const std::string& system, CString& n
 
 // True when the module answers the network-authentication question without asking the host:
 // on releases 050100 and below, whose server information does not hold it.
-bool AnsweredWithoutAsking(const std::string& system) {
-  const std::string release = HostReleaseOf(system);
+bool AnsweredWithoutAsking(ConsoleSession& session, const std::string& system) {
+  const std::string release = HostReleaseOf(session, system);
   return !release.empty() && release <= "050100";
 }
 
@@ -73,7 +73,7 @@ int RunKerberos(CommandContext& context) {
   const int enabled = kerberos(CString::FromUtf8(system));
   // The export answers 0 both for "no" and for "could not ask".
   if (enabled != 1 && question.Failure()) return question.Report(context.err, failed);
-  if (enabled != 1 && !AnsweredWithoutAsking(system)) {
+  if (enabled != 1 && !AnsweredWithoutAsking(context.session, system)) {
     // A 0 read from a blank entry is no answer either: the server information that holds the
     // setting also holds the server's name, so a host without the one has neither.
     HostQuestion nameQuestion;
