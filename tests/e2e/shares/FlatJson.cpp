@@ -18,12 +18,41 @@ class Reader {
       while (Take(','));
     }
     Expect(']');
-    SkipBlanks();
-    if (at_ != text_.size()) Fail("text after the array");
+    End();
     return objects;
   }
 
+  Object Single() {
+    Object object = ObjectValue();
+    End();
+    return object;
+  }
+
  private:
+  void End() {
+    SkipBlanks();
+    if (at_ != text_.size()) Fail("text after the value");
+  }
+
+  Value AnyValue() {
+    SkipBlanks();
+    if (Peek('"')) return String();
+    if (text_.substr(at_, 4) == "null") {
+      at_ += 4;
+      return nullptr;
+    }
+    if (Take('[')) {
+      Strings strings;
+      if (!Peek(']')) {
+        do strings.push_back(String());
+        while (Take(','));
+      }
+      Expect(']');
+      return strings;
+    }
+    return Integer();
+  }
+
   Object ObjectValue() {
     Object object;
     Expect('{');
@@ -31,8 +60,7 @@ class Reader {
       do {
         std::string key = String();
         Expect(':');
-        SkipBlanks();
-        Value value = Peek('"') ? Value(String()) : Value(Integer());
+        Value value = AnyValue();
         if (!object.emplace(std::move(key), std::move(value)).second) Fail("duplicate key");
       } while (Take(','));
     }
@@ -107,7 +135,7 @@ class Reader {
     std::size_t start = at_;
     if (at_ < text_.size() && text_[at_] == '-') ++at_;
     while (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_]))) ++at_;
-    if (at_ == start || (at_ == start + 1 && text_[start] == '-')) Fail("not a string or integer");
+    if (at_ == start || (at_ == start + 1 && text_[start] == '-')) Fail("not a string, integer, null or array");
     return std::stoll(std::string(text_.substr(start, at_ - start)));
   }
 
@@ -137,5 +165,7 @@ class Reader {
 }  // namespace
 
 std::vector<Object> ParseArray(std::string_view text) { return Reader(text).Array(); }
+
+Object ParseObject(std::string_view text) { return Reader(text).Single(); }
 
 }  // namespace flatjson
