@@ -1,7 +1,7 @@
 #include "module/dialogs/CZLSBrwsPrintFileDlg.h"
 
 #include "client/objectlist/ObjectList.h"
-#include "module/dialogs/ObjectListHandles.h"
+#include "client/objectlist/ObjectListHandles.h"
 #include "platform/afx/AfxDDX.h"
 #include "platform/afx/AfxFormatString.h"
 #include "platform/afx/AfxMessageBox.h"

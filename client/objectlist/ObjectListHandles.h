@@ -1,5 +1,6 @@
 // Ownership of the host object-list library's handles and the client core library's error
-// handle for one listing: each is given back on every exit of the scope that made it, in the
+// handle for one listing, for every caller of the library (the printer file browse, the output
+// queue pick): each is given back on every exit of the scope that made it, in the
 // reverse order of making, as the library wants it (objects, then the open list, then the list,
 // then the error handle).
 #pragma once
