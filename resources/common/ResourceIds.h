@@ -79,6 +79,14 @@
 #define IDC_OUTPUT_QUEUE_NAME 10302
 #define IDC_OUTPUT_QUEUE_FILL 10303
 #define IDC_OUTPUT_QUEUE_LIST 10304
+// Its texts: the title (%1 system), the list refused (%1 library, %2 the host's reason),
+// nothing found, and the headings of its three columns.
+#define IDS_OUTPUT_QUEUE_TITLE 10305
+#define IDS_OUTPUT_QUEUE_CANNOT_LIST 10306
+#define IDS_OUTPUT_QUEUE_NONE_FOUND 10307
+#define IDS_OUTPUT_QUEUE_NAME_HEADING 10308
+#define IDS_OUTPUT_QUEUE_LIBRARY_HEADING 10309
+#define IDS_OUTPUT_QUEUE_DESCRIPTION_HEADING 10310
 
 // --- HKRUNMRI.DLL --------------------------------------------------------------------------
 // The console common library's dialogs, shown while the pages make HKRUNMRI.DLL the module's
