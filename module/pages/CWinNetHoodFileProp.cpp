@@ -4,7 +4,6 @@
 
 #include "client/console/ConsoleCommandGuard.h"
 #include "client/console/ConsolePathBrowseDialog.h"
-#include "client/console/ConsoleShareNameCheck.h"
 #include "client/programcall/PcProgramCall.h"
 #include "module/host/HostFormats.h"
 #include "module/host/HostRelease.h"
@@ -13,11 +12,13 @@
 #include "module/pages/CurrentShare.h"
 #include "module/pages/MriLibrary.h"
 #include "module/pages/PageControls.h"
+#include "module/pages/PageHelp.h"
+#include "module/pages/PageTexts.h"
+#include "module/pages/ShareEntryFields.h"
+#include "module/pages/ShareNameCheck.h"
 #include "module/pages/TextConversionSettings.h"
 #include "platform/afx/AfxDDX.h"
-#include "platform/afx/AfxFormatString.h"
 #include "platform/afx/CWaitCursor.h"
-#include "platform/afx/CWinApp.h"
 #include "platform/afx/ModuleState.h"
 #include "platform/extras/TextEdges.h"
 #include "platform/win32/Controls.h"
@@ -59,43 +60,14 @@ constexpr UINT kPathMissingString = 54;
 constexpr UINT kPathNotAbsoluteString = 57;
 constexpr UINT kShareNameMissingString = 58;
 constexpr UINT kShareNameBlankString = 59;
-constexpr UINT kShareNameRefusedString = 60;
 constexpr UINT kMaxUsersNegativeString = 105;
 
 constexpr int kMaxUsersChars = 10;
 constexpr LONG kNoMaximumUsers = -1;
 
-// The system name as a title shows it: its first character as it is, the rest in lower case.
-CString TitleSystemName(const CString& system) {
-  if (system.IsEmpty()) return system;
-  CString rest = system.Mid(1);
-  rest.MakeLower();
-  return system.Left(1) + rest;
-}
-
 CString ForwardSlashes(CString text) {
   text.Replace(_T('\\'), _T('/'));
   return text;
-}
-
-// The share name as the host keeps it: no trailing blanks, upper case.
-void NormaliseShareName(CString& name) {
-  name.TrimRight(_T(' '));
-  name.MakeUpper();
-}
-
-// A text field of the entry into a caller's buffer of `chars` wide characters, which stays
-// empty when the host sent no such field.
-template <std::size_t chars>
-void ReadText(PcRecordBase* entry, WORD field, WCHAR (&buffer)[chars]) {
-  buffer[0] = 0;
-  if (entry->getText(field, buffer, sizeof(buffer)) != 0) buffer[0] = 0;
-}
-
-LONG ReadBinary(PcRecordBase* entry, WORD field, LONG fallback) {
-  LONG value = fallback;
-  if (entry->getBinary(field, &value) != 0) value = fallback;
-  return value;
 }
 
 }  // namespace
@@ -151,12 +123,8 @@ void CWinNetHoodFileProp::FillControls() {
 }
 
 void CWinNetHoodFileProp::SetSheetTitle() {
-  CWnd* sheet = GetParent();
-  if (sheet == nullptr) return;
-  CString title;
-  AfxFormatString1(title, LoadPageString(IsNewShare() ? kNewShareTitleString : kPropertiesTitleString),
-                   TitleSystemName(systemName));
-  sheet->SetWindowText(title);
+  ::SetSheetTitle(*this, IsNewShare() ? kNewShareTitleString : kPropertiesTitleString,
+                  systemName);
 }
 
 void CWinNetHoodFileProp::PrepareNewShare() {
@@ -176,16 +144,16 @@ void CWinNetHoodFileProp::LoadCurrentShareEntry() {
   PcRecordBase* entry = CurrentShareEntry(release);
   if (entry == nullptr) return;
 
-  ReadText(entry, BasicEntry::kShareName, loadedShareName);
+  ReadEntryText(entry, BasicEntry::kShareName, loadedShareName);
   shareName = loadedShareName;
   FixEdit(*this, kShareName);
-  ReadText(entry, BasicEntry::kDescription, loadedDescription);
+  ReadEntryText(entry, BasicEntry::kDescription, loadedDescription);
   description = loadedDescription;
-  permissionIndex = ReadBinary(entry, BasicEntry::kPermission, 1) == 1 ? 0 : 1;
+  permissionIndex = ReadEntryBinary(entry, BasicEntry::kPermission, 1) == 1 ? 0 : 1;
   loadedPermissionIndex = permissionIndex;
-  ReadText(entry, extended ? ExtendedEntry::kPathName : BasicEntry::kPathName, loadedPath);
+  ReadEntryText(entry, extended ? ExtendedEntry::kPathName : BasicEntry::kPathName, loadedPath);
   path = ForwardSlashes(loadedPath);
-  LoadMaximumUsers(ReadBinary(entry, BasicEntry::kMaximumUsers, kNoMaximumUsers));
+  LoadMaximumUsers(ReadEntryBinary(entry, BasicEntry::kMaximumUsers, kNoMaximumUsers));
   // Hosts below 040400 keep no text conversion: the shared settings are left as they are.
   if (extended) LoadTextConversion(entry);
 }
@@ -205,9 +173,9 @@ void CWinNetHoodFileProp::LoadMaximumUsers(LONG value) {
 
 void CWinNetHoodFileProp::LoadTextConversion(PcRecordBase* entry) {
   TextConversionSettings& settings = SharedTextConversion();
-  ReadText(entry, ExtendedEntry::kConversionSetting, loadedConversionCode);
+  ReadEntryText(entry, ExtendedEntry::kConversionSetting, loadedConversionCode);
   settings.textConversionCode = loadedConversionCode;
-  loadedExtensionCount = ReadBinary(entry, ExtendedEntry::kExtensionCount, 0);
+  loadedExtensionCount = ReadEntryBinary(entry, ExtendedEntry::kExtensionCount, 0);
   settings.extensionCount = loadedExtensionCount;
   std::unique_ptr<CStringArray> list;
   if (loadedExtensionCount > 0) {
@@ -218,7 +186,7 @@ void CWinNetHoodFileProp::LoadTextConversion(PcRecordBase* entry) {
     }
   }
   ReplaceSharedExtensionList(std::move(list));
-  loadedConversionCcsid = ReadBinary(entry, ExtendedEntry::kConversionCcsid, 0);
+  loadedConversionCcsid = ReadEntryBinary(entry, ExtendedEntry::kConversionCcsid, 0);
   settings.textConversionCcsid = loadedConversionCcsid;
 }
 
@@ -281,17 +249,7 @@ BOOL CWinNetHoodFileProp::OnKillActive() {
 }
 
 bool CWinNetHoodFileProp::HostAcceptsShareName() {
-  PcErrorRecordOwner error;
-  ProgramCallPtr call(PcCreateProgramCall(_T("TOVIN"), systemName, error.slot(), 1));
-  PcSystemHandle system = nullptr;
-  if (!call || PcConnect(call.get(), error.slot()) != 0 ||
-      PcGetSystemHandle(call.get(), &system) == 0 || system == nullptr) {
-    return false;
-  }
-  NormaliseShareName(shareName);
-  if (ConsoleCheckShareName(system, shareName) == 0) return true;
-  WarnAndFocus(*this, kShareNameRefusedString, kShareName);
-  return false;
+  return ::HostAcceptsShareName(*this, systemName, shareName, kShareName);
 }
 
 bool CWinNetHoodFileProp::Unchanged() const {
@@ -346,8 +304,5 @@ void CWinNetHoodFileProp::OnOK() {}
 void CWinNetHoodFileProp::OnCancel() { SharedTextConversion().extensionListChanged = false; }
 
 BOOL CWinNetHoodFileProp::OnHelpInfo(HELPINFO* info) {
-  if (info != nullptr && info->iContextType == HELPINFO_WINDOW && info->iCtrlId != kInformation) {
-    AfxGetApp()->HtmlHelp(static_cast<DWORD>(info->iCtrlId), HH_HELP_CONTEXT);
-  }
-  return TRUE;
+  return ShowControlHelpTopic(info, kInformation);
 }

@@ -32,3 +32,10 @@ void ShowPageHelpTopic(HWND owner, DWORD topic) {
     ConsoleShowHelp(owner, topic);
   }
 }
+
+BOOL ShowControlHelpTopic(const HELPINFO* info, int informationId) {
+  if (info != nullptr && info->iContextType == HELPINFO_WINDOW && info->iCtrlId != informationId) {
+    if (CWinApp* app = AfxGetApp()) app->HtmlHelp(static_cast<DWORD>(info->iCtrlId), HH_HELP_CONTEXT);
+  }
+  return TRUE;
+}

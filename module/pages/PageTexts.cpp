@@ -1,0 +1,24 @@
+#include "module/pages/PageTexts.h"
+
+#include "module/pages/PageControls.h"
+#include "platform/afx/AfxFormatString.h"
+
+CString TitleSystemName(const CString& system) {
+  if (system.IsEmpty()) return system;
+  CString rest = system.Mid(1);
+  rest.MakeLower();
+  return system.Left(1) + rest;
+}
+
+void SetSheetTitle(const CWnd& page, UINT stringId, const CString& system) {
+  CWnd* sheet = page.GetParent();
+  if (sheet == nullptr) return;
+  CString title;
+  AfxFormatString1(title, LoadPageString(stringId), TitleSystemName(system));
+  sheet->SetWindowText(title);
+}
+
+void NormaliseShareName(CString& name) {
+  name.TrimRight(_T(' '));
+  name.MakeUpper();
+}

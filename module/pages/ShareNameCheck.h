@@ -1,0 +1,13 @@
+// The check of a new share's name that the file and print share pages make before they add the
+// share: the host is reached through a program call of the page's system, and the console
+// common library's share-name check judges the name by the host's rules.
+#pragma once
+
+#include "platform/afx/CString.h"
+#include "platform/afx/CWnd.h"
+
+// Normalises shareName (no trailing blanks, upper case) and asks the host about it. True when
+// the host takes it; false after the warning (string 60) with the focus put on the name's
+// control, or, when the host cannot be reached, without a message.
+bool HostAcceptsShareName(const CWnd& page, const CString& system, CString& shareName,
+                          int shareNameControl);
