@@ -22,6 +22,8 @@ constexpr SendrelExportEntry kExports[] = {
     {88, "_ZNK15CZLSValidIpAddr12validate_ip6Ev", kByName},
     {89, "TesselGlobalInitTrace", kByName},
     {127, "_Z11RemoveSharePKDsS0_PP13PcErrorRecord", kByNumber},
+    // CWinNetHoodPrintProp(IUnknown*, CString, CString, UINT, CString, CString)
+    {156, "_ZN20CWinNetHoodPrintPropC1EP8IUnknown7CStringS2_jS2_S2_", kByNumber},
     {162, "LoadCurrentShare", kByNumber},
     // CWinNetHoodFileProp(IUnknown*, CString, CString, UINT, CString)
     {182, "_ZN19CWinNetHoodFilePropC1EP8IUnknown7CStringS2_jS2_", kByNumber},
