@@ -6,6 +6,7 @@
 #include "simhost/HostRules.h"
 #include "simhost/layouts/HostFieldSizes.h"
 #include "simhost/layouts/HostMessages.h"
+#include "simhost/layouts/HostTextCodec.h"
 #include "simhost/layouts/ParameterLayout.h"
 #include "simhost/programs/ParameterValues.h"
 #include "simhost/programs/ShareMessages.h"
@@ -58,6 +59,9 @@ Refusal ReadValues(ProgramCall& call, const ParameterValues& values, PrintShareR
   share.name = values.Text(kShareName);
   call.log.Add("share", share.name);
   if (!IsValidShareName(share.name)) return ShareNameNotValid(call.codec, share.name);
+  // The qualified names as sent, blanks and all, so the log shows what a caller padded.
+  call.log.Add("outputQueue", call.codec.Decode(values.Bytes(kOutputQueue)))
+      .Add("printerFile", call.codec.Decode(values.Bytes(kPrinterFile)));
   share.outputQueue = values.Text(kOutputQueue, 0, kObjectNameLength);
   share.outputQueueLibrary = values.Text(kOutputQueue, kObjectNameLength, kObjectNameLength);
   share.description = values.Text(kDescription);

@@ -26,7 +26,8 @@ struct PrintShareRequest {
 };
 
 // Reads and checks the parameters: nothing when *request holds the share, otherwise the
-// message the host ends the call with. Adds the share name to the call's job log entry.
+// message the host ends the call with. Adds the share name, and the qualified output queue and
+// printer file as sent, to the call's job log entry.
 std::optional<transport::HostMessage> ReadPrintShareRequest(ProgramCall& call,
                                                             PrintShareRequest* request);
 
