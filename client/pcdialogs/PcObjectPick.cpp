@@ -7,7 +7,6 @@
 #include "client/programcall/PcProgramCall.h"
 #include "platform/afx/CWnd.h"
 #include "platform/afx/ModuleState.h"
-#include "platform/win32/CommCtrl.h"
 #include "platform/win32/Resources.h"
 
 namespace {
@@ -57,8 +56,7 @@ int PcObjectPickDialog(HWND owner, HINSTANCE caller, PcObjectBrowseBlock* block,
   if (const char16_t* problem = BlockProblem(block)) return Refuse(error, problem);
   if (block->programCall->connect(error) != 0) return -1;
   LPCDLGTEMPLATEW dialogTemplate = PickTemplate(caller);
-  const INITCOMMONCONTROLSEX listClasses{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES};
-  if (dialogTemplate == nullptr || !::InitCommonControlsEx(&listClasses)) {
+  if (dialogTemplate == nullptr) {
     return Refuse(error, u"The list of output queues cannot be shown: its dialog is missing.");
   }
   PcClearObjectBrowseRequest(block->request);
