@@ -296,6 +296,25 @@ TEST_F(PrintSharePageTest, ARefusedAddShowsTheHostsMessageAndKeepsTheSheetOpen) 
   EXPECT_EQ(StoredShare("DEMO", "PRINTER1").outputQueue, "PRT01");
 }
 
+// A change the host refuses (a printer file it does not have) is shown once, by the call, and
+// the sheet stays open with the user's values; the stored share is as it was.
+TEST_F(PrintSharePageTest, ARefusedChangeIsShownOnceAndKeepsTheSheetOpen) {
+  OpenShare("DEMO", PrintShare("KEPT", "QGPL", "QPRINT", 1));
+  const std::size_t boxesBefore = Boxes().size();
+  Then([&](HWND sheet) {
+    Type(sheet, kFileName, u"NOFILE");
+    Type(sheet, kFileLibrary, u"QGPL");
+    ASSERT_TRUE(Sheet::PressOk(sheet));
+    EXPECT_TRUE(IsWindow(sheet));
+    EXPECT_EQ(Text(sheet, kFileName), u"NOFILE");
+    ASSERT_TRUE(Sheet::PressCancel(sheet));
+  });
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(JobLog("DEMO", kChangePrintShare).size(), 1u);
+  EXPECT_EQ(Boxes().size(), boxesBefore + 1);
+  EXPECT_EQ(StoredShare("DEMO", "KEPT").printerFile, "");
+}
+
 TEST_F(PrintSharePageTest, HelpOpensTheControlsTopicExceptForTheInformationLine) {
   struct Case {
     int control;
