@@ -44,6 +44,10 @@ CString Loaded(UINT id) {
   return text;
 }
 
+void EnableItem(const CWnd& dialog, int id, bool enable) {
+  if (CWnd* item = dialog.GetDlgItem(id)) item->EnableWindow(enable ? TRUE : FALSE);
+}
+
 // The system as a title shows it: the first character as it is, the rest in lower case.
 CString TitleSystem(const CString& system) {
   CString rest = system.Mid(1);
@@ -88,8 +92,8 @@ BOOL PcOutputQueuePickDialog::OnInitDialog() {
   if (CWnd* name = GetDlgItem(kName)) name->SendMessage(EM_LIMITTEXT, kEntryChars);
   AddColumns();
   ShowTitle();
-  GetDlgItem(IDOK)->EnableWindow(FALSE);
-  if (helpFile_.IsEmpty()) GetDlgItem(IDHELP)->EnableWindow(FALSE);
+  EnableItem(*this, IDOK, false);
+  if (helpFile_.IsEmpty()) EnableItem(*this, IDHELP, false);
   ListQueues();
   return TRUE;
 }
@@ -163,7 +167,7 @@ void PcOutputQueuePickDialog::Warn(const CString& text) const {
 
 void PcOutputQueuePickDialog::OnRowChanged(NMHDR* /*header*/, LRESULT* result) {
   const bool selected = queues_.GetSelectedCount() > 0;
-  GetDlgItem(IDOK)->EnableWindow(selected ? TRUE : FALSE);
+  EnableItem(*this, IDOK, selected);
   SetDefID(static_cast<UINT>(selected ? IDOK : kFill));
   *result = 0;
 }
