@@ -7,7 +7,6 @@
 #include "console/PageControls.h"
 #include "platform/extras/HeadlessDriver.h"
 #include "platform/extras/HeadlessSheetDriver.h"
-#include "platform/extras/TerminalPresenter.h"
 #include "platform/win32/Dialog.h"
 #include "platform/win32/Window.h"
 #include "resources/common/ResourceIds.h"
@@ -17,7 +16,6 @@ namespace {
 using win32::HeadlessSheetDriver;
 namespace controls = pagecontrols;
 
-constexpr int kSharePage = 0;
 constexpr int kTextConversionPage = 1;
 
 // The number a text begins with, read as the text conversion page reads its CCSID: blanks
@@ -71,55 +69,29 @@ void ReadTextConversionPage(HWND page, const FileSharePages& pages, FileShareVie
 
 FileSharePerson::FileSharePerson(Task task, FileSharePages pages, std::string shareName,
                                  FileShareChanges changes, win32::TerminalPresenter& presenter)
-    : task_(task),
+    : SheetPerson(task == Task::kRead, presenter),
+      task_(task),
       pages_(pages),
       shareName_(std::move(shareName)),
-      changes_(std::move(changes)),
-      presenter_(presenter) {}
+      changes_(std::move(changes)) {}
 
-bool FileSharePerson::boxShown() const { return presenter_.boxesShown() != boxesBefore_; }
-
-bool FileSharePerson::Step(bool done, const std::string& problem) {
-  if (!done && problem_.empty() && !boxShown()) problem_ = problem;
-  return problem_.empty() && !boxShown();
+void FileSharePerson::Read(HWND sheet) {
+  FileShareView view = ReadFileSharePage(HeadlessSheetDriver::CurrentPage(sheet));
+  if (pages_.textConversionPage && ShowTextConversionPage(sheet)) {
+    ReadTextConversionPage(HeadlessSheetDriver::CurrentPage(sheet), pages_, &view);
+  }
+  if (Step(true, {})) view_ = std::move(view);
 }
 
-void FileSharePerson::Act(HWND sheet) {
-  boxesBefore_ = presenter_.boxesShown();
-  if (task_ == Task::kRead) {
-    FileShareView view = ReadFileSharePage(HeadlessSheetDriver::CurrentPage(sheet));
-    if (pages_.textConversionPage && ShowPage(sheet, kTextConversionPage)) {
-      ReadTextConversionPage(HeadlessSheetDriver::CurrentPage(sheet), pages_, &view);
-    }
-    if (Step(true, {})) view_ = std::move(view);
-    HeadlessSheetDriver::PressCancel(sheet);
-    return;
-  }
-  if (!Fill(sheet)) {
-    HeadlessSheetDriver::PressCancel(sheet);
-    return;
-  }
-  // The sheet closes once its pages took OK; when it waits for input again, they refused it (a
-  // page's warning or the host's messages, shown as boxes, say why).
-  presenter_.ScriptInput([this](HWND stillOpen) {
-    Step(false, "the pages did not take OK");
-    HeadlessSheetDriver::PressCancel(stillOpen);
-  });
-  HeadlessSheetDriver::PressOk(sheet);
-}
-
-bool FileSharePerson::ShowPage(HWND sheet, int index) {
-  HeadlessSheetDriver::SwitchToPage(sheet, index);
-  return Step(HeadlessSheetDriver::CurrentPageIndex(sheet) == index,
-              index == kTextConversionPage
-                  ? "the file share page could not be left for the text conversion page"
-                  : "the file share page could not be shown");
+bool FileSharePerson::ShowTextConversionPage(HWND sheet) {
+  return ShowPage(sheet, kTextConversionPage,
+                  "the file share page could not be left for the text conversion page");
 }
 
 bool FileSharePerson::Fill(HWND sheet) {
   if (!FillSharePage(HeadlessSheetDriver::CurrentPage(sheet))) return false;
   if (!changes_.TouchesTextConversion()) return true;
-  return ShowPage(sheet, kTextConversionPage) &&
+  return ShowTextConversionPage(sheet) &&
          FillTextConversionPage(HeadlessSheetDriver::CurrentPage(sheet));
 }
 
@@ -199,9 +171,7 @@ bool FileSharePerson::ChooseCcsid(HWND page, int ccsid) {
                 "the page's CCSID field did not take " + number);
   }
   bool listed = false;
-  bool shown = false;
-  presenter_.ScriptInput([&](HWND dialog) {
-    shown = true;
+  auto pick = [&](HWND dialog) {
     const std::vector<std::string> rows = controls::Rows(dialog, IDC_CCSID_SELECTION_LIST);
     for (std::size_t row = 0; row < rows.size() && !listed; ++row) {
       if (rows[row].rfind(number + " ", 0) != 0 && rows[row] != number) continue;
@@ -209,10 +179,9 @@ bool FileSharePerson::ChooseCcsid(HWND page, int ccsid) {
                win32::HeadlessDriver::PressButton(dialog, IDOK);
     }
     if (!listed && IsWindow(dialog)) win32::HeadlessDriver::PressButton(dialog, IDCANCEL);
-  });
-  const bool pressed = controls::Click(page, IDC_CONVERSION_CHOOSE_CCSID);
-  // Not left for whatever waits next.
-  if (!shown) presenter_.ClearScript();
+  };
+  const bool pressed =
+      InDialog([page] { return controls::Click(page, IDC_CONVERSION_CHOOSE_CCSID); }, pick);
   return Step(pressed && listed, "the host offers no CCSID " + number + " to convert with");
 }
 

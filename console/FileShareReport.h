@@ -1,5 +1,5 @@
-// How `share show` prints what a file share's pages show: one JSON object, or the same keys and
-// values as aligned lines. Host text prints as terminal text in the lines, escaped in JSON.
+// How `share show` prints what a file share's pages show, as a key/value report
+// (KeyValueReport.h).
 #pragma once
 
 #include <iosfwd>

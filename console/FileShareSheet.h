@@ -1,18 +1,14 @@
-// The property sheet of one file share as the console shows it: the module's file share page
-// and, from host release 040400, its text conversion page, made through their exported
-// constructors in one page mode, with a person acting on them.
+// The property sheet of one file share as the console shows it (ShareSheet.h): the module's
+// file share page and, from host release 040400, its text conversion page.
 #pragma once
 
 #include <ostream>
 #include <string>
 
 #include "console/FileSharePerson.h"
-#include "platform/win32/WinTypes.h"
+#include "console/ShareSheet.h"
 
 class ConsoleSession;
-
-// The page modes of the module's share pages.
-enum PageMode : UINT { kNewShare = 1, kExistingShare = 2 };
 
 // How the host's release lays out the file share pages of the system.
 FileSharePages FileSharePagesOf(ConsoleSession& session, const std::string& system);
