@@ -6,7 +6,7 @@
 #include "console/FileShareChanges.h"
 #include "console/FileShareReport.h"
 #include "console/FileShareSheet.h"
-#include "console/ShareLookup.h"
+#include "console/ShareSheetCommand.h"
 #include "platform/extras/TerminalPresenter.h"
 #include "platform/extras/TerminalText.h"
 
@@ -27,30 +27,27 @@ int Change(CommandContext& context, const std::string& system, const std::string
   const FileSharePages pages = FileSharePagesOf(context.session, system);
   if (RefusedBelowTextConversion(context, system, pages, changes)) return kExitFailed;
   const bool adding = task == FileSharePerson::Task::kAdd;
-  if (!adding && !LookUpShare(context, system, name)) return kExitFailed;
   FileSharePerson person(task, pages, name, changes, context.session.Presenter());
-  if (!RunFileShareSheet(context.session, system, adding ? kNewShare : kExistingShare, pages,
-                         person, context.err)) {
-    return kExitFailed;
-  }
-  const std::string what = adding ? "share " + name + " was not added to system " + system
-                                  : "share " + name + " of system " + system + " was not changed";
-  return SheetOutcome(person, what, context.err);
+  auto runSheet = [&] {
+    return RunFileShareSheet(context.session, system, adding ? kNewShare : kExistingShare, pages,
+                             person, context.err);
+  };
+  return RunShareSheetCommand(context, system, name, !adding, person, runSheet,
+                              NotSavedText(system, name, adding));
 }
 
 }  // namespace
 
 int ShowFileShare(CommandContext& context, const std::string& system, const std::string& name,
                   bool json) {
-  if (!LookUpShare(context, system, name)) return kExitFailed;
   const FileSharePages pages = FileSharePagesOf(context.session, system);
   FileSharePerson person(FileSharePerson::Task::kRead, pages, name, {}, context.session.Presenter());
-  if (!RunFileShareSheet(context.session, system, kExistingShare, pages, person, context.err)) {
-    return kExitFailed;
-  }
-  if (!person.view()) {
-    return SheetOutcome(person, "cannot show share " + name + " of system " + system, context.err);
-  }
+  auto runSheet = [&] {
+    return RunFileShareSheet(context.session, system, kExistingShare, pages, person, context.err);
+  };
+  const int status = RunShareSheetCommand(context, system, name, true, person, runSheet,
+                                          NotShownText(system, name));
+  if (status != kExitOk || !person.view()) return status;
   if (json) {
     PrintFileShareJson(*person.view(), context.out);
   } else {

@@ -9,12 +9,6 @@
 
 namespace {
 
-template <typename Value, typename Shown = Value>
-ReportValue Optional(const std::optional<Value>& value) {
-  if (!value) return {ReportValue::Absent{}};
-  return {Shown(*value)};
-}
-
 KeyValueReport ReportOf(const FileShareView& view) {
   return {
       {"shareName", {view.shareName}},
@@ -22,9 +16,9 @@ KeyValueReport ReportOf(const FileShareView& view) {
       {"path", {view.path}},
       {"permission", {static_cast<long long>(view.permission)}},
       {"maxUsers", {static_cast<long long>(view.maxUsers)}},
-      {"textConversion", Optional<int, long long>(view.textConversion)},
-      {"ccsid", Optional<int, long long>(view.ccsid)},
-      {"extensions", Optional(view.extensions)},
+      {"textConversion", ReportOptional(view.textConversion)},
+      {"ccsid", ReportOptional(view.ccsid)},
+      {"extensions", ReportOptional(view.extensions)},
   };
 }
 

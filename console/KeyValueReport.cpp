@@ -30,7 +30,6 @@ struct AsJson {
   std::string operator()(ReportValue::Absent) const { return "null"; }
   std::string operator()(const std::string& text) const { return JsonText(text); }
   std::string operator()(long long number) const { return std::to_string(number); }
-  std::string operator()(bool flag) const { return flag ? "true" : "false"; }
   std::string operator()(const ReportValue::Texts& texts) const {
     return Joined(texts, "[", "]", &JsonText);
   }
@@ -40,7 +39,6 @@ struct AsLine {
   std::string operator()(ReportValue::Absent) const { return "-"; }
   std::string operator()(const std::string& text) const { return ShownText(text); }
   std::string operator()(long long number) const { return std::to_string(number); }
-  std::string operator()(bool flag) const { return flag ? "yes" : "no"; }
   std::string operator()(const ReportValue::Texts& texts) const {
     return Joined(texts, "", "", &ShownText);
   }

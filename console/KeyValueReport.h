@@ -4,16 +4,29 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
 struct ReportValue {
   struct Absent {};
   using Texts = std::vector<std::string>;
-  // A flag prints as true or false in JSON and as yes or no in lines.
-  std::variant<Absent, std::string, long long, bool, Texts> value;
+  // Absent by default.
+  std::variant<Absent, std::string, long long, Texts> value;
 };
+
+// The value, or absent; whole numbers (a flag as 1 or 0) print as numbers.
+template <typename Value>
+ReportValue ReportOptional(const std::optional<Value>& value) {
+  if (!value) return {};
+  if constexpr (std::is_integral_v<Value>) {
+    return {static_cast<long long>(*value)};
+  } else {
+    return {*value};
+  }
+}
 
 struct ReportEntry {
   const char* key;
