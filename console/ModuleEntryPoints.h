@@ -10,6 +10,7 @@
 
 class CDumpContext;
 class CWinNetHoodFileProp;
+class CWinNetHoodPrintProp;
 class CZLSActiveSessionDialog;
 class CZLSActiveSessionList;
 class CZLSFileTextConversion;
@@ -68,6 +69,13 @@ using CWinNetHoodFilePropFn = void (*)(CWinNetHoodFileProp* self, IUnknown* data
                                        CString systemName, CString extraText1, UINT pageMode,
                                        CString extraText2);
 inline constexpr EntryPoint<CWinNetHoodFilePropFn> kCWinNetHoodFileProp{182, "CWinNetHoodFileProp"};
+
+// The constructor of the print share page.
+using CWinNetHoodPrintPropFn = void (*)(CWinNetHoodPrintProp* self, IUnknown* dataObject,
+                                        CString systemName, CString extraText, UINT pageMode,
+                                        CString givenQueueName, CString givenQueueLibrary);
+inline constexpr EntryPoint<CWinNetHoodPrintPropFn> kCWinNetHoodPrintProp{156,
+                                                                          "CWinNetHoodPrintProp"};
 
 using GetShareCountFn = int (*)(CSendrelSharesInfo* info, int listKind);
 inline constexpr EntryPoint<GetShareCountFn> kGetShareCount{207, "GetShareCount"};

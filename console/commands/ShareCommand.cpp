@@ -1,6 +1,6 @@
 // "share show|add|change|remove": one share of a system. show, add and change open the module's
-// property pages of the share and fill them in as a person would (FileSharePerson.h); remove
-// goes through the module's remove-share export. What the module shows (its warnings, the
+// property pages of the share, file share or print share, and fill them in as a person would
+// (SheetPerson.h); remove goes through the module's remove-share export. What the module shows (its warnings, the
 // host's messages) prints on standard error.
 #include <algorithm>
 #include <cctype>
@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "client/programcall/PcErrorRecord.h"
 #include "console/Command.h"
@@ -18,6 +19,9 @@
 #include "console/HostQuestion.h"
 #include "console/LoadedShares.h"
 #include "console/ModuleEntryPoints.h"
+#include "console/PrintShareChanges.h"
+#include "console/PrintShareCommands.h"
+#include "console/QualifiedName.h"
 #include "console/SystemArgument.h"
 #include "platform/afx/CString.h"
 #include "platform/extras/TerminalText.h"
@@ -50,6 +54,12 @@ int RunRemove(CommandContext& context, const std::string& system, const std::str
 
 enum class ShareKind { kFile, kPrint };
 
+// A share as the system's lists hold it: its kind and, for a print share, its output queue.
+struct ListedShare {
+  ShareKind kind;
+  QualifiedName queue;
+};
+
 bool SameName(LPCWSTR listed, const std::string& name) {
   const CString wanted = CString::FromUtf8(name);
   return CString(listed).CompareNoCase(wanted) == 0;
@@ -57,15 +67,17 @@ bool SameName(LPCWSTR listed, const std::string& name) {
 
 // Which of the system's lists holds the share, as the console's list of its shares says; nothing
 // (with the reason on err) when the lists cannot be loaded or neither holds it.
-std::optional<ShareKind> KindOf(CommandContext& context, const std::string& system,
-                                const std::string& name) {
+std::optional<ListedShare> Listed(CommandContext& context, const std::string& system,
+                                  const std::string& name) {
   LoadedShares shares(context.session, system);
   if (!shares.Load(context.err)) return std::nullopt;
   for (ShareKind kind : {ShareKind::kFile, ShareKind::kPrint}) {
     const int list = kind == ShareKind::kFile ? 0 : 1;
     for (int index = 0; index < shares.Count(list); ++index) {
       const ShareData* share = shares.Share(list, index);
-      if (share != nullptr && SameName(share->shareName, name)) return kind;
+      if (share == nullptr || !SameName(share->shareName, name)) continue;
+      if (kind == ShareKind::kFile) return ListedShare{kind, {}};
+      return ListedShare{kind, QualifiedNameFromHost(share->location)};
     }
   }
   context.err << "sendrel-admin: system " << win32::TerminalText(system) << " has no share "
@@ -73,40 +85,104 @@ std::optional<ShareKind> KindOf(CommandContext& context, const std::string& syst
   return std::nullopt;
 }
 
-// The print share pages are not part of this console yet: say so instead of opening the file
-// share pages for a print share.
-int NoPrintSharePages(CommandContext& context, const std::string& system, const std::string& name) {
-  context.err << "sendrel-admin: share " << win32::TerminalText(name) << " of system "
-              << win32::TerminalText(system) << " is a print share, which this console cannot open\n";
-  return kExitFailed;
+// The options of one kind of share only: --description belongs to both.
+std::vector<std::string_view> OnlyOf(std::span<const std::string_view> options) {
+  std::vector<std::string_view> only;
+  for (std::string_view option : options) {
+    if (option != "--description") only.push_back(option);
+  }
+  return only;
+}
+
+// The first option given that belongs to the other kind of share, as a usage problem.
+std::optional<std::string> OtherKindsOption(const CommandArguments& arguments, ShareKind kind) {
+  const std::vector<std::string_view> foreign =
+      OnlyOf(kind == ShareKind::kFile ? std::span<const std::string_view>(kPrintShareOptions)
+                                      : std::span<const std::string_view>(kFileShareOptions));
+  for (std::string_view option : foreign) {
+    if (!arguments.Has(option)) continue;
+    return std::string(option) + " is an option of " +
+           (kind == ShareKind::kFile ? "print shares, not of file shares"
+                                     : "file shares, not of print shares");
+  }
+  return std::nullopt;
 }
 
 int RunShow(CommandContext& context, const std::string& system, const std::string& name,
             const CommandArguments& arguments) {
-  std::optional<ShareKind> kind = KindOf(context, system, name);
-  if (!kind) return kExitFailed;
-  if (*kind == ShareKind::kPrint) return NoPrintSharePages(context, system, name);
+  std::optional<ListedShare> share = Listed(context, system, name);
+  if (!share) return kExitFailed;
+  if (share->kind == ShareKind::kPrint) {
+    return ShowPrintShare(context, system, name, share->queue, arguments.Has("--json"));
+  }
   return ShowFileShare(context, system, name, arguments.Has("--json"));
 }
 
-int RunAddOrChange(CommandContext& context, const std::string& verb, const std::string& system,
-                   const std::string& name, const CommandArguments& arguments) {
-  FileShareChanges changes;
-  if (auto problem = ReadFileShareChanges(arguments, &changes)) {
-    return UsageError(context, kShareCommand, *problem);
+// Reads the changes of the share's kind; the exit status of a usage error when an option
+// belongs to the other kind or has no value of its form.
+template <typename Changes, typename Read>
+std::optional<int> ReadChanges(CommandContext& context, const CommandArguments& arguments,
+                               ShareKind kind, Read read, Changes* changes) {
+  std::optional<std::string> problem = OtherKindsOption(arguments, kind);
+  if (!problem) problem = read(arguments, changes);
+  if (!problem) return std::nullopt;
+  return UsageError(context, kShareCommand, *problem);
+}
+
+int RunAdd(CommandContext& context, const std::string& system, const std::string& name,
+           const CommandArguments& arguments) {
+  const bool file = arguments.Has("--path");
+  if (file == arguments.Has("--queue")) {
+    return UsageError(context, kShareCommand,
+                      file ? "add takes --path (a file share) or --queue (a print share), not both"
+                           : "add needs --path PATH (a file share) or --queue LIBRARY/QUEUE "
+                             "(a print share)");
   }
-  if (verb == "add") {
-    if (!changes.path) return UsageError(context, kShareCommand, "add needs --path PATH");
+  if (file) {
+    FileShareChanges changes;
+    if (auto usage = ReadChanges(context, arguments, ShareKind::kFile, &ReadFileShareChanges, &changes)) {
+      return *usage;
+    }
     return AddFileShare(context, system, name, changes);
   }
-  if (changes.path) {
+  PrintShareChanges changes;
+  if (auto usage = ReadChanges(context, arguments, ShareKind::kPrint, &ReadPrintShareChanges, &changes)) {
+    return *usage;
+  }
+  return AddPrintShare(context, system, name, changes);
+}
+
+int RunChange(CommandContext& context, const std::string& system, const std::string& name,
+              const CommandArguments& arguments) {
+  if (arguments.Has("--path")) {
     return UsageError(context, kShareCommand,
                       "change takes no --path: the path of an existing share cannot be changed");
   }
-  std::optional<ShareKind> kind = KindOf(context, system, name);
-  if (!kind) return kExitFailed;
-  if (*kind == ShareKind::kPrint) return NoPrintSharePages(context, system, name);
-  return ChangeFileShare(context, system, name, changes);
+  if (arguments.Has("--queue")) {
+    return UsageError(context, kShareCommand,
+                      "change takes no --queue: the output queue of an existing share is fixed");
+  }
+  std::optional<ListedShare> share = Listed(context, system, name);
+  if (!share) return kExitFailed;
+  if (share->kind == ShareKind::kFile) {
+    FileShareChanges changes;
+    if (auto usage = ReadChanges(context, arguments, ShareKind::kFile, &ReadFileShareChanges, &changes)) {
+      return *usage;
+    }
+    return ChangeFileShare(context, system, name, changes);
+  }
+  PrintShareChanges changes;
+  if (auto usage = ReadChanges(context, arguments, ShareKind::kPrint, &ReadPrintShareChanges, &changes)) {
+    return *usage;
+  }
+  return ChangePrintShare(context, system, name, share->queue, changes);
+}
+
+// Every option of either kind of share, each once.
+std::vector<std::string_view> ShareOptions() {
+  std::vector<std::string_view> options(std::begin(kFileShareOptions), std::end(kFileShareOptions));
+  for (std::string_view option : OnlyOf(kPrintShareOptions)) options.push_back(option);
+  return options;
 }
 
 int RunShare(CommandContext& context) {
@@ -118,9 +194,9 @@ int RunShare(CommandContext& context) {
   CommandArguments arguments;
   const std::string_view switches[] = {"--json"};
   const bool takesOptions = verb == "add" || verb == "change";
-  if (auto problem = arguments.Parse(context.args.subspan(1),
-                                     takesOptions ? std::span<const std::string_view>(kFileShareOptions)
-                                                  : std::span<const std::string_view>(),
+  const std::vector<std::string_view> options = takesOptions ? ShareOptions()
+                                                             : std::vector<std::string_view>();
+  if (auto problem = arguments.Parse(context.args.subspan(1), options,
                                      verb == "show" ? std::span<const std::string_view>(switches)
                                                     : std::span<const std::string_view>())) {
     return UsageError(context, kShareCommand, *problem);
@@ -131,19 +207,24 @@ int RunShare(CommandContext& context) {
   if (auto problem = SystemArgumentProblem(system)) return UsageError(context, kShareCommand, *problem);
   if (verb == "remove") return RunRemove(context, system, name);
   if (verb == "show") return RunShow(context, system, name, arguments);
-  return RunAddOrChange(context, verb, system, name, arguments);
+  if (verb == "add") return RunAdd(context, system, name, arguments);
+  return RunChange(context, system, name, arguments);
 }
 
 const Command kShareCommand{
     "share",
     "share show SYSTEM NAME [--json]\n"
     "share add SYSTEM NAME --path PATH [OPTIONS]\n"
+    "share add SYSTEM NAME --queue LIBRARY/QUEUE [OPTIONS]\n"
     "share change SYSTEM NAME [OPTIONS]\n"
     "share remove SYSTEM NAME",
     "show, add, change or remove one share",
     &RunShare,
     "show, add and change open the share's property pages and fill them in as a person would;\n"
     "a page's warning prints as 'warning: TEXT' and the command exits 1 with nothing sent.\n"
+    "add makes a file share with --path and a print share with --queue; show and change\n"
+    "open the pages of the kind the system lists the share as. Options of the other kind\n"
+    "are refused.\n"
     "\n"
     "OPTIONS of a file share:\n"
     "  --description TEXT        the share's text description (up to 50 characters)\n"
@@ -156,7 +237,19 @@ const Command kShareCommand{
     "  --add-extension EXT       one more file extension (repeatable)\n"
     "  --remove-extension EXT    one file extension less (repeatable)\n"
     "The text conversion options need release 040400 or later. The path of an existing share\n"
-    "cannot be changed."};
+    "cannot be changed.\n"
+    "\n"
+    "OPTIONS of a print share:\n"
+    "  --description TEXT               the share's text description (up to 50 characters)\n"
+    "  --text TEXT                      the second print-share text (up to 50 characters)\n"
+    "  --printer-file LIBRARY/FILE      the printer file, typed in\n"
+    "  --pick-printer-file LIBRARY/FILE the printer file, chosen in the printer file browse\n"
+    "                                   dialog instead of typed\n"
+    "  --print-type 1|2|3|4             1 user ASCII, 2 Advanced Function Printing, 3 SNA\n"
+    "                                   character string, 4 automatic selection (from 040400)\n"
+    "  --option yes|no                  the print share's yes/no setting (from release 050100)\n"
+    "The printer file options need release 040400 or later. The output queue of an existing\n"
+    "share cannot be changed."};
 const CommandRegistrar shareRegistrar{kShareCommand};
 
 }  // namespace
