@@ -25,19 +25,16 @@ void PrinterFilesPerson::Read(HWND sheet) {
 
 void PrinterFilesPerson::ListIn(HWND dialog) {
   PrinterFileBrowse browse(dialog);
-  if (filters_.library &&
-      !Step(browse.TypeLibrary(*filters_.library),
-            "the library '" + *filters_.library + "' does not fit the dialog's library field")) {
-    browse.Cancel();
-    return;
-  }
-  if (filters_.file &&
-      !Step(browse.TypeFileName(*filters_.file),
-            "the name '" + *filters_.file + "' does not fit the dialog's printer file field")) {
-    browse.Cancel();
-    return;
-  }
+  const bool typed =
+      (!filters_.library ||
+       Step(browse.TypeLibrary(*filters_.library),
+            "the library '" + *filters_.library + "' does not fit the dialog's library field")) &&
+      (!filters_.file ||
+       Step(browse.TypeFileName(*filters_.file),
+            "the name '" + *filters_.file + "' does not fit the dialog's printer file field"));
   // A warning the dialog shows (nothing listed) stops here.
-  if (Step(browse.List(), "the dialog's list button did not take a click")) files_ = browse.Rows();
+  if (typed && Step(browse.List(), "the dialog's list button did not take a click")) {
+    files_ = browse.Rows();
+  }
   browse.Cancel();
 }

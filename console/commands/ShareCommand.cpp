@@ -118,15 +118,16 @@ int RunShow(CommandContext& context, const std::string& system, const std::strin
   return ShowFileShare(context, system, name, arguments.Has("--json"));
 }
 
-// Reads the changes of the share's kind; the exit status of a usage error when an option
-// belongs to the other kind or has no value of its form.
-template <typename Changes, typename Read>
-std::optional<int> ReadChanges(CommandContext& context, const CommandArguments& arguments,
-                               ShareKind kind, Read read, Changes* changes) {
+// Reads the changes of the share's kind and acts on them; the exit status of a usage error when
+// an option belongs to the other kind or has no value of its form.
+template <typename Changes, typename Act>
+int WithChanges(CommandContext& context, const CommandArguments& arguments, ShareKind kind,
+                std::optional<std::string> (*read)(const CommandArguments&, Changes*), Act act) {
+  Changes changes;
   std::optional<std::string> problem = OtherKindsOption(arguments, kind);
-  if (!problem) problem = read(arguments, changes);
-  if (!problem) return std::nullopt;
-  return UsageError(context, kShareCommand, *problem);
+  if (!problem) problem = read(arguments, &changes);
+  if (problem) return UsageError(context, kShareCommand, *problem);
+  return act(changes);
 }
 
 int RunAdd(CommandContext& context, const std::string& system, const std::string& name,
@@ -139,17 +140,15 @@ int RunAdd(CommandContext& context, const std::string& system, const std::string
                              "(a print share)");
   }
   if (file) {
-    FileShareChanges changes;
-    if (auto usage = ReadChanges(context, arguments, ShareKind::kFile, &ReadFileShareChanges, &changes)) {
-      return *usage;
-    }
-    return AddFileShare(context, system, name, changes);
+    return WithChanges(context, arguments, ShareKind::kFile, &ReadFileShareChanges,
+                       [&](const FileShareChanges& changes) {
+                         return AddFileShare(context, system, name, changes);
+                       });
   }
-  PrintShareChanges changes;
-  if (auto usage = ReadChanges(context, arguments, ShareKind::kPrint, &ReadPrintShareChanges, &changes)) {
-    return *usage;
-  }
-  return AddPrintShare(context, system, name, changes);
+  return WithChanges(context, arguments, ShareKind::kPrint, &ReadPrintShareChanges,
+                     [&](const PrintShareChanges& changes) {
+                       return AddPrintShare(context, system, name, changes);
+                     });
 }
 
 int RunChange(CommandContext& context, const std::string& system, const std::string& name,
@@ -165,17 +164,15 @@ int RunChange(CommandContext& context, const std::string& system, const std::str
   std::optional<ListedShare> share = Listed(context, system, name);
   if (!share) return kExitFailed;
   if (share->kind == ShareKind::kFile) {
-    FileShareChanges changes;
-    if (auto usage = ReadChanges(context, arguments, ShareKind::kFile, &ReadFileShareChanges, &changes)) {
-      return *usage;
-    }
-    return ChangeFileShare(context, system, name, changes);
+    return WithChanges(context, arguments, ShareKind::kFile, &ReadFileShareChanges,
+                       [&](const FileShareChanges& changes) {
+                         return ChangeFileShare(context, system, name, changes);
+                       });
   }
-  PrintShareChanges changes;
-  if (auto usage = ReadChanges(context, arguments, ShareKind::kPrint, &ReadPrintShareChanges, &changes)) {
-    return *usage;
-  }
-  return ChangePrintShare(context, system, name, share->queue, changes);
+  return WithChanges(context, arguments, ShareKind::kPrint, &ReadPrintShareChanges,
+                     [&](const PrintShareChanges& changes) {
+                       return ChangePrintShare(context, system, name, share->queue, changes);
+                     });
 }
 
 // Every option of either kind of share, each once.
