@@ -7,14 +7,19 @@
 // tells how many there are in all, so a caller can ask again with room for every one.
 #pragma once
 
-#include "simhost/programs/HostProgram.h"
+#include "simhost/programs/ListProgram.h"
 
 namespace simhost {
 
-class ListCcsidsProgram : public HostProgram {
+class ListCcsidsProgram : public ListProgram {
  public:
   std::string_view qualifiedName() const override { return "QSYS/QTQLSTCD"; }
-  transport::CallReply Run(ProgramCall& call) override;
+
+ protected:
+  std::span<const ParameterSlot> layout() const override;
+  bool HasFormat(std::string_view format, HostRelease release) const override;
+  std::optional<transport::CallReply> List(ProgramCall& call, const std::string& format,
+                                           ListReceiver& receiver) override;
 };
 
 }  // namespace simhost

@@ -12,36 +12,24 @@
 #include "simhost/layouts/HostMessageBuilder.h"
 #include "simhost/layouts/HostMessages.h"
 #include "simhost/layouts/HostTextCodec.h"
-#include "simhost/layouts/ListInformation.h"
-#include "simhost/layouts/ParameterLayout.h"
 #include "simhost/programs/Utf16Parameter.h"
 
 namespace simhost {
 namespace {
 
-using transport::Usage;
-
 enum Parameter : std::size_t {
-  kReceiver = 0,
-  kReceiverLength = 1,
-  kListInformation = 2,
-  kFormatName = 3,
-  kPath = 4,
-  kPathLength = 5,
-  kPathCcsid = 6,
-  kErrorCode = 7,
+  kPath = ListProgram::kFirstOwnParameter,
+  kPathLength,
+  kPathCcsid,
+  kErrorCode,
 };
 
-constexpr std::array<ParameterSlot, 8> kParameters = {{
-    {Usage::Output, 0},
-    {Usage::Input, 4},
-    {Usage::Output, kListInformationLength},
-    {Usage::Input, 8},
-    {Usage::Input, 0},  // as long as parameter 6 says
-    {Usage::Input, 4},
-    {Usage::Input, 4},
-    {Usage::InputOutput, 4},
-}};
+constexpr auto kParameters = ListProgram::Layout(std::array<ParameterSlot, 4>{{
+    {transport::Usage::Input, 0},  // as long as parameter 6 says
+    {transport::Usage::Input, 4},
+    {transport::Usage::Input, 4},
+    {transport::Usage::InputOutput, 4},
+}});
 
 constexpr std::string_view kEntryFormat = "ZLSD0100";
 constexpr std::int32_t kNameDisplacement = 16;
@@ -99,23 +87,15 @@ std::vector<std::uint8_t> Entry(const Subdirectory& subdirectory, HostTextCodec&
 
 }  // namespace
 
-transport::CallReply ListDirectoriesProgram::Run(ProgramCall& call) {
-  const auto& parameters = call.request.parameters;
-  ParameterLayout layout(kParameters);
-  if (auto refusal = layout.Check(parameters, call.system.release, call.codec)) {
-    return FailedReply(call.request, std::move(*refusal));
-  }
-  std::int32_t receiverLength = ReadInt32(parameters[kReceiverLength].data).value_or(-1);
-  std::uint32_t provided = parameters[kReceiver].outputLength;
-  if (receiverLength < 0 || static_cast<std::uint32_t>(receiverLength) != provided) {
-    return FailedReply(call.request,
-                       ReceiverLengthNotValid(call.codec, receiverLength,
-                                              static_cast<std::int32_t>(provided)));
-  }
-  std::string formatName = call.codec.DecodeField(parameters[kFormatName].data);
-  if (formatName != kEntryFormat) {
-    return FailedReply(call.request, FormatNotValid(call.codec, formatName));
-  }
+std::span<const ParameterSlot> ListDirectoriesProgram::layout() const { return kParameters; }
+
+bool ListDirectoriesProgram::HasFormat(std::string_view format, HostRelease) const {
+  return format == kEntryFormat;
+}
+
+std::optional<transport::CallReply> ListDirectoriesProgram::List(ProgramCall& call,
+                                                                 const std::string&,
+                                                                 ListReceiver& receiver) {
   std::string directory;
   if (auto refusal = ReadUtf16Parameter(call, {kPath, kPathLength, kPathCcsid}, &directory)) {
     return FailedReply(call.request, std::move(*refusal));
@@ -134,21 +114,10 @@ transport::CallReply ListDirectoriesProgram::Run(ProgramCall& call) {
   if (!Subdirectories(tree, directory, &subdirectories)) {
     return FailedReply(call.request, DirectoryNotFound(call.codec, directory));
   }
-
-  std::vector<std::uint8_t> receiver;
-  std::int32_t returned = 0;
   for (const Subdirectory& subdirectory : subdirectories) {
-    std::vector<std::uint8_t> entry = Entry(subdirectory, call.codec);
-    if (receiver.size() + entry.size() > provided) break;  // only whole entries, in order
-    receiver.insert(receiver.end(), entry.begin(), entry.end());
-    ++returned;
+    receiver.Append(Entry(subdirectory, call.codec));
   }
-  auto total = static_cast<std::int32_t>(subdirectories.size());
-  call.log.Add("total", total).Add("returned", returned);
-  transport::CallReply reply = CompletedReply(call.request);
-  reply.outputs[kReceiver] = std::move(receiver);
-  reply.outputs[kListInformation] = ListInformation(total, returned, 0, call.codec);
-  return reply;
+  return std::nullopt;
 }
 
 }  // namespace simhost

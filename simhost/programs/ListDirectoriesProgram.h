@@ -13,14 +13,19 @@
 // A path the tree does not have ends the call with CPFB6C0.
 #pragma once
 
-#include "simhost/programs/HostProgram.h"
+#include "simhost/programs/ListProgram.h"
 
 namespace simhost {
 
-class ListDirectoriesProgram : public HostProgram {
+class ListDirectoriesProgram : public ListProgram {
  public:
   std::string_view qualifiedName() const override { return "QSYS/QZLSLDIR"; }
-  transport::CallReply Run(ProgramCall& call) override;
+
+ protected:
+  std::span<const ParameterSlot> layout() const override;
+  bool HasFormat(std::string_view format, HostRelease release) const override;
+  std::optional<transport::CallReply> List(ProgramCall& call, const std::string& format,
+                                           ListReceiver& receiver) override;
 };
 
 }  // namespace simhost

@@ -8,39 +8,27 @@
 #include "simhost/SimulatedHost.h"
 #include "simhost/layouts/HostFieldSizes.h"
 #include "simhost/layouts/HostMessages.h"
-#include "simhost/layouts/ListInformation.h"
 #include "simhost/layouts/ObjectEntryWriter.h"
-#include "simhost/layouts/ParameterLayout.h"
 #include "simhost/programs/ParameterValues.h"
 
 namespace simhost {
 namespace {
 
-using transport::Usage;
-
 enum Parameter : std::size_t {
-  kReceiver = 0,
-  kReceiverLength = 1,
-  kListInformation = 2,
-  kFormatName = 3,
-  kObjectType = 4,
-  kLibrary = 5,
-  kObjectName = 6,
-  kStartingEntry = 7,
-  kErrorCode = 8,
+  kObjectType = ListProgram::kFirstOwnParameter,
+  kLibrary,
+  kObjectName,
+  kStartingEntry,
+  kErrorCode,
 };
 
-constexpr std::array<ParameterSlot, 9> kParameters = {{
-    {Usage::Output, 0},
-    {Usage::Input, 4},
-    {Usage::Output, kListInformationLength},
-    {Usage::Input, 8},
-    {Usage::Input, kObjectNameLength},
-    {Usage::Input, kObjectNameLength},
-    {Usage::Input, kObjectNameLength},
-    {Usage::Input, 4},
-    {Usage::InputOutput, 4},
-}};
+constexpr auto kParameters = ListProgram::Layout(std::array<ParameterSlot, 5>{{
+    {transport::Usage::Input, kObjectNameLength},
+    {transport::Usage::Input, kObjectNameLength},
+    {transport::Usage::Input, kObjectNameLength},
+    {transport::Usage::Input, 4},
+    {transport::Usage::InputOutput, 4},
+}});
 
 constexpr std::string_view kFormat = "OBJL0100";
 
@@ -81,21 +69,15 @@ SelectionRead ReadSelection(const ParameterValues& values) {
 
 }  // namespace
 
-transport::CallReply ListObjectsProgram::Run(ProgramCall& call) {
-  ParameterLayout layout(kParameters);
-  if (auto refusal = layout.Check(call.request.parameters, call.system.release, call.codec)) {
-    return FailedReply(call.request, std::move(*refusal));
-  }
+std::span<const ParameterSlot> ListObjectsProgram::layout() const { return kParameters; }
+
+bool ListObjectsProgram::HasFormat(std::string_view format, HostRelease) const {
+  return format == kFormat;
+}
+
+std::optional<transport::CallReply> ListObjectsProgram::List(ProgramCall& call, const std::string&,
+                                                             ListReceiver& receiver) {
   const ParameterValues values(call);
-  std::int32_t receiverLength = values.Binary(kReceiverLength);
-  std::uint32_t provided = call.request.parameters[kReceiver].outputLength;
-  if (receiverLength < 0 || static_cast<std::uint32_t>(receiverLength) != provided) {
-    return FailedReply(call.request,
-                       ReceiverLengthNotValid(call.codec, receiverLength,
-                                              static_cast<std::int32_t>(provided)));
-  }
-  std::string format = values.Text(kFormatName);
-  if (format != kFormat) return FailedReply(call.request, FormatNotValid(call.codec, format));
   call.log.Add("type", values.Text(kObjectType))
       .Add("library", values.Text(kLibrary))
       .Add("name", values.Text(kObjectName));
@@ -110,26 +92,23 @@ transport::CallReply ListObjectsProgram::Run(ProgramCall& call) {
                        ValueNotValid(call.codec, kStartingEntry + 1, std::to_string(start)));
   }
 
+  // The store pages the list itself, so only the entries that fit are read.
   ObjectPage page;
-  std::int64_t fitting = provided / kObjectEntryLength;
+  std::int64_t fitting = receiver.capacity() / kObjectEntryLength;
   Status status = call.host.ListObjects(call.system.name, *read.selection, start - 1, fitting, &page);
   if (!status.ok()) return RejectedReply(status.message());
   if (!page.libraryFound) {
     return FailedReply(call.request, LibraryNotFound(call.codec, values.Text(kLibrary)));
   }
-  std::vector<std::uint8_t> receiver;
-  receiver.reserve(page.objects.size() * kObjectEntryLength);
+  receiver.SetEntryLength(kObjectEntryLength);
   for (const ListedObject& object : page.objects) {
-    AppendObjectEntry(object, read.selection->kind, call.codec, receiver);
+    std::vector<std::uint8_t> entry;
+    AppendObjectEntry(object, read.selection->kind, call.codec, entry);
+    receiver.Append(entry);
   }
-  const auto total = static_cast<std::int32_t>(page.total);
-  const auto returned = static_cast<std::int32_t>(page.objects.size());
-  call.log.Add("total", total).Add("returned", returned);
-
-  transport::CallReply reply = CompletedReply(call.request);
-  reply.outputs[kReceiver] = std::move(receiver);
-  reply.outputs[kListInformation] = ListInformation(total, returned, kObjectEntryLength, call.codec);
-  return reply;
+  receiver.CountUnoffered(static_cast<std::int32_t>(page.total) -
+                          static_cast<std::int32_t>(page.objects.size()));
+  return std::nullopt;
 }
 
 }  // namespace simhost

@@ -12,14 +12,19 @@
 // with CPF3C96.
 #pragma once
 
-#include "simhost/programs/HostProgram.h"
+#include "simhost/programs/ListProgram.h"
 
 namespace simhost {
 
-class ListObjectsProgram : public HostProgram {
+class ListObjectsProgram : public ListProgram {
  public:
   std::string_view qualifiedName() const override { return "QSYS/QSROBJLS"; }
-  transport::CallReply Run(ProgramCall& call) override;
+
+ protected:
+  std::span<const ParameterSlot> layout() const override;
+  bool HasFormat(std::string_view format, HostRelease release) const override;
+  std::optional<transport::CallReply> List(ProgramCall& call, const std::string& format,
+                                           ListReceiver& receiver) override;
 };
 
 }  // namespace simhost

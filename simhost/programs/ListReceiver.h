@@ -6,41 +6,43 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <utility>
 #include <vector>
-
-#include "transport/HostTransport.h"
 
 namespace simhost {
 
 class HostTextCodec;
 
-// Nothing when the receiver-length parameter (a 4-byte binary) agrees with the length of the
-// receiver the caller provided; otherwise the message the host ends the call with.
-std::optional<transport::HostMessage> CheckReceiverLength(const transport::Parameter& receiver,
-                                                          const transport::Parameter& length,
-                                                          HostTextCodec& codec);
-
 class ListReceiver {
  public:
   explicit ListReceiver(std::size_t capacity) : capacity_(capacity) {}
 
+  // The bytes the caller gave room for.
+  std::size_t capacity() const { return capacity_; }
+
   // Counts the entry, and writes it when it and every entry before it fit.
   void Append(const std::vector<std::uint8_t>& entry);
+  // Counts entries the program selected but does not offer, such as those before the
+  // caller's starting entry.
+  void CountUnoffered(std::int32_t entries) { total_ += entries; }
+  // The entry length the list information reports; by default 0, for entries of varying
+  // length.
+  void SetEntryLength(std::int32_t length) { entryLength_ = length; }
 
   std::int32_t total() const { return total_; }
   std::int32_t returned() const { return returned_; }
   // The bytes written, at most the capacity.
   std::vector<std::uint8_t> TakeBytes() { return std::move(bytes_); }
-  // The list information for what was appended; entryLength 0 for entries of varying length.
-  std::vector<std::uint8_t> Information(std::int32_t entryLength, HostTextCodec& codec) const;
+  // The list information for what was counted and written.
+  std::vector<std::uint8_t> Information(HostTextCodec& codec) const;
 
  private:
   std::size_t capacity_;
   std::vector<std::uint8_t> bytes_;
   std::int32_t total_ = 0;
   std::int32_t returned_ = 0;
+  std::int32_t entryLength_ = 0;
+  bool full_ = false;  // an entry did not fit, so none after it is written
 };
 
 }  // namespace simhost

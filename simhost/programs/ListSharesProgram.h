@@ -11,14 +11,19 @@
 // as many whole entries as fit; the reply carries only the bytes written.
 #pragma once
 
-#include "simhost/programs/HostProgram.h"
+#include "simhost/programs/ListProgram.h"
 
 namespace simhost {
 
-class ListSharesProgram : public HostProgram {
+class ListSharesProgram : public ListProgram {
  public:
   std::string_view qualifiedName() const override { return "QSYS/QZLSOLST"; }
-  transport::CallReply Run(ProgramCall& call) override;
+
+ protected:
+  std::span<const ParameterSlot> layout() const override;
+  bool HasFormat(std::string_view format, HostRelease release) const override;
+  std::optional<transport::CallReply> List(ProgramCall& call, const std::string& format,
+                                           ListReceiver& receiver) override;
 };
 
 }  // namespace simhost
