@@ -51,15 +51,12 @@ constexpr int kMaxUsers = 10172;
 constexpr int kInformation = 10175;
 
 // Strings of the module's resource library.
-constexpr UINT kInformationString = 26;
 constexpr UINT kPropertiesTitleString = 28;
 constexpr UINT kNewShareTitleString = 30;
 constexpr UINT kReadOnlyString = 33;
 constexpr UINT kReadWriteString = 34;
 constexpr UINT kPathMissingString = 54;
 constexpr UINT kPathNotAbsoluteString = 57;
-constexpr UINT kShareNameMissingString = 58;
-constexpr UINT kShareNameBlankString = 59;
 constexpr UINT kMaxUsersNegativeString = 105;
 
 constexpr int kMaxUsersChars = 10;
@@ -117,9 +114,7 @@ void CWinNetHoodFileProp::FillControls() {
                                reinterpret_cast<LPARAM>(LoadPageString(id).GetString()));
     }
   }
-  if (CWnd* information = GetDlgItem(kInformation)) {
-    information->SetWindowText(LoadPageString(kInformationString));
-  }
+  ShowPageInformation(*this, kInformation);
 }
 
 void CWinNetHoodFileProp::SetSheetTitle() {
@@ -224,15 +219,7 @@ void CWinNetHoodFileProp::OnBrowsePath() {
 
 BOOL CWinNetHoodFileProp::OnKillActive() {
   if (!UpdateData(TRUE)) return FALSE;
-  if (shareName.IsEmpty()) {
-    WarnAndFocus(*this, kShareNameMissingString, kShareName);
-    return FALSE;
-  }
-  if (shareName[0] == _T(' ')) {
-    WarnAndFocus(*this, kShareNameBlankString, kShareName);
-    return FALSE;
-  }
-  if (!HostAcceptsShareName()) return FALSE;
+  if (!ShareNameGiven(*this, shareName, kShareName) || !HostAcceptsShareName()) return FALSE;
   if (path.IsEmpty()) {
     WarnAndFocus(*this, kPathMissingString, kPath);
     return FALSE;
@@ -277,8 +264,7 @@ BOOL CWinNetHoodFileProp::OnApply() {
     SharedTextConversion().extensionListChanged = false;
     return TRUE;
   }
-  if (PcIsValidErrorRecord(error)) error->show(IsNewShare() ? nullptr : ::GetActiveWindow(), 0);
-  PcDeleteErrorRecord(error);
+  ShowAndDeleteError(error, IsNewShare() ? nullptr : ::GetActiveWindow());
   return FALSE;
 }
 

@@ -56,12 +56,9 @@ constexpr int kFileName = 10179;
 constexpr int kOption = 10218;
 
 // Strings of the module's resource library.
-constexpr UINT kInformationString = 26;
 constexpr UINT kPropertiesTitleString = 29;
 constexpr UINT kNewShareTitleString = 31;
 constexpr UINT kPrintTypeStrings[] = {35, 36, 37, 38};  // print types 1 to 4; 4 from 040400
-constexpr UINT kShareNameMissingString = 58;
-constexpr UINT kShareNameBlankString = 59;
 constexpr UINT kQueueNameMissingString = 93;
 constexpr UINT kQueueLibraryMissingString = 94;
 
@@ -72,12 +69,6 @@ constexpr const WCHAR* kHelpFile = _T("hkrunzls.hlp");
 CString& PadObjectName(CString& text, int chars) {
   while (text.GetLength() < chars) text += _T(' ');
   return text;
-}
-
-// Shows a failure's record, if there is one, and deletes it.
-void ShowAndDelete(PcErrorRecord* error, HWND owner) {
-  if (PcIsValidErrorRecord(error)) error->show(owner, 0);
-  PcDeleteErrorRecord(error);
 }
 
 struct BrowseRequestDeleter {
@@ -130,9 +121,7 @@ void CWinNetHoodPrintProp::DoDataExchange(CDataExchange* dx) {
 
 BOOL CWinNetHoodPrintProp::OnInitPage() {
   CXShellPropertyPage::OnInitPage();
-  if (CWnd* information = GetDlgItem(kInformation)) {
-    information->SetWindowText(LoadPageString(kInformationString));
-  }
+  ShowPageInformation(*this, kInformation);
   systemName.MakeUpper();
   hostRelease = GetHostRelease(systemName);
   SetSheetTitle(*this, IsNewShare() ? kNewShareTitleString : kPropertiesTitleString, systemName);
@@ -218,7 +207,7 @@ void CWinNetHoodPrintProp::OnBrowseOutputQueue() {
   PcErrorRecord* error = nullptr;
   ProgramCallPtr call(PcCreateProgramCall(_T("TOVIN"), systemName, &error, 1));
   if (error != nullptr) {
-    ShowAndDelete(error, nullptr);
+    ShowAndDeleteError(error, nullptr);
     return;
   }
   BrowseRequestPtr request(PcCreateObjectBrowseRequest());
@@ -228,7 +217,7 @@ void CWinNetHoodPrintProp::OnBrowseOutputQueue() {
   block.programCall = call.get();
   const int picked = PcObjectPickDialog(nullptr, AfxGetInstanceHandle(), &block, kHelpFile, &error);
   if (error != nullptr) {
-    ShowAndDelete(error, nullptr);
+    ShowAndDeleteError(error, nullptr);
     return;
   }
   if (picked != 0) return;
@@ -258,11 +247,11 @@ BOOL CWinNetHoodPrintProp::OnApply() {
   CWaitCursor wait;
   if (IsNewShare()) {
     if (AddShare(&error) == 0) return TRUE;
-    ShowAndDelete(error, nullptr);
+    ShowAndDeleteError(error, nullptr);
     return FALSE;
   }
   if (ChangeShare(&error) == 0) return TRUE;
-  ShowAndDelete(error, ::GetActiveWindow());
+  ShowAndDeleteError(error, ::GetActiveWindow());
   return FALSE;
 }
 
@@ -280,18 +269,6 @@ bool CWinNetHoodPrintProp::OutputQueueGiven() {
   return true;
 }
 
-bool CWinNetHoodPrintProp::ShareNameGiven() {
-  if (shareName.IsEmpty()) {
-    WarnAndFocus(*this, kShareNameMissingString, kShareName);
-    return false;
-  }
-  if (shareName[0] == _T(' ')) {
-    WarnAndFocus(*this, kShareNameBlankString, kShareName);
-    return false;
-  }
-  return true;
-}
-
 bool CWinNetHoodPrintProp::Unchanged() const {
   return shareName == loadedShareName && description == loadedDescription &&
          outputQueueName == loadedQueueName && outputQueueLibrary == loadedQueueLibrary &&
@@ -303,8 +280,10 @@ bool CWinNetHoodPrintProp::Unchanged() const {
 int CWinNetHoodPrintProp::AddShare(PcErrorRecord** error) {
   const CString queue = QualifiedOutputQueue();
   const CString file = QualifiedPrinterFile();
-  if (!ShareNameGiven()) return -1;
-  if (!HostAcceptsShareName(*this, systemName, shareName, kShareName)) return -1;
+  if (!ShareNameGiven(*this, shareName, kShareName) ||
+      !HostAcceptsShareName(*this, systemName, shareName, kShareName)) {
+    return -1;
+  }
   return AddPrintShare(shareName, queue, description, PrintTypeText(), printerText, file,
                        systemName, optionFlag, error);
 }

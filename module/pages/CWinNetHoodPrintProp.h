@@ -57,7 +57,6 @@ class CWinNetHoodPrintProp : public CXShellPropertyPage {
   void LoadOptionFlag(PcRecordBase* entry);
   // The refusals of apply that need no host: each shows its warning and puts the focus.
   bool OutputQueueGiven();
-  bool ShareNameGiven();
   bool Unchanged() const;
   int AddShare(PcErrorRecord** error);
   int ChangeShare(PcErrorRecord** error);

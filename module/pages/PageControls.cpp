@@ -1,5 +1,6 @@
 #include "module/pages/PageControls.h"
 
+#include "client/programcall/PcErrorRecord.h"
 #include "platform/afx/AfxMessageBox.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Dialog.h"
@@ -53,4 +54,9 @@ void ReturnDefaultToControlOne(const CWnd& page, int buttonId) {
   if (CWnd* first = page.GetDlgItem(IDOK)) {
     first->PostMessage(BM_SETSTYLE, BS_DEFPUSHBUTTON, MAKELPARAM(TRUE, 0));
   }
+}
+
+void ShowAndDeleteError(PcErrorRecord* error, HWND owner) {
+  if (PcIsValidErrorRecord(error)) error->show(owner, 0);
+  PcDeleteErrorRecord(error);
 }

@@ -1,11 +1,14 @@
 // Small steps on a page's controls that the share pages share: enabling, hiding, fixing an
-// edit's text, the warning that names what to correct and puts the focus there, and the
-// button-style requests of a page without a default button of its own.
+// edit's text, the warning that names what to correct and puts the focus there, the record of
+// a failed call shown to the user, and the button-style requests of a page without a default
+// button of its own.
 #pragma once
 
 #include <initializer_list>
 
 #include "platform/afx/CWnd.h"
+
+class PcErrorRecord;
 
 // Enables or disables (shows or hides) the page's control id; a missing control is skipped.
 void EnableControl(const CWnd& page, int id, BOOL enable);
@@ -23,6 +26,10 @@ void FocusControl(const CWnd& page, int id);
 void WarnAndFocus(const CWnd& page, const CString& text, int focusId);
 // The same with the text of a string of the module's resource source.
 void WarnAndFocus(const CWnd& page, UINT stringId, int focusId);
+
+// Shows the record of a failed call over the owner when it holds one, and deletes it either
+// way.
+void ShowAndDeleteError(PcErrorRecord* error, HWND owner);
 
 // A string of the module's resource source; empty when it is missing.
 CString LoadPageString(UINT id);

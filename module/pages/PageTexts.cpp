@@ -3,6 +3,12 @@
 #include "module/pages/PageControls.h"
 #include "platform/afx/AfxFormatString.h"
 
+namespace {
+
+constexpr UINT kInformationString = 26;
+
+}  // namespace
+
 CString TitleSystemName(const CString& system) {
   if (system.IsEmpty()) return system;
   CString rest = system.Mid(1);
@@ -16,6 +22,12 @@ void SetSheetTitle(const CWnd& page, UINT stringId, const CString& system) {
   CString title;
   AfxFormatString1(title, LoadPageString(stringId), TitleSystemName(system));
   sheet->SetWindowText(title);
+}
+
+void ShowPageInformation(const CWnd& page, int informationControl) {
+  if (CWnd* information = page.GetDlgItem(informationControl)) {
+    information->SetWindowText(LoadPageString(kInformationString));
+  }
 }
 
 void NormaliseShareName(CString& name) {

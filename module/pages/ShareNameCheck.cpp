@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr UINT kShareNameMissingString = 58;
+constexpr UINT kShareNameBlankString = 59;
 constexpr UINT kShareNameRefusedString = 60;
 
 // The system handle of a program call that has reached the host, connecting when it has not
@@ -22,6 +24,18 @@ PcSystemHandle ReachedSystem(PcProgramCall* call) {
 }
 
 }  // namespace
+
+bool ShareNameGiven(const CWnd& page, const CString& shareName, int shareNameControl) {
+  if (shareName.IsEmpty()) {
+    WarnAndFocus(page, kShareNameMissingString, shareNameControl);
+    return false;
+  }
+  if (shareName[0] == _T(' ')) {
+    WarnAndFocus(page, kShareNameBlankString, shareNameControl);
+    return false;
+  }
+  return true;
+}
 
 bool HostAcceptsShareName(const CWnd& page, const CString& system, CString& shareName,
                           int shareNameControl) {
