@@ -19,25 +19,16 @@
 #include "platform/win32/Modules.h"
 #include "simhost/HostCcsids.h"
 #include "tests/client/support/SimulatedHostConnection.h"
+#include "tests/support/ListViewText.h"
 
 namespace {
 
+using testsupport::ListCellText;
+using testsupport::ListRowCount;
 using win32::HeadlessDriver;
 
 constexpr int kList = 4961;
 constexpr const char16_t* kLabel = u"Server default";
-
-std::u16string ItemText(HWND list, int row, int subItem) {
-  WCHAR text[256] = {};
-  LVITEMW item{};
-  item.iSubItem = subItem;
-  item.pszText = text;
-  item.cchTextMax = 256;
-  SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-  return text;
-}
-
-int RowCount(HWND list) { return static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)); }
 
 int SelectedRow(HWND list) {
   return static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
@@ -84,13 +75,13 @@ TEST_F(CcsidSelectionDialogTest, ListsEntryZeroThenEveryCcsidWithThePreselectedO
   presenter().ScriptInput([&](HWND window) {
     HWND list = GetDlgItem(window, kList);
     const auto table = simhost::HostCcsids();
-    ASSERT_EQ(RowCount(list), static_cast<int>(table.size()) + 1);
-    EXPECT_EQ(ItemText(list, 0, 0), u"0");
-    EXPECT_EQ(ItemText(list, 0, 1), kLabel);
+    ASSERT_EQ(ListRowCount(list), static_cast<int>(table.size()) + 1);
+    EXPECT_EQ(ListCellText(list, 0, 0), u"0");
+    EXPECT_EQ(ListCellText(list, 0, 1), kLabel);
     for (std::size_t i = 0; i < table.size(); ++i) {
       const int row = static_cast<int>(i) + 1;
-      EXPECT_EQ(ItemText(list, row, 0), win32::Utf8ToUtf16(std::to_string(table[i].ccsid)));
-      EXPECT_EQ(ItemText(list, row, 1), win32::Utf8ToUtf16(std::string(table[i].description)));
+      EXPECT_EQ(ListCellText(list, row, 0), win32::Utf8ToUtf16(std::to_string(table[i].ccsid)));
+      EXPECT_EQ(ListCellText(list, row, 1), win32::Utf8ToUtf16(std::string(table[i].description)));
     }
     EXPECT_EQ(SelectedRow(list), RowOf(850));
     EXPECT_EQ(GetFocus(), list);

@@ -19,6 +19,7 @@
 #include "platform/win32/Modules.h"
 #include "platform/win32/Window.h"
 #include "tests/support/HostedModule.h"
+#include "tests/support/ListViewText.h"
 
 namespace {
 
@@ -28,18 +29,7 @@ constexpr int kList = 4951;
 constexpr int kEdit = 4952;
 
 std::vector<std::u16string> Rows(HWND dialog) {
-  HWND list = GetDlgItem(dialog, kList);
-  std::vector<std::u16string> rows;
-  auto count = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
-  for (int row = 0; row < count; ++row) {
-    WCHAR text[256] = {};
-    LVITEMW item{};
-    item.pszText = text;
-    item.cchTextMax = 256;
-    SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-    rows.emplace_back(text);
-  }
-  return rows;
+  return testsupport::ListColumnTexts(GetDlgItem(dialog, kList));
 }
 
 int RowOf(HWND dialog, std::u16string_view text) {

@@ -21,10 +21,13 @@
 #include "platform/win32/Modules.h"
 #include "platform/win32/Window.h"
 #include "tests/support/HostedModule.h"
+#include "tests/support/ListViewText.h"
 
 namespace {
 
 using testing::UnorderedElementsAre;
+using testsupport::ListCellText;
+using testsupport::ListRowCount;
 using Hands = win32::HeadlessDriver;
 
 constexpr int kList = 10304;
@@ -36,22 +39,13 @@ std::u16string PickedText(const PcObjectBrowseRequest* request) {
   return text;
 }
 
-std::u16string Cell(HWND list, int row, int column) {
-  WCHAR text[128] = {};
-  LVITEMW item{};
-  item.iSubItem = column;
-  item.pszText = text;
-  item.cchTextMax = 128;
-  SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-  return text;
-}
-
 // The rows as LIBRARY/QUEUE.
 std::vector<std::u16string> Rows(HWND pick) {
   HWND list = GetDlgItem(pick, kList);
   std::vector<std::u16string> rows;
-  const auto count = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
-  for (int row = 0; row < count; ++row) rows.push_back(Cell(list, row, 1) + u"/" + Cell(list, row, 0));
+  for (int row = 0; row < ListRowCount(list); ++row) {
+    rows.push_back(ListCellText(list, row, 1) + u"/" + ListCellText(list, row, 0));
+  }
   return rows;
 }
 
@@ -150,7 +144,7 @@ TEST_F(ObjectPickTest, TheQueuePickedComesBackWithItsNameInTenCharactersAndTheLi
                                                  u"QGPL/QPRINT", u"PRTLIB/COLORQ"));
     const int row = RowOf(pick, u"PRT01");
     ASSERT_GE(row, 0);
-    EXPECT_EQ(Cell(GetDlgItem(pick, kList), row, 2), u"Office printer");
+    EXPECT_EQ(ListCellText(GetDlgItem(pick, kList), row, 2), u"Office printer");
     ASSERT_TRUE(Hands::DoubleClickListRow(GetDlgItem(pick, kList), row));
   });
   EXPECT_EQ(Pick(&block), 0);

@@ -7,6 +7,7 @@
 #include "platform/win32/Dialog.h"
 #include "platform/win32/Menu.h"
 #include "platform/win32/Window.h"
+#include "tests/support/ListViewText.h"
 
 namespace sessiontest {
 namespace {
@@ -17,16 +18,6 @@ using DialogConstructor = void (*)(void* self, CZLSActiveSessionList* list);
 using ShowDialogFunction = int (*)(CZLSActiveSessionDialog* self);
 
 constexpr const char* kEndSessionProgram = "QSYS/QZLSENSS";
-
-std::u16string ItemText(HWND list, int row, int column) {
-  WCHAR text[256] = {};
-  LVITEMW item{};
-  item.iSubItem = column;
-  item.pszText = text;
-  item.cchTextMax = 256;
-  SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-  return text;
-}
 
 }  // namespace
 
@@ -112,10 +103,11 @@ HWND SessionDialogFixture::SessionView(HWND dialog) { return GetDlgItem(dialog, 
 std::vector<std::vector<std::u16string>> SessionDialogFixture::Rows(HWND dialog) {
   HWND list = SessionView(dialog);
   std::vector<std::vector<std::u16string>> rows;
-  const auto count = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
-  for (int row = 0; row < count; ++row) {
+  for (int row = 0; row < testsupport::ListRowCount(list); ++row) {
     std::vector<std::u16string> texts;
-    for (int column = 0; column < 4; ++column) texts.push_back(ItemText(list, row, column));
+    for (int column = 0; column < 4; ++column) {
+      texts.push_back(testsupport::ListCellText(list, row, column));
+    }
     rows.push_back(std::move(texts));
   }
   return rows;

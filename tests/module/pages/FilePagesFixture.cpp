@@ -4,6 +4,7 @@
 
 #include "platform/win32/CommCtrl.h"
 #include "platform/win32/Window.h"
+#include "tests/support/ListViewText.h"
 
 namespace filepages {
 
@@ -51,19 +52,7 @@ void FilePagesTest::AddBothPages(const char16_t* system, UINT mode) {
 }
 
 std::vector<std::u16string> FilePagesTest::Rows(HWND sheet) {
-  HWND list = Control(sheet, kExtensionList);
-  std::vector<std::u16string> rows;
-  const auto count = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
-  for (int row = 0; row < count; ++row) {
-    WCHAR text[64] = {};
-    LVITEMW item{};
-    item.iSubItem = 0;
-    item.pszText = text;
-    item.cchTextMax = 64;
-    SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-    rows.emplace_back(text);
-  }
-  return rows;
+  return testsupport::ListColumnTexts(Control(sheet, kExtensionList));
 }
 
 }  // namespace filepages

@@ -13,48 +13,39 @@
 #include "platform/win32/Dialog.h"
 #include "platform/win32/Window.h"
 #include "tests/module/pages/PrintPageFixture.h"
+#include "tests/support/ListViewText.h"
 
 namespace printpage {
 namespace {
 
 using testing::IsEmpty;
+using testsupport::ListCellText;
+using testsupport::ListRowCount;
 using testing::UnorderedElementsAre;
 
 constexpr int kPrinterFileList = 10183;
 constexpr int kPrinterFileFill = 10185;
 constexpr UINT kCannotListQueues = 10306;
 
-std::u16string CellText(HWND list, int row, int column) {
-  WCHAR text[128] = {};
-  LVITEMW item{};
-  item.iSubItem = column;
-  item.pszText = text;
-  item.cchTextMax = 128;
-  SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-  return text;
-}
-
 std::u16string WithoutTrailingBlanks(std::u16string text) {
   while (!text.empty() && text.back() == u' ') text.pop_back();
   return text;
 }
 
-int RowCount(HWND list) { return static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)); }
-
 // The pick's rows as LIBRARY/QUEUE.
 std::vector<std::u16string> QueueRows(HWND pick) {
   HWND list = GetDlgItem(pick, kPickList);
   std::vector<std::u16string> rows;
-  for (int row = 0; row < RowCount(list); ++row) {
-    rows.push_back(CellText(list, row, 1) + u"/" + CellText(list, row, 0));
+  for (int row = 0; row < ListRowCount(list); ++row) {
+    rows.push_back(ListCellText(list, row, 1) + u"/" + ListCellText(list, row, 0));
   }
   return rows;
 }
 
 int RowOfQueue(HWND pick, const std::u16string& queue) {
   HWND list = GetDlgItem(pick, kPickList);
-  for (int row = 0; row < RowCount(list); ++row) {
-    if (CellText(list, row, 0) == queue) return row;
+  for (int row = 0; row < ListRowCount(list); ++row) {
+    if (ListCellText(list, row, 0) == queue) return row;
   }
   return -1;
 }
@@ -166,8 +157,8 @@ TEST_F(PrintSharePageBrowseTest, ThePrinterFileChosenIsShownAndSent) {
   Then([&](HWND browse) {
     ASSERT_TRUE(Hands::PressButton(browse, kPrinterFileFill));
     HWND list = GetDlgItem(browse, kPrinterFileList);
-    ASSERT_GT(RowCount(list), 0);
-    chosen = CellText(list, 0, 0);
+    ASSERT_GT(ListRowCount(list), 0);
+    chosen = ListCellText(list, 0, 0);
     ASSERT_TRUE(Hands::SelectListRow(list, 0));
     ASSERT_TRUE(Hands::PressButton(browse, IDOK));
   });

@@ -24,6 +24,7 @@
 #include "tests/client/support/ConsoleSettings.h"
 #include "resources/common/ResourceIds.h"
 #include "tests/module/pages/FilePagesFixture.h"
+#include "tests/support/ListViewText.h"
 
 namespace filepages {
 namespace {
@@ -349,14 +350,10 @@ TEST_F(TextConversionPageTest, ChoosingACcsidShowsTheChosenEntryAndSendsItsNumbe
     presenter().ScriptInput([&](HWND dialog) {
       EXPECT_FALSE(ConsoleCommandActive());
       HWND list = GetDlgItem(dialog, IDC_CCSID_SELECTION_LIST);
-      const auto rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+      const int rows = testsupport::ListRowCount(list);
       for (int row = 0; row < rows && chosen.empty(); ++row) {
-        WCHAR text[128] = {};
-        LVITEMW item{};
-        item.pszText = text;
-        item.cchTextMax = 128;
-        SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-        if (std::u16string_view(text).starts_with(u"37")) {
+        const std::u16string text = testsupport::ListCellText(list, row);
+        if (text.starts_with(u"37")) {
           ASSERT_TRUE(Hands::SelectListRow(list, row));
           chosen = text;
         }
