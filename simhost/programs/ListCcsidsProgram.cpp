@@ -16,11 +16,7 @@ constexpr std::string_view kFormat = "CCSD0100";
 
 }  // namespace
 
-std::span<const ParameterSlot> ListCcsidsProgram::layout() const { return kParameters; }
-
-bool ListCcsidsProgram::HasFormat(std::string_view format, HostRelease) const {
-  return format == kFormat;
-}
+ListCcsidsProgram::ListCcsidsProgram() : ListProgram(kParameters, kFormat) {}
 
 std::optional<transport::CallReply> ListCcsidsProgram::List(ProgramCall& call, const std::string&,
                                                             ListReceiver& receiver) {

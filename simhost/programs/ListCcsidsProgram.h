@@ -13,11 +13,10 @@ namespace simhost {
 
 class ListCcsidsProgram : public ListProgram {
  public:
+  ListCcsidsProgram();
   std::string_view qualifiedName() const override { return "QSYS/QTQLSTCD"; }
 
  protected:
-  std::span<const ParameterSlot> layout() const override;
-  bool HasFormat(std::string_view format, HostRelease release) const override;
   std::optional<transport::CallReply> List(ProgramCall& call, const std::string& format,
                                            ListReceiver& receiver) override;
 };

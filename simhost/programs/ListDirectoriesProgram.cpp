@@ -87,11 +87,7 @@ std::vector<std::uint8_t> Entry(const Subdirectory& subdirectory, HostTextCodec&
 
 }  // namespace
 
-std::span<const ParameterSlot> ListDirectoriesProgram::layout() const { return kParameters; }
-
-bool ListDirectoriesProgram::HasFormat(std::string_view format, HostRelease) const {
-  return format == kEntryFormat;
-}
+ListDirectoriesProgram::ListDirectoriesProgram() : ListProgram(kParameters, kEntryFormat) {}
 
 std::optional<transport::CallReply> ListDirectoriesProgram::List(ProgramCall& call,
                                                                  const std::string&,

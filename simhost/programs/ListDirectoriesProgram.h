@@ -19,11 +19,10 @@ namespace simhost {
 
 class ListDirectoriesProgram : public ListProgram {
  public:
+  ListDirectoriesProgram();
   std::string_view qualifiedName() const override { return "QSYS/QZLSLDIR"; }
 
  protected:
-  std::span<const ParameterSlot> layout() const override;
-  bool HasFormat(std::string_view format, HostRelease release) const override;
   std::optional<transport::CallReply> List(ProgramCall& call, const std::string& format,
                                            ListReceiver& receiver) override;
 };

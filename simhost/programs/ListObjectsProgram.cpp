@@ -69,11 +69,7 @@ SelectionRead ReadSelection(const ParameterValues& values) {
 
 }  // namespace
 
-std::span<const ParameterSlot> ListObjectsProgram::layout() const { return kParameters; }
-
-bool ListObjectsProgram::HasFormat(std::string_view format, HostRelease) const {
-  return format == kFormat;
-}
+ListObjectsProgram::ListObjectsProgram() : ListProgram(kParameters, kFormat) {}
 
 std::optional<transport::CallReply> ListObjectsProgram::List(ProgramCall& call, const std::string&,
                                                              ListReceiver& receiver) {

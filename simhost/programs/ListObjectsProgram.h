@@ -18,11 +18,10 @@ namespace simhost {
 
 class ListObjectsProgram : public ListProgram {
  public:
+  ListObjectsProgram();
   std::string_view qualifiedName() const override { return "QSYS/QSROBJLS"; }
 
  protected:
-  std::span<const ParameterSlot> layout() const override;
-  bool HasFormat(std::string_view format, HostRelease release) const override;
   std::optional<transport::CallReply> List(ProgramCall& call, const std::string& format,
                                            ListReceiver& receiver) override;
 };

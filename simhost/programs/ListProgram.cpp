@@ -22,6 +22,10 @@ std::optional<transport::HostMessage> CheckReceiverLength(const transport::Param
 
 }  // namespace
 
+bool ListProgram::HasFormat(std::string_view format, HostRelease) const {
+  return onlyFormat_ && format == *onlyFormat_;
+}
+
 transport::CallReply ListProgram::Run(ProgramCall& call) {
   const auto& parameters = call.request.parameters;
   // The receiver's length is logged even for a call the layout refuses: it tells what the
@@ -29,7 +33,7 @@ transport::CallReply ListProgram::Run(ProgramCall& call) {
   if (!parameters.empty() && parameters[kReceiver].usage == transport::Usage::Output) {
     call.log.Add("receiver", parameters[kReceiver].outputLength);
   }
-  if (auto refusal = ParameterLayout(layout()).Check(parameters, call.system.release, call.codec)) {
+  if (auto refusal = ParameterLayout(layout_).Check(parameters, call.system.release, call.codec)) {
     return FailedReply(call.request, std::move(*refusal));
   }
   if (auto refusal =

@@ -48,15 +48,24 @@ class ListProgram : public HostProgram {
   transport::CallReply Run(ProgramCall& call) final;
 
  protected:
-  // The program's parameter list, as Layout made it.
-  virtual std::span<const ParameterSlot> layout() const = 0;
+  // A program of one format on every release. REQUIRES: layout (as Layout made it) outlives
+  // the program.
+  ListProgram(std::span<const ParameterSlot> layout, std::string_view format)
+      : layout_(layout), onlyFormat_(format) {}
+  // A program whose formats depend on the release; it overrides HasFormat.
+  explicit ListProgram(std::span<const ParameterSlot> layout) : layout_(layout) {}
+
   // True when the program has the format on a system of that release.
-  virtual bool HasFormat(std::string_view format, HostRelease release) const = 0;
+  virtual bool HasFormat(std::string_view format, HostRelease release) const;
   // Reads the program's own parameters and offers its entries to the receiver. Nothing when
   // it listed; otherwise the reply the call ends with (a value it does not take, a store that
   // failed).
   virtual std::optional<transport::CallReply> List(ProgramCall& call, const std::string& format,
                                                    ListReceiver& receiver) = 0;
+
+ private:
+  std::span<const ParameterSlot> layout_;
+  std::optional<std::string_view> onlyFormat_;
 };
 
 }  // namespace simhost

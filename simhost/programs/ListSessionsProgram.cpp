@@ -17,11 +17,7 @@ constexpr std::string_view kSessionFormat = "ZLSS0100";
 
 }  // namespace
 
-std::span<const ParameterSlot> ListSessionsProgram::layout() const { return kParameters; }
-
-bool ListSessionsProgram::HasFormat(std::string_view format, HostRelease) const {
-  return format == kSessionFormat;
-}
+ListSessionsProgram::ListSessionsProgram() : ListProgram(kParameters, kSessionFormat) {}
 
 std::optional<transport::CallReply> ListSessionsProgram::List(ProgramCall& call,
                                                               const std::string&,

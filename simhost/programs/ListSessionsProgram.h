@@ -16,11 +16,10 @@ namespace simhost {
 
 class ListSessionsProgram : public ListProgram {
  public:
+  ListSessionsProgram();
   std::string_view qualifiedName() const override { return "QSYS/QZLSLSTS"; }
 
  protected:
-  std::span<const ParameterSlot> layout() const override;
-  bool HasFormat(std::string_view format, HostRelease release) const override;
   std::optional<transport::CallReply> List(ProgramCall& call, const std::string& format,
                                            ListReceiver& receiver) override;
 };

@@ -89,7 +89,7 @@ Status ListServerInformation(ProgramCall& call, const ListFormat& format, ListRe
 
 }  // namespace
 
-std::span<const ParameterSlot> ListSharesProgram::layout() const { return kParameters; }
+ListSharesProgram::ListSharesProgram() : ListProgram(kParameters) {}
 
 bool ListSharesProgram::HasFormat(std::string_view format, HostRelease release) const {
   return FormatFor(format, release).has_value();

@@ -17,10 +17,10 @@ namespace simhost {
 
 class ListSharesProgram : public ListProgram {
  public:
+  ListSharesProgram();
   std::string_view qualifiedName() const override { return "QSYS/QZLSOLST"; }
 
  protected:
-  std::span<const ParameterSlot> layout() const override;
   bool HasFormat(std::string_view format, HostRelease release) const override;
   std::optional<transport::CallReply> List(ProgramCall& call, const std::string& format,
                                            ListReceiver& receiver) override;
