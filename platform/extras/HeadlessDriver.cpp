@@ -138,12 +138,14 @@ bool HeadlessDriver::ReplaceText(HWND control, std::u16string_view text) {
 
 bool HeadlessDriver::PressKey(UINT virtualKey, unsigned modifiers) {
   bool alt = (modifiers & kAlt) != 0;
+  // F10 is a system key, as keys pressed with Alt are.
+  bool system = alt || virtualKey == VK_F10;
   std::vector<UINT> held = ModifierKeys(modifiers);
   for (UINT key : held) {
     if (!Key(key == VK_MENU ? WM_SYSKEYDOWN : WM_KEYDOWN, key, false, key == VK_MENU)) return false;
   }
-  bool delivered = Key(alt ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, false, alt);
-  if (delivered) Key(alt ? WM_SYSKEYUP : WM_KEYUP, virtualKey, true, alt);
+  bool delivered = Key(system ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, false, alt);
+  if (delivered) Key(system ? WM_SYSKEYUP : WM_KEYUP, virtualKey, true, alt);
   for (auto key = held.rbegin(); key != held.rend(); ++key) {
     Key(*key == VK_MENU ? WM_SYSKEYUP : WM_KEYUP, *key, true, false);
   }

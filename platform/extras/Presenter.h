@@ -72,6 +72,7 @@ struct TrackedMenuRequest {
   HWND owner = nullptr;
   UINT flags = 0;
   POINT at{};
+  bool menuBar = false;  // the window's menu bar, worked from the keyboard (F10)
 };
 
 // A loop waiting for input: a modal window, with the request when it is a message box. For
@@ -103,8 +104,9 @@ class Presenter {
   virtual void ModalLoopEnded(HWND window, INT_PTR result) {}
 
   // Gives the input the waiting loop needs: for a message box, the button ShowMessageBox
-  // chose is pressed; any other window is left to SupplyWindowInput.
-  void SupplyInput(const InputRequest& request);
+  // chose is pressed; any other window is left to SupplyWindowInput. A presenter that shows
+  // message boxes as windows a person works may take over the whole request.
+  virtual void SupplyInput(const InputRequest& request);
 
   // The button (IDOK, IDYES, ...) a person presses in the box.
   virtual int ShowMessageBox(const MessageBoxRequest& box) = 0;

@@ -13,18 +13,18 @@
 // help request is named in one line.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <iosfwd>
 #include <vector>
 
 #include "platform/extras/Presenter.h"
+#include "platform/extras/ScriptedActions.h"
 
 namespace win32 {
 
 class TerminalPresenter : public Presenter {
  public:
-  using Action = std::function<void(HWND window)>;
+  using Action = ScriptedActions::Action;
 
   // Writes boxes to `out` and answers each with its default button.
   explicit TerminalPresenter(std::ostream& out);
@@ -39,8 +39,8 @@ class TerminalPresenter : public Presenter {
   // Queues an action for the next dialog that waits for input (the window it gets).
   void ScriptInput(Action action);
   // Drops the actions not taken yet.
-  void ClearScript() { script_.clear(); }
-  std::size_t PendingActions() const { return script_.size(); }
+  void ClearScript() { script_.Clear(); }
+  std::size_t PendingActions() const { return script_.Pending(); }
 
   // How many boxes this presenter has shown, so a caller can tell whether anybody has told
   // the user about a failure yet.
@@ -53,7 +53,7 @@ class TerminalPresenter : public Presenter {
   std::istream* in_ = nullptr;
   int boxesShown_ = 0;
   HWND cancelled_ = nullptr;   // the dialog last cancelled with Escape
-  std::deque<Action> script_;
+  ScriptedActions script_;
 };
 
 }  // namespace win32

@@ -1,4 +1,5 @@
 // The default processing of window messages, and calling a window procedure by address.
+#include "platform/linux/MenuBar.h"
 #include "platform/linux/WindowAccess.h"
 #include "platform/linux/WindowDispatch.h"
 #include "platform/win32/Dialog.h"
@@ -44,6 +45,17 @@ LRESULT SendHelp(HWND window) {
   return SendMessageW(window, WM_HELP, 0, reinterpret_cast<LPARAM>(&help));
 }
 
+// F10 opens the top-level window's menu bar; Shift-F10 (and the Application key) asks the
+// window for its context menu, at (-1, -1) as keyboard requests come.
+LRESULT SystemKey(HWND window, WPARAM key) {
+  if (key != VK_F10) return 0;
+  if ((GetKeyState(VK_SHIFT) & 0x8000) != 0) {
+    return SendMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), static_cast<LPARAM>(-1));
+  }
+  HWND root = GetAncestor(window, GA_ROOT);
+  return SendMessageW(root != nullptr ? root : window, WM_SYSCOMMAND, SC_KEYMENU, 0);
+}
+
 LRESULT SendContextMenu(HWND window, LPARAM clientPoint) {
   POINT point{static_cast<SHORT>(LOWORD(clientPoint)), static_cast<SHORT>(HIWORD(clientPoint))};
   ClientToScreen(window, &point);
@@ -86,7 +98,9 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_CLOSE: DestroyWindow(window); return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageW(window, WM_CLOSE, 0, 0);
+      if ((wParam & 0xFFF0) == SC_KEYMENU) win32::TrackMenuBar(window);
       return 0;
+    case WM_SYSKEYDOWN: return SystemKey(window, wParam);
     case WM_SETICON: return SetIcon(*record, wParam, reinterpret_cast<HICON>(lParam));
     case WM_GETICON:
       return reinterpret_cast<LRESULT>(wParam == ICON_BIG ? record->bigIcon : record->smallIcon);
@@ -94,6 +108,9 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_CONTEXTMENU: return PassUp(*record, message, wParam, lParam);
     case WM_KEYDOWN:
       if (wParam == VK_F1) return SendHelp(window);
+      if (wParam == VK_APPS) {
+        return SendMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), static_cast<LPARAM>(-1));
+      }
       return 0;
     case WM_RBUTTONUP: return SendContextMenu(window, lParam);
     case WM_WINDOWPOSCHANGED:

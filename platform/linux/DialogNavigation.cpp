@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/linux/DialogState.h"
+#include "platform/linux/PropertySheet.h"
 #include "platform/linux/WindowAccess.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Dialog.h"
@@ -205,6 +206,9 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
 BOOL IsDialogMessageW(HWND dialog, LPMSG message) {
   if (message == nullptr || !IsWindow(dialog)) return FALSE;
   if (message->hwnd != dialog && !IsChild(dialog, message->hwnd)) return FALSE;
+  if (win32::PropertySheet* sheet = win32::PropertySheet::Of(dialog); sheet != nullptr && sheet->SwitchPageByKey(*message)) {
+    return TRUE;
+  }
   switch (message->message) {
     case WM_KEYDOWN:
       if (win32::HandleKeyDown(dialog, *message)) return TRUE;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/extras/Presenter.h"
+#include "platform/linux/MenuBar.h"
 #include "platform/linux/MenuTable.h"
 #include "platform/linux/TemplateResource.h"
 #include "platform/linux/WindowAccess.h"
@@ -183,4 +184,25 @@ BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, LPTPMPAR
   if ((flags & TPM_RETURNCMD) != 0) return static_cast<BOOL>(chosen);
   if (chosen != 0) PostMessageW(owner, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
   return TRUE;
+}
+
+void win32::TrackMenuBar(HWND window) {
+  HMENU bar = GetMenu(window);
+  if (!IsMenu(bar)) return;
+  SendMessageW(window, WM_ENTERMENULOOP, FALSE, 0);
+  SendMessageW(window, WM_INITMENU, reinterpret_cast<WPARAM>(bar), 0);
+  for (int position = 0; position < GetMenuItemCount(bar) && IsWindow(window); ++position) {
+    if (HMENU submenu = GetSubMenu(bar, position)) {
+      SendMessageW(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(submenu), MAKELPARAM(position, FALSE));
+    }
+  }
+  UINT chosen = 0;
+  if (IsWindow(window) && IsMenu(bar)) {
+    TrackedMenuRequest request{bar, window, 0, POINT{}, true};
+    chosen = CurrentPresenter().ChooseMenuItem(request);
+    if (!Choosable(bar, chosen)) chosen = 0;
+  }
+  if (!IsWindow(window)) return;
+  SendMessageW(window, WM_EXITMENULOOP, FALSE, 0);
+  if (chosen != 0) PostMessageW(window, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
 }

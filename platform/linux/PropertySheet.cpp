@@ -8,6 +8,7 @@
 #include "platform/linux/WindowAccess.h"
 #include "platform/win32/CommCtrl.h"
 #include "platform/win32/Dialog.h"
+#include "platform/win32/Messages.h"
 #include "platform/win32/Window.h"
 
 namespace win32 {
@@ -215,6 +216,19 @@ void PropertySheet::ActivateFirstAccepting() {
   for (int offset = 0; offset < Count() && current_ < 0; ++offset) {
     Activate((start + offset) % Count());
   }
+}
+
+bool PropertySheet::SwitchPageByKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN || (GetKeyState(VK_CONTROL) & 0x8000) == 0) return false;
+  bool backwards = false;
+  switch (message.wParam) {
+    case VK_TAB: backwards = (GetKeyState(VK_SHIFT) & 0x8000) != 0; break;
+    case VK_NEXT: break;
+    case VK_PRIOR: backwards = true; break;
+    default: return false;
+  }
+  if (Count() > 1 && current_ >= 0) SelectPage((current_ + (backwards ? Count() - 1 : 1)) % Count());
+  return true;
 }
 
 // A tab picked by a person, after PSN_KILLACTIVE let the page go (TCN_SELCHANGING).

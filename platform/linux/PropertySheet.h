@@ -33,6 +33,11 @@ class PropertySheet {
   void Initialize(HWND sheet);
   bool Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
+  // Ctrl-Tab and Ctrl-PgDn move to the next page, Ctrl-Shift-Tab and Ctrl-PgUp to the one
+  // before, round the end, as the sheet's own message loop does before the dialog manager
+  // sees a key; true when the message was such a key.
+  bool SwitchPageByKey(const MSG& message);
+
  private:
   struct Page {
     OwnedPropertySheetPage handle;

@@ -90,6 +90,7 @@
 
 // WM_SYSCOMMAND commands.
 #define SC_CLOSE 0xF060
+#define SC_KEYMENU 0xF100
 
 // WM_ENTERIDLE sources.
 #define MSGF_DIALOGBOX 0
