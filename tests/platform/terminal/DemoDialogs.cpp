@@ -230,6 +230,8 @@ INT_PTR RunTemplateSheet(HINSTANCE library, int templateId) {
 }
 
 DemoOutcome RunSessionsWindow(HINSTANCE productLibrary) {
+  INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES};
+  InitCommonControlsEx(&controls);
   DemoOutcome result;
   outcome = &result;
   result.result = DialogBoxParamW(productLibrary, MAKEINTRESOURCEW(IDD_ACTIVE_SESSIONS), nullptr, SessionsProcedure, 0);
