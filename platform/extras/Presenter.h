@@ -7,7 +7,8 @@
 // leaves a loop waiting.
 //
 // The headless presenter answers from a script and records everything; the terminal presenter
-// writes message boxes to a terminal and reads their answers.
+// writes message boxes to a terminal and reads their answers; the curses presenter
+// (platform/terminal) draws every window for a person and takes their keys and clicks.
 //
 // The presenter is process-wide and, like the window system, belongs to the user-interface
 // thread: install, replace and use it from that thread only. A reference from CurrentPresenter

@@ -6,7 +6,8 @@
 // answer from its input stream (the default on an empty line or at the end of the input).
 // Texts and captions are written as terminal text (TerminalText.h): a box's tabs and line
 // breaks keep their meaning, every other control character shows as '?'.
-// Other windows are not drawn yet. A console command that fills in a dialog or a property sheet
+// It draws no windows: that is the curses presenter's (platform/terminal/CursesPresenter.h), for
+// a person working the dialogs. A console command that fills in a dialog or a property sheet
 // for the user scripts what a person would do (ScriptInput): each time a dialog waits for input,
 // the next scripted action acts on it. A dialog that waits with no action left is cancelled with
 // Escape (and fails with PresenterError if it stays open); a tracked menu is dismissed, and a

@@ -45,22 +45,8 @@ void PaintMarkedButton(PaintContext& context, bool radio) {
 }
 
 void PaintGroupBox(PaintContext& context) {
-  CellRect frame = context.cells;
-  std::u16string horizontal(static_cast<std::size_t>(std::max(frame.Width() - 2, 0)), u'-');
-  if (frame.Width() < 2 || frame.Height() < 2) return;
-  context.grid.Put(frame.left, frame.top, u"+" + horizontal + u"+", context.Base(), context.clip);
-  context.grid.Put(frame.left, frame.bottom - 1, u"+" + horizontal + u"+", context.Base(), context.clip);
-  for (int row = frame.top + 1; row < frame.bottom - 1; ++row) {
-    context.grid.Put(frame.left, row, u"|", context.Base(), context.clip);
-    context.grid.Put(frame.right - 1, row, u"|", context.Base(), context.clip);
-  }
-  std::u16string label = WindowTextOf(context.window);
-  if (!label.empty()) {
-    CellRect edge{frame.left + 1, frame.top, frame.right - 1, frame.top + 1};
-    int at = context.grid.Put(frame.left + 1, frame.top, u" ", context.Base(), edge);
-    at = context.grid.PutLabel(at, frame.top, label, context.Base(), edge);
-    context.grid.Put(at, frame.top, u" ", context.Base(), edge);
-  }
+  context.grid.Frame(context.cells, context.Base(), context.clip);
+  context.grid.FrameTitle(context.cells, WindowTextOf(context.window), context.Base(), CellGrid::TitleKind::kLabel, 1);
 }
 
 }  // namespace

@@ -66,21 +66,27 @@ void CellGrid::Mark(const CellRect& rect, unsigned attributes) {
   }
 }
 
-void CellGrid::Frame(const CellRect& rect, std::u16string_view title, unsigned attributes) {
+void CellGrid::Frame(const CellRect& rect, unsigned attributes, const CellRect& clip) {
   if (rect.Width() < 2 || rect.Height() < 2) return;
-  std::u16string horizontal(static_cast<std::size_t>(rect.Width() - 2), u'-');
-  Put(rect.left, rect.top, u"+" + horizontal + u"+", attributes);
-  Put(rect.left, rect.bottom - 1, u"+" + horizontal + u"+", attributes);
+  std::u16string edge = u"+" + std::u16string(static_cast<std::size_t>(rect.Width() - 2), u'-') + u"+";
+  Put(rect.left, rect.top, edge, attributes, clip);
+  Put(rect.left, rect.bottom - 1, edge, attributes, clip);
   for (int row = rect.top + 1; row < rect.bottom - 1; ++row) {
-    Put(rect.left, row, u"|", attributes);
-    Put(rect.right - 1, row, u"|", attributes);
+    Put(rect.left, row, u"|", attributes, clip);
+    Put(rect.right - 1, row, u"|", attributes, clip);
   }
-  if (!title.empty() && rect.Width() > 4) {
-    CellRect inside{rect.left + 1, rect.top, rect.right - 1, rect.top + 1};
-    int end = Put(rect.left + 2, rect.top, u" ", attributes, inside);
-    end = Put(end, rect.top, title, attributes | kBold, inside);
-    Put(end, rect.top, u" ", attributes, inside);
-  }
+}
+
+void CellGrid::Frame(const CellRect& rect, unsigned attributes) { Frame(rect, attributes, CellRect{0, 0, columns_, rows_}); }
+
+void CellGrid::FrameTitle(const CellRect& rect, std::u16string_view title, unsigned attributes, TitleKind kind,
+                          int indent) {
+  if (title.empty() || rect.Width() <= indent + 2) return;
+  CellRect edge{rect.left + 1, rect.top, rect.right - 1, rect.top + 1};
+  int at = Put(rect.left + indent, rect.top, u" ", attributes, edge);
+  at = kind == TitleKind::kLabel ? PutLabel(at, rect.top, title, attributes, edge)
+                                 : Put(at, rect.top, title, attributes | kBold, edge);
+  Put(at, rect.top, u" ", attributes, edge);
 }
 
 const Cell* CellGrid::At(int column, int row) const {

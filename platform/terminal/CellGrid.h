@@ -63,8 +63,13 @@ class CellGrid {
   void Fill(const CellRect& rect, unsigned attributes = kPlain);
   // Adds attributes to the cells of the rectangle.
   void Mark(const CellRect& rect, unsigned attributes);
-  // A frame of '+', '-' and '|' on the rectangle's edge, with the title in its top edge.
-  void Frame(const CellRect& rect, std::u16string_view title = {}, unsigned attributes = kPlain);
+  // A frame of '+', '-' and '|' on the rectangle's edge, clipped to `clip`.
+  void Frame(const CellRect& rect, unsigned attributes, const CellRect& clip);
+  void Frame(const CellRect& rect, unsigned attributes = kPlain);
+  // The title set in the frame's top edge from `indent` cells in, between blanks: a window's
+  // title in bold, a group box's label with its mnemonic.
+  enum class TitleKind { kTitle, kLabel };
+  void FrameTitle(const CellRect& rect, std::u16string_view title, unsigned attributes, TitleKind kind, int indent);
 
   // The cell, or null outside the grid.
   const Cell* At(int column, int row) const;

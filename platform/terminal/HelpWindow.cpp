@@ -21,7 +21,8 @@ CellRect PaintHelpWindow(CellGrid& grid, std::u16string_view title, std::u16stri
   int top = std::max(0, (grid.rows() - height) / 2);
   CellRect frame{left, top, left + width, top + height};
   grid.Fill(frame);
-  grid.Frame(frame, u"Help: " + std::u16string(title));
+  grid.Frame(frame);
+  grid.FrameTitle(frame, u"Help: " + std::u16string(title), kPlain, CellGrid::TitleKind::kTitle, 2);
   CellRect inside{left + 2, top + 1, frame.right - 2, frame.bottom - 1};
   for (int row = 0; row < static_cast<int>(rows.size()) && inside.top + row < inside.bottom - 1; ++row) {
     grid.Put(inside.left, inside.top + row, rows[static_cast<std::size_t>(row)], kPlain, inside);

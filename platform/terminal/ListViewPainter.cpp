@@ -71,7 +71,7 @@ void TargetRow(const PaintContext& context, const CellRect& line, int item) {
 void PaintListView(PaintContext& context) {
   CellRect frame = context.cells;
   context.grid.Fill(frame);
-  context.grid.Frame(frame, {}, context.Base());
+  context.grid.Frame(frame, context.Base(), context.clip);
   CellRect inside{frame.left + 1, frame.top + 1, frame.right - 1, frame.bottom - 1};
   if (inside.Width() <= 0 || inside.Height() <= 0) return;
   context.Target(inside);

@@ -1,6 +1,5 @@
 #include "platform/terminal/MenuTracker.h"
 
-#include "platform/extras/HeadlessDriver.h"
 #include "platform/win32/Messages.h"
 
 namespace win32 {
@@ -16,7 +15,7 @@ int EntryWithMnemonic(const std::vector<MenuEntry>& entries, char16_t character)
   return -1;
 }
 
-// The character a key stands for in a menu: typed, or a letter pressed with Alt.
+// The character a key stands for in a menu: a typed one, with Alt or without.
 char16_t MenuCharacter(const TerminalKey& key) {
   if (key.kind == TerminalKey::Kind::kCharacter) return key.character;
   return 0;

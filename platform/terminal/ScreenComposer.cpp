@@ -85,7 +85,8 @@ void PaintChildren(CellGrid& grid, const CellMapping& mapping, HWND parent, cons
 
 void PaintWindow(CellGrid& grid, PlacedWindow& placed, const MenuBarHighlight& highlight, Overlays& overlays) {
   grid.Fill(placed.frame);
-  grid.Frame(placed.frame, WindowTextOf(placed.window));
+  grid.Frame(placed.frame);
+  grid.FrameTitle(placed.frame, WindowTextOf(placed.window), kPlain, CellGrid::TitleKind::kTitle, 2);
   CellRect client = Intersect(placed.mapping.ClientCells(placed.window),
                               CellRect{placed.frame.left + 1, placed.frame.top + 1, placed.frame.right - 1,
                                        placed.frame.bottom - 1});

@@ -41,7 +41,7 @@ void PaintFrame(PaintContext& context, DWORD type) {
                      context.Base(), context.clip);
     return;
   }
-  context.grid.Frame(context.cells, {}, context.Base());
+  context.grid.Frame(context.cells, context.Base(), context.clip);
 }
 
 }  // namespace

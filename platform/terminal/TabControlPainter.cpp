@@ -28,7 +28,7 @@ std::u16string TabText(HWND tab, int index) {
 void PaintTabControl(PaintContext& context) {
   CellRect tabs{context.cells.left, context.cells.top, context.cells.right, context.cells.top + 1};
   CellRect frame{context.cells.left, context.cells.top + 1, context.cells.right, context.cells.bottom};
-  context.grid.Frame(frame, {}, context.Base());
+  context.grid.Frame(frame, context.Base(), context.clip);
   auto count = static_cast<int>(SendMessageW(context.window, TCM_GETITEMCOUNT, 0, 0));
   auto selected = static_cast<int>(SendMessageW(context.window, TCM_GETCURSEL, 0, 0));
   POINT origin{0, 0};

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/terminal/HelpTopics.h"
+#include "platform/win32/CommCtrl.h"
 #include "platform/win32/Dialog.h"
 #include "platform/win32/Window.h"
 #include "resources/common/ResourceIds.h"
@@ -50,6 +51,8 @@ class ShippedHelpTopics : public TerminalFixture {
   // The ids of the template's controls that a person can ask help for.
   // A page template is a child dialog: it is made inside a plain dialog window.
   std::vector<int> ControlIds(int templateId) {
+    INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&controls);
     HWND parent = CreateWindowExW(0, WC_DIALOG, u"", WS_POPUP, 0, 0, 600, 600, nullptr, nullptr, nullptr, nullptr);
     HWND dialog = CreateDialogParamW(product, MAKEINTRESOURCEW(templateId), parent,
                                      [](HWND, UINT message, WPARAM, LPARAM) -> INT_PTR { return message == WM_INITDIALOG; },
