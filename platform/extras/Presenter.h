@@ -73,7 +73,8 @@ struct TrackedMenuRequest {
   HWND owner = nullptr;
   UINT flags = 0;
   POINT at{};
-  bool menuBar = false;  // the window's menu bar, worked from the keyboard (F10)
+  bool menuBar = false;  // the window's menu bar, worked from the keyboard (F10, Alt)
+  WCHAR mnemonic = 0;    // for a menu bar: the menu to open first, by its mnemonic (Alt+letter)
 };
 
 // A loop waiting for input: a modal window, with the request when it is a message box. For

@@ -56,6 +56,13 @@ LRESULT SystemKey(HWND window, WPARAM key) {
   return SendMessageW(root != nullptr ? root : window, WM_SYSCOMMAND, SC_KEYMENU, 0);
 }
 
+// Alt with a letter that no control took opens the menu bar's menu of that mnemonic.
+LRESULT MenuMnemonic(HWND window, WPARAM character) {
+  if (character == u' ') return 0;  // Alt-Space is the window menu, which dialogs here lack
+  HWND root = GetAncestor(window, GA_ROOT);
+  return SendMessageW(root != nullptr ? root : window, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(character));
+}
+
 LRESULT SendContextMenu(HWND window, LPARAM clientPoint) {
   POINT point{static_cast<SHORT>(LOWORD(clientPoint)), static_cast<SHORT>(HIWORD(clientPoint))};
   ClientToScreen(window, &point);
@@ -98,9 +105,10 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_CLOSE: DestroyWindow(window); return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageW(window, WM_CLOSE, 0, 0);
-      if ((wParam & 0xFFF0) == SC_KEYMENU) win32::TrackMenuBar(window);
+      if ((wParam & 0xFFF0) == SC_KEYMENU) win32::TrackMenuBar(window, static_cast<WCHAR>(lParam));
       return 0;
     case WM_SYSKEYDOWN: return SystemKey(window, wParam);
+    case WM_SYSCHAR: return MenuMnemonic(window, wParam);
     case WM_SETICON: return SetIcon(*record, wParam, reinterpret_cast<HICON>(lParam));
     case WM_GETICON:
       return reinterpret_cast<LRESULT>(wParam == ICON_BIG ? record->bigIcon : record->smallIcon);

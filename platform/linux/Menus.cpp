@@ -186,7 +186,7 @@ BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, LPTPMPAR
   return TRUE;
 }
 
-void win32::TrackMenuBar(HWND window) {
+void win32::TrackMenuBar(HWND window, WCHAR mnemonic) {
   HMENU bar = GetMenu(window);
   if (!IsMenu(bar)) return;
   SendMessageW(window, WM_ENTERMENULOOP, FALSE, 0);
@@ -198,7 +198,7 @@ void win32::TrackMenuBar(HWND window) {
   }
   UINT chosen = 0;
   if (IsWindow(window) && IsMenu(bar)) {
-    TrackedMenuRequest request{bar, window, 0, POINT{}, true};
+    TrackedMenuRequest request{bar, window, 0, POINT{}, true, mnemonic};
     chosen = CurrentPresenter().ChooseMenuItem(request);
     if (!Choosable(bar, chosen)) chosen = 0;
   }

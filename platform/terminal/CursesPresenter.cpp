@@ -95,7 +95,8 @@ UINT CursesPresenter::ChooseMenuItem(const TrackedMenuRequest& request) {
   const PlacedWindow* owner = PlacementOf(first, request.owner);
   MenuTracker tracker = MenuTracker::Popup(request.menu, first.grid.columns() / 3, first.grid.rows() / 3);
   if (request.menuBar) {
-    tracker = MenuTracker::Bar(request.menu, owner != nullptr ? owner->menuBarItems : std::vector<CellRect>{});
+    tracker = MenuTracker::Bar(request.menu, owner != nullptr ? owner->menuBarItems : std::vector<CellRect>{},
+                               request.mnemonic);
   } else if (owner != nullptr) {
     tracker = MenuTracker::Popup(request.menu, owner->mapping.Column(request.at.x), owner->mapping.Row(request.at.y));
   }

@@ -144,13 +144,19 @@ TerminalEvent CursesTerminal::Read() {
       return TerminalEvent::Click(right, mouse.x, mouse.y);
     }
     bool alt = false;
-    if (!keyCode && value == kEscape) {
+    bool escapeAlone = escapeAlone_;
+    escapeAlone_ = false;
+    if (!keyCode && value == kEscape && !escapeAlone) {
       // An escape followed at once by a key is Alt with that key.
       timeout(kAltWait);
       wint_t next = 0;
       int nextKind = get_wch(&next);
       timeout(-1);
-      if (nextKind != ERR) {
+      // A second escape is a key of its own: Escape pressed twice closes two things.
+      if (nextKind == OK && next == kEscape) {
+        unget_wch(next);
+        escapeAlone_ = true;
+      } else if (nextKind != ERR) {
         alt = true;
         value = next;
         keyCode = nextKind == KEY_CODE_YES;

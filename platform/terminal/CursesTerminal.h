@@ -51,6 +51,7 @@ class CursesTerminal {
   void DefineMissingKeys();
 
   CursesKeys keys_;
+  bool escapeAlone_ = false;  // the escape read next is one of two pressed, not an Alt prefix
 };
 
 }  // namespace win32

@@ -29,12 +29,17 @@ MenuTracker MenuTracker::Popup(HMENU menu, int column, int row) {
   return tracker;
 }
 
-MenuTracker MenuTracker::Bar(HMENU bar, std::vector<CellRect> barItems) {
+MenuTracker MenuTracker::Bar(HMENU bar, std::vector<CellRect> barItems, char16_t mnemonic) {
   MenuTracker tracker;
   tracker.bar_ = ReadMenu(bar);
   tracker.barItems_ = std::move(barItems);
   tracker.barItem_ = tracker.bar_.empty() ? -1 : 0;
   if (tracker.bar_.empty()) tracker.state_ = State::kDismissed;
+  if (mnemonic != 0 && tracker.state_ == State::kOpen) {
+    int item = EntryWithMnemonic(tracker.bar_, mnemonic);
+    if (item < 0) tracker.state_ = State::kDismissed;
+    else tracker.OpenBarMenu(item);
+  }
   return tracker;
 }
 

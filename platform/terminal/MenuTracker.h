@@ -22,8 +22,9 @@ class MenuTracker {
   // A pop-up menu whose top left corner is at the cell.
   static MenuTracker Popup(HMENU menu, int column, int row);
   // A window's menu bar, whose labels are at `barItems` (as the screen drew them), with the
-  // first entry highlighted and no menu open.
-  static MenuTracker Bar(HMENU bar, std::vector<CellRect> barItems);
+  // first entry highlighted and no menu open; with a mnemonic, that entry's menu open (and
+  // dismissed at once when no entry has it, as Windows does).
+  static MenuTracker Bar(HMENU bar, std::vector<CellRect> barItems, char16_t mnemonic = 0);
 
   State Handle(const TerminalEvent& event);
   State state() const { return state_; }

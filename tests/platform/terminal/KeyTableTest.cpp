@@ -150,6 +150,15 @@ const std::vector<Row>& Rows() {
          EXPECT_EQ(ListCount(dialog), 2) << "End Selected Sessions came as WM_COMMAND";
        },
        ID_SESSION_END_SELECTED},
+      {"AltOpensTheMenuOfItsMnemonic", 'f', false, true, Dialog::kSessions, IDC_SESSION_LIST, WM_SYSKEYDOWN, 'F',
+       false, false,
+       [](HWND dialog, win32::HeadlessPresenter& presenter) {
+         ASSERT_FALSE(presenter.TrackedMenus().empty());
+         EXPECT_TRUE(presenter.TrackedMenus().back().request.menuBar);
+         EXPECT_EQ(presenter.TrackedMenus().back().request.mnemonic, u'f');
+         EXPECT_FALSE(IsWindowVisible(dialog)) << "Close came as WM_COMMAND";
+       },
+       ID_SESSION_CLOSE},
       {"ShiftF10AsksForTheContextMenu", KEY_F(22), true, false, Dialog::kSessions, IDC_SESSION_LIST, WM_SYSKEYDOWN,
        VK_F10, true, false,
        [](HWND dialog, win32::HeadlessPresenter& presenter) {

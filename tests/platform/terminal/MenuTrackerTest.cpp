@@ -1,5 +1,7 @@
 // Working menus at the terminal: the sessions window's menu bar and a pop-up menu, read from the
 // product's resource library, worked with keys and clicks as a person would.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/terminal/MenuTracker.h"
@@ -82,6 +84,16 @@ TEST_F(MenuTrackerTest, SeparatorsAreSkippedAndDisabledEntriesNeverChosen) {
   Press(tracker, TerminalKey::Virtual(VK_DOWN));  // over the separator to Close
   EXPECT_EQ(Press(tracker, TerminalKey::Virtual(VK_SPACE)), MenuTracker::State::kChosen);
   EXPECT_EQ(tracker.chosen(), static_cast<UINT>(ID_SESSION_CLOSE));
+}
+
+TEST_F(MenuTrackerTest, AltWithAMnemonicOpensThatMenuOfTheBar) {
+  CellGrid grid(80, 20);
+  std::vector<win32::CellRect> labels = win32::PaintMenuBar(grid, win32::ReadMenu(bar), 1, 1, 79, -1);
+  MenuTracker edit = MenuTracker::Bar(bar, labels, u'e');
+  EXPECT_EQ(edit.barItem(), 1);
+  EXPECT_EQ(Press(edit, TerminalKey::Virtual(VK_RETURN)), MenuTracker::State::kChosen);
+  EXPECT_EQ(edit.chosen(), static_cast<UINT>(ID_SESSION_END_SELECTED));
+  EXPECT_EQ(MenuTracker::Bar(bar, labels, u'z').state(), MenuTracker::State::kDismissed);
 }
 
 TEST_F(MenuTrackerTest, EscapeClosesTheMenuThenTheBar) {

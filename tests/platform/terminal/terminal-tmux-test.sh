@@ -105,6 +105,10 @@ case "$scenario" in
     wait_for "Help: Active Sessions"
     keys Escape
     wait_for -not "Help: Active Sessions"
+    keys M-h
+    wait_for "|   Help Topics   |"
+    keys Escape Escape
+    wait_for -not "Help Topics"
     keys Home S-F10
     wait_for "|   End Session   |"
     keys Enter
