@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/extras/TextEdges.h"
 #include "platform/terminal/HelpTopics.h"
 #include "platform/win32/CommCtrl.h"
 #include "platform/win32/Dialog.h"
+#include "platform/win32/Modules.h"
 #include "platform/win32/Window.h"
 #include "resources/common/ResourceIds.h"
 #include "tests/platform/terminal/TerminalFixture.h"
@@ -50,11 +52,11 @@ class ShippedHelpTopics : public TerminalFixture {
  protected:
   // The ids of the template's controls that a person can ask help for.
   // A page template is a child dialog: it is made inside a plain dialog window.
-  std::vector<int> ControlIds(int templateId) {
+  std::vector<int> ControlIds(HINSTANCE library, int templateId) {
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
     HWND parent = CreateWindowExW(0, WC_DIALOG, u"", WS_POPUP, 0, 0, 600, 600, nullptr, nullptr, nullptr, nullptr);
-    HWND dialog = CreateDialogParamW(product, MAKEINTRESOURCEW(templateId), parent,
+    HWND dialog = CreateDialogParamW(library, MAKEINTRESOURCEW(templateId), parent,
                                      [](HWND, UINT message, WPARAM, LPARAM) -> INT_PTR { return message == WM_INITDIALOG; },
                                      0);
     std::vector<int> ids;
@@ -75,23 +77,38 @@ class ShippedHelpTopics : public TerminalFixture {
 TEST_F(ShippedHelpTopics, CoverEveryTopicThePagesAndDialogsAskFor) {
   HelpTopics topics = HelpTopics::Load(SENDREL_HELP_TOPICS);
   ASSERT_TRUE(topics.error().empty()) << topics.error();
-  constexpr DWORD kPageHelpBase = 0x20000;
-  for (int page : {IDD_FILE_SHARE_PAGE, IDD_PRINT_SHARE_PAGE, IDD_TEXT_CONVERSION_PAGE}) {
-    EXPECT_NE(topics.Find(kPageHelpBase + static_cast<DWORD>(page)), nullptr) << "the Help of page " << page;
+  // Help buttons: a page's and a dialog's topic is its template number past this base; the
+  // sessions window has a topic of its own.
+  constexpr DWORD kHelpBase = 0x20000;
+  for (int templateId : {IDD_FILE_SHARE_PAGE, IDD_PRINT_SHARE_PAGE, IDD_TEXT_CONVERSION_PAGE, IDD_PRINTER_FILE_BROWSE,
+                         IDD_OUTPUT_QUEUE_PICK, IDD_PATH_BROWSE, IDD_CCSID_SELECTION}) {
+    EXPECT_NE(topics.Find(kHelpBase + static_cast<DWORD>(templateId)), nullptr) << "the Help of template " << templateId;
   }
   EXPECT_NE(topics.Find(98342), nullptr) << "the sessions window";
-  for (int dialog : {IDD_FILE_SHARE_PAGE, IDD_PRINT_SHARE_PAGE, IDD_TEXT_CONVERSION_PAGE, IDD_PRINTER_FILE_BROWSE,
-                     IDD_ACTIVE_SESSIONS}) {
-    std::vector<int> ids = ControlIds(dialog);
-    EXPECT_FALSE(ids.empty()) << dialog;
-    for (int id : ids) {
-      const win32::HelpTopic* topic = topics.Find(static_cast<std::uint32_t>(id));
-      EXPECT_NE(topic, nullptr) << "control " << id << " of template " << dialog;
-      if (topic != nullptr) {
-        EXPECT_FALSE(topic->title.empty() || topic->text.empty()) << id;
+  // F1 and the help cursor: each control's id.
+  struct Library {
+    HINSTANCE instance;
+    std::vector<int> templates;
+  };
+  HINSTANCE messages = LoadLibraryW(win32::Utf8ToUtf16(SENDREL_MESSAGE_RESOURCES).c_str());
+  ASSERT_NE(messages, nullptr);
+  for (const Library& library :
+       {Library{product, {IDD_FILE_SHARE_PAGE, IDD_PRINT_SHARE_PAGE, IDD_TEXT_CONVERSION_PAGE, IDD_PRINTER_FILE_BROWSE,
+                          IDD_ACTIVE_SESSIONS, IDD_OUTPUT_QUEUE_PICK}},
+        Library{messages, {IDD_PATH_BROWSE, IDD_CCSID_SELECTION}}}) {
+    for (int templateId : library.templates) {
+      std::vector<int> ids = ControlIds(library.instance, templateId);
+      EXPECT_FALSE(ids.empty()) << templateId;
+      for (int id : ids) {
+        const win32::HelpTopic* topic = topics.Find(static_cast<std::uint32_t>(id));
+        EXPECT_NE(topic, nullptr) << "control " << id << " of template " << templateId;
+        if (topic != nullptr) {
+          EXPECT_FALSE(topic->title.empty() || topic->text.empty()) << id;
+        }
       }
     }
   }
+  FreeLibrary(messages);
 }
 
 }  // namespace
