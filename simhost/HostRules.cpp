@@ -102,6 +102,33 @@ Status CheckSystemName(std::string_view name) {
   return Status::Ok();
 }
 
+Status CheckUserProfile(std::string_view profile) {
+  constexpr std::size_t kUserProfileMaximum = 10;
+  constexpr std::string_view kSpecial = "$#@_";
+  bool valid = !profile.empty() && profile.size() <= kUserProfileMaximum && !IsDigit(profile.front());
+  for (char c : profile) {
+    valid = valid && (IsLetter(c) || IsDigit(c) || kSpecial.find(c) != std::string_view::npos);
+  }
+  if (!valid) {
+    return Status::InvalidArgument("user profile '" + std::string(profile) +
+                                   "' is not valid: 1 to 10 letters, digits, $ # @ and _, not starting with a digit");
+  }
+  return Status::Ok();
+}
+
+Status CheckPassword(std::string_view password) {
+  constexpr std::size_t kPasswordMaximum = 128;
+  if (password.empty() || password.size() > kPasswordMaximum) {
+    return Status::InvalidArgument("a password is 1 to 128 bytes long");
+  }
+  for (char c : password) {
+    if (c == '\n' || c == '\r' || c == '\0') {
+      return Status::InvalidArgument("a password holds no line breaks or NUL characters");
+    }
+  }
+  return Status::Ok();
+}
+
 bool IsValidShareName(std::string_view name) {
   constexpr std::string_view kSpecial = "$#@_-";
   bool valid = !name.empty() && name.size() <= kShareNameLength;

@@ -20,6 +20,13 @@ class HostTextCodec;
 // 1 to 8 characters, letters A-Z (either case) and digits, starting with a letter.
 Status CheckSystemName(std::string_view name);
 
+// A user profile: 1 to 10 letters A-Z (either case), digits, $ # @ and _, not starting with a
+// digit. The host keeps it upper-cased.
+Status CheckUserProfile(std::string_view profile);
+
+// A password the host keeps a hash of: 1 to 128 bytes, on one line.
+Status CheckPassword(std::string_view password);
+
 // The values the host takes for a share, shared by the store's checks and the share programs.
 // A name the share programs accept: 1 to 12 letters A-Z (either case), digits, $ # @ _ and -.
 bool IsValidShareName(std::string_view name);

@@ -8,6 +8,7 @@
 #include "platform/linux/SqliteTransaction.h"
 #include "platform/linux/StateDirectories.h"
 #include "simhost/HostRules.h"
+#include "simhost/PasswordHashing.h"
 #include "simhost/PrinterFileGenerator.h"
 #include "simhost/SampleSystems.h"
 #include "simhost/SessionGenerator.h"
@@ -57,7 +58,11 @@ std::string Upper(std::string_view text) {
 
 }  // namespace
 
-SimulatedHost::SimulatedHost() : SimulatedHost(win32::SendrelDataDirectory() / "simhost.db") {}
+SimulatedHost::SimulatedHost() : SimulatedHost(DefaultDatabaseFile()) {}
+
+std::filesystem::path SimulatedHost::DefaultDatabaseFile() {
+  return win32::SendrelDataDirectory() / "simhost.db";
+}
 
 SimulatedHost::SimulatedHost(const std::filesystem::path& databaseFile)
     : databaseFile_(databaseFile),
@@ -136,6 +141,41 @@ Status SimulatedHost::AddSystem(std::string_view name, std::string_view release,
     store.WriteLibraryList(*id, DefaultLibraryList());
     return Status::Ok();
   });
+}
+
+Status SimulatedHost::AddUser(std::string_view system, std::string_view user,
+                              std::string_view password) {
+  if (Status status = CheckUserProfile(user); !status.ok()) return status;
+  if (Status status = CheckPassword(password); !status.ok()) return status;
+  PasswordHash hash;
+  try {
+    hash = HashPassword(password);
+  } catch (const std::runtime_error& error) {
+    return Status::StoreFailure(error.what());
+  }
+  return Change(system, [&](HostStore& store, const StoredSystem& found) {
+    store.WriteUser(found.id, Upper(user), hash);
+    return Status::Ok();
+  });
+}
+
+Status SimulatedHost::SignOn(std::string_view user, std::string_view password,
+                             std::vector<std::string>* systems) {
+  systems->clear();
+  std::vector<HostStore::SystemUser> known;
+  try {
+    if (CheckUserProfile(user).ok()) known = store_->FindUser(Upper(user));
+  } catch (const win32::SqliteError& error) {
+    return Status::StoreFailure(error.what());
+  }
+  if (known.empty()) {
+    PasswordMatches(DecoyPasswordHash(), password);
+    return Status::Ok();
+  }
+  for (const HostStore::SystemUser& entry : known) {
+    if (PasswordMatches(entry.hash, password)) systems->push_back(entry.system);
+  }
+  return Status::Ok();
 }
 
 Status SimulatedHost::Reset() {

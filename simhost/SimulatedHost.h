@@ -62,6 +62,8 @@ class SimulatedHost {
   SimulatedHost& operator=(const SimulatedHost&) = delete;
 
   const std::filesystem::path& databaseFile() const { return databaseFile_; }
+  // The per-user database file the default constructor opens.
+  static std::filesystem::path DefaultDatabaseFile();
 
   // Systems in the order they were added.
   Status ListSystems(std::vector<SystemInfo>* systems);
@@ -142,6 +144,16 @@ class SimulatedHost {
   // when the system has no such share.
   Status ReadShareExtensions(std::string_view system, std::string_view name,
                              std::vector<std::string>* extensions);
+
+  // Sets the password of the user profile (either case) on the system, adding the profile
+  // when the system does not know it; the host keeps only a salted hash. InvalidArgument for
+  // a profile or password the host does not take.
+  Status AddUser(std::string_view system, std::string_view user, std::string_view password);
+  // The systems on which the user profile (either case) has this password, in *systems; empty
+  // when it has it on none, be the profile unknown or the password wrong, and that takes as
+  // long as a check of a known profile. Safe against guessing only with the caller's
+  // slow-down of repeated failures.
+  Status SignOn(std::string_view user, std::string_view password, std::vector<std::string>* systems);
 
   // The system's job log, oldest first.
   Status ReadJobLog(std::string_view system, std::vector<JobLogEntry>* entries);

@@ -9,8 +9,10 @@
 //                     [--network-authentication 0|1|2]
 //   sim file-server SYSTEM start|stop
 //   sim add-directory SYSTEM PATH
+//   sim add-user SYSTEM USER          the password is the first line of standard input
 // What the host holds is printed as terminal text, as any host text is.
 #include <charconv>
+#include <istream>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -177,6 +179,21 @@ int AddDirectory(CommandContext& context, const SimArguments& arguments) {
   return Report(context, context.session.Host().AddDirectory(words[0], words[1]));
 }
 
+// The password comes from standard input, never the command line, where other users could
+// read it in the process list.
+int AddUser(CommandContext& context, const SimArguments& arguments) {
+  const auto& words = arguments.positional();
+  if (words.size() != 2) return UsageError(context, kSimCommand, "add-user needs SYSTEM and USER");
+  std::string password;
+  if (!std::getline(context.in, password) && password.empty()) {
+    context.err << "sendrel-admin sim: add-user reads the password of " << win32::TerminalText(words[1])
+                << " from standard input, which held none\n";
+    return kExitFailed;
+  }
+  if (!password.empty() && password.back() == '\r') password.pop_back();
+  return Report(context, context.session.Host().AddUser(words[0], words[1], password));
+}
+
 struct Subcommand {
   std::string_view name;
   std::vector<std::string_view> options;
@@ -193,6 +210,7 @@ const std::vector<Subcommand>& Subcommands() {
       {"server", {"--server-name", "--reached-by-system-name", "--network-authentication"}, &Server},
       {"file-server", {}, &FileServer},
       {"add-directory", {}, &AddDirectory},
+      {"add-user", {}, &AddUser},
   };
   return table;
 }
@@ -220,7 +238,8 @@ const Command kSimCommand{
     "sim server SYSTEM [--server-name NAME] [--reached-by-system-name 0|1] "
     "[--network-authentication 0|1|2]\n"
     "sim file-server SYSTEM start|stop\n"
-    "sim add-directory SYSTEM PATH",
+    "sim add-directory SYSTEM PATH\n"
+    "sim add-user SYSTEM USER  (password on standard input)",
     "control the simulated host: systems, sample data, job logs, server settings",
     &RunSim};
 const CommandRegistrar simRegistrar{kSimCommand};

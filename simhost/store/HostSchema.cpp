@@ -103,7 +103,24 @@ CREATE TABLE job_log (
 CREATE INDEX job_log_by_system ON job_log (system_id, id);
 )sql";
 
+// Since version 4: the user profiles that may sign on to each system over the network, each
+// with the salted scrypt hash of its password there.
+constexpr const char* kUsersTable = R"sql(
+CREATE TABLE users (
+  system_id INTEGER NOT NULL REFERENCES systems(id) ON DELETE CASCADE,
+  user_profile TEXT NOT NULL,
+  salt BLOB NOT NULL,
+  hash BLOB NOT NULL,
+  scrypt_n INTEGER NOT NULL,
+  scrypt_r INTEGER NOT NULL,
+  scrypt_p INTEGER NOT NULL,
+  PRIMARY KEY (system_id, user_profile)
+);
+CREATE INDEX users_by_profile ON users (user_profile);
+)sql";
+
 constexpr const char* kDropTables = R"sql(
+DROP TABLE IF EXISTS users;
 DROP TABLE IF EXISTS job_log;
 DROP TABLE IF EXISTS sessions;
 DROP TABLE IF EXISTS current_library;
@@ -143,6 +160,8 @@ INSERT INTO library_list (system_id, position, library)
   SELECT id, 1, 'QSYS' FROM systems UNION ALL SELECT id, 2, 'QSYS2' FROM systems
   UNION ALL SELECT id, 3, 'QUSRSYS' FROM systems UNION ALL SELECT id, 4, 'QGPL' FROM systems;
 )sql",
+    // 4: user profiles, none at first: `sim add-user` adds them.
+    kUsersTable,
 };
 static_assert(std::size(kUpgrades) == kHostSchemaVersion - 1, "one step to every version");
 
@@ -152,6 +171,7 @@ void WriteVersion(win32::SqliteDatabase& database) {
 
 void CreateTables(win32::SqliteDatabase& database) {
   database.Execute(kCreateTables);
+  database.Execute(kUsersTable);
   WriteVersion(database);
 }
 

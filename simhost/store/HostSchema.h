@@ -10,7 +10,7 @@ class SqliteDatabase;
 namespace simhost {
 
 // The schema version this program writes and reads.
-inline constexpr int kHostSchemaVersion = 3;
+inline constexpr int kHostSchemaVersion = 4;
 
 // Inside a write transaction: creates the tables of a new database and answers true (the
 // caller then seeds it), or checks the version of an existing one and answers false; a

@@ -1,6 +1,7 @@
 #include "simhost/store/HostStore.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 namespace simhost {
@@ -439,6 +440,39 @@ std::vector<JobLogEntry> HostStore::ReadJobLog(std::int64_t systemId) {
     entries.push_back(std::move(entry));
   }
   return entries;
+}
+
+
+void HostStore::WriteUser(std::int64_t systemId, std::string_view profile, const PasswordHash& hash) {
+  SqliteStatement upsert = database_.Prepare(
+      "INSERT INTO users (system_id, user_profile, salt, hash, scrypt_n, scrypt_r, scrypt_p) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (system_id, user_profile) DO UPDATE SET "
+      "salt = excluded.salt, hash = excluded.hash, scrypt_n = excluded.scrypt_n, "
+      "scrypt_r = excluded.scrypt_r, scrypt_p = excluded.scrypt_p");
+  upsert.Bind(1, systemId).Bind(2, profile).BindBlob(3, hash.salt).BindBlob(4, hash.hash);
+  upsert.Bind(5, static_cast<std::int64_t>(hash.n)).Bind(6, std::int64_t{hash.r}).Bind(7, std::int64_t{hash.p});
+  upsert.Run();
+}
+
+std::vector<HostStore::SystemUser> HostStore::FindUser(std::string_view profile) {
+  SqliteStatement query = database_.Prepare(
+      "SELECT systems.name, salt, hash, scrypt_n, scrypt_r, scrypt_p FROM users "
+      "JOIN systems ON systems.id = users.system_id WHERE user_profile = ? ORDER BY systems.id");
+  query.Bind(1, profile);
+  std::vector<SystemUser> users;
+  while (query.Step()) {
+    SystemUser user;
+    user.system = query.Text(0);
+    user.hash.salt = query.Blob(1);
+    user.hash.hash = query.Blob(2);
+    // Negative or oversized values stay out of range and so never match.
+    constexpr std::int64_t kMaxUint32 = std::numeric_limits<std::uint32_t>::max();
+    user.hash.n = static_cast<std::uint64_t>(std::max<std::int64_t>(query.Int(3), 0));
+    user.hash.r = static_cast<std::uint32_t>(std::clamp<std::int64_t>(query.Int(4), 0, kMaxUint32));
+    user.hash.p = static_cast<std::uint32_t>(std::clamp<std::int64_t>(query.Int(5), 0, kMaxUint32));
+    users.push_back(std::move(user));
+  }
+  return users;
 }
 
 }  // namespace simhost

@@ -16,6 +16,7 @@
 #include "simhost/store/ObjectCatalog.h"
 #include "platform/linux/SqliteDatabase.h"
 #include "simhost/store/OutputQueue.h"
+#include "simhost/store/PasswordHash.h"
 #include "simhost/store/PrinterFile.h"
 #include "simhost/store/ServerInformation.h"
 #include "simhost/store/Session.h"
@@ -98,6 +99,16 @@ class HostStore {
   void AppendJobLog(std::int64_t systemId, const JobLogEntry& entry);
   // Oldest first.
   std::vector<JobLogEntry> ReadJobLog(std::int64_t systemId);
+
+  // Sets the password hash of the user profile (upper-cased by the caller) on the system,
+  // adding the profile when the system does not know it yet.
+  void WriteUser(std::int64_t systemId, std::string_view profile, const PasswordHash& hash);
+  // Every system that knows the user profile, with the profile's hash there, in system order.
+  struct SystemUser {
+    std::string system;
+    PasswordHash hash;
+  };
+  std::vector<SystemUser> FindUser(std::string_view profile);
 
  private:
   win32::SqliteDatabase& database_;
