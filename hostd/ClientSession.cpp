@@ -48,7 +48,7 @@ std::string ReadProblem(const FrameRead& read) {
     case FrameRead::Outcome::WrongVersion:
       return "refused a frame: " + read.detail;
     case FrameRead::Outcome::SourceFailed:
-      return "the connection failed: " + read.detail;
+      return "the connection failed, nothing was run (" + read.detail + ")";
     case FrameRead::Outcome::Frame:
     case FrameRead::Outcome::Ended:
       break;

@@ -1,0 +1,54 @@
+// The real sendrel-hostd started by a test, in the test's SENDREL_HOME, on a free loopback
+// port the server picks itself (port 0): the test learns it from the log. Standard error goes
+// to a file the test reads while the server runs. A server still running when the object goes
+// is killed.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hostdtest {
+
+class HostdProcess {
+ public:
+  // Starts the server with the arguments; with `listen` set, "--listen 127.0.0.1:0" goes
+  // first. Throws std::runtime_error when it cannot be started.
+  explicit HostdProcess(std::vector<std::string> arguments, bool listen = true);
+  ~HostdProcess();
+  HostdProcess(const HostdProcess&) = delete;
+  HostdProcess& operator=(const HostdProcess&) = delete;
+
+  // Waits until the server listens and answers its port; throws std::runtime_error with the
+  // log when it ends first or never gets there.
+  int Port();
+
+  // Waits until the log holds `count` lines containing `text`; false when the server ended
+  // without writing them (or after a minute, so a broken server fails a test, never hangs it).
+  bool WaitForLog(const std::string& text, int count = 1);
+  // Lines of the log containing `text` so far.
+  int CountLog(const std::string& text) const;
+  std::string Log() const;
+
+  void Signal(int signal);
+  // Waits for the server to end; its exit code, or -1 when a signal ended it or it had to be
+  // killed after a minute.
+  int Wait();
+
+ private:
+  bool Ended();
+
+  std::filesystem::path scratch_;
+  std::filesystem::path logFile_;
+  pid_t pid_ = -1;
+  std::optional<int> exitCode_;
+  std::optional<int> port_;
+};
+
+// The path of the server binary the tests were built with.
+std::string HostdBinary();
+
+}  // namespace hostdtest
