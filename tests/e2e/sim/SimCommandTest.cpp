@@ -149,3 +149,34 @@ TEST_F(SimCommandTest, FailuresNameTheSystemAndUsageErrorsExitWith2) {
 }
 
 }  // namespace
+
+namespace {
+
+// The password comes from standard input only: the first line, without its line end.
+TEST_F(SimCommandTest, AddUserTakesThePasswordFromStandardInput) {
+  struct {
+    std::vector<std::string> args;
+    std::string input;
+    int exitCode;
+    const char* error;  // part of standard error
+  } cases[] = {
+      {{"sim", "add-user", "demo", "bob"}, "pass word\r\nnot this line\n", 0, ""},
+      {{"sim", "add-user", "DEMO", "alice"}, "", 1, "from standard input, which held none"},
+      {{"sim", "add-user", "NOSUCH", "bob"}, "pw\n", 1, "system NOSUCH does not exist"},
+      {{"sim", "add-user", "DEMO", "12345"}, "pw\n", 1, "user profile '12345' is not valid"},
+      {{"sim", "add-user", "DEMO"}, "pw\n", 2, "add-user needs SYSTEM and USER"},
+  };
+  for (const auto& c : cases) {
+    ConsoleRun run = testsupport::RunProgram(SENDREL_ADMIN, c.args, c.input);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+    EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+  }
+  simhost::SimulatedHost host;
+  std::vector<std::string> systems;
+  ASSERT_TRUE(host.SignOn("BOB", "pass word", &systems).ok());
+  EXPECT_EQ(systems, std::vector<std::string>{"DEMO"});
+  ASSERT_TRUE(host.SignOn("ALICE", "", &systems).ok());
+  EXPECT_TRUE(systems.empty());
+}
+
+}  // namespace
