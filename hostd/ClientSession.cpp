@@ -19,6 +19,18 @@ using transport::wire::FrameRead;
 // guesser nothing about which profiles exist.
 constexpr const char* kSignOnRefused = "sign-on refused: the user profile or the password is not right";
 
+// A place among the password checks running at once, held for one check.
+class GateTurn {
+ public:
+  explicit GateTurn(PasswordCheckGate& gate) : gate_(gate) { gate_.acquire(); }
+  ~GateTurn() { gate_.release(); }
+  GateTurn(const GateTurn&) = delete;
+  GateTurn& operator=(const GateTurn&) = delete;
+
+ private:
+  PasswordCheckGate& gate_;
+};
+
 std::string Joined(const std::vector<std::string>& names) {
   std::string text;
   for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
@@ -107,7 +119,11 @@ bool ClientSession::SignOn() {
   bool stopped = delay.count() > 0 && shared_.stop.WaitFor(delay);
   std::vector<std::string> systems;
   if (!stopped) {
-    simhost::Status status = host_->SignOn(request.value->user, request.value->password, &systems);
+    simhost::Status status;
+    {
+      GateTurn turn(shared_.passwordChecks);
+      status = host_->SignOn(request.value->user, request.value->password, &systems);
+    }
     if (!status.ok()) {
       Log(from + "sign-on of " + request.value->user + " failed in the host: " + status.message());
       Send(FrameKind::SignOnReply, transport::wire::EncodeSignOnReply({false, "the host could not check the sign-on"}));

@@ -63,18 +63,24 @@ class HostServer::Connections {
  public:
   std::size_t open() const { return open_.load(); }
 
+  // Throws std::system_error when the system gives no thread; the connection is dropped then.
   void Start(ServerShared& shared, FileDescriptor socket, std::string address, std::string host, int number) {
     JoinFinished();
-    auto entry = std::make_shared<std::atomic<bool>>(false);
-    open_ += 1;
+    auto finished = std::make_shared<std::atomic<bool>>(false);
     std::lock_guard lock(mutex_);
-    threads_.push_back(Thread{std::thread([this, &shared, entry, number, socket = std::move(socket),
-                                           address = std::move(address), host = std::move(host)]() mutable {
-                                ClientSession(shared, std::move(socket), std::move(address), std::move(host), number).Run();
-                                open_ -= 1;
-                                entry->store(true);
-                              }),
-                              entry});
+    open_ += 1;
+    try {
+      threads_.push_back(Thread{std::thread([this, &shared, finished, number, socket = std::move(socket),
+                                             address = std::move(address), host = std::move(host)]() mutable {
+                                  ClientSession(shared, std::move(socket), std::move(address), std::move(host), number).Run();
+                                  open_ -= 1;
+                                  finished->store(true);
+                                }),
+                                finished});
+    } catch (...) {
+      open_ -= 1;
+      throw;
+    }
   }
 
   void JoinAll() {
@@ -111,7 +117,7 @@ HostServer::HostServer(ServerSettings settings, ServerLog& log)
   ServerIdentity identity = LoadOrMakeIdentity(settings_.stateFolder);
   tls_ = MakeTlsServerContext(identity);
   shared_ = std::make_unique<ServerShared>(
-      ServerShared{*tls_, settings_.database, throttle_, log_, stop_, settings_.holdCalls});
+      ServerShared{*tls_, settings_.database, throttle_, log_, stop_, passwordChecks_, settings_.holdCalls});
   // Opening the host once up front creates and seeds a new database before any client comes,
   // and refuses an unusable one at start rather than at the first connection.
   simhost::SimulatedHost check(settings_.database);
@@ -169,7 +175,11 @@ void HostServer::Accept() {
               std::to_string(settings_.maxConnections) + " connections are open already");
     return;
   }
-  connections_->Start(*shared_, std::move(socket), address, FormatHost(peer), number);
+  try {
+    connections_->Start(*shared_, std::move(socket), address, FormatHost(peer), number);
+  } catch (const std::system_error& failure) {
+    log_.Line("connection " + std::to_string(number) + ": from " + address + " closed: " + failure.what());
+  }
 }
 
 }  // namespace hostd

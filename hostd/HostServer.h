@@ -53,6 +53,7 @@ class HostServer {
   FileDescriptor signals_;
   StopFlag stop_;
   SignOnThrottle throttle_;
+  PasswordCheckGate passwordChecks_{kConcurrentPasswordChecks};
   std::unique_ptr<ServerShared> shared_;
   std::unique_ptr<Connections> connections_;
   int accepted_ = 0;

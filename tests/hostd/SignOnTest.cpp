@@ -53,7 +53,11 @@ TEST_F(SignOnTest, AWrongPasswordAndAnUnknownUserGetTheSameRefusal) {
   struct {
     const char* user;
     const char* password;
-  } refused[] = {{"QSECOFR", "wrong horse"}, {"NOBODY", kPassword}, {"QSECOFR", ""}, {"9BAD NAME", "x"}};
+  } refused[] = {{"QSECOFR", "wrong horse"},
+                 {"NOBODY", kPassword},
+                 {"QSECOFR", ""},
+                 {"9BAD NAME", "x"},
+                 {"EVIL\nsendrel-hostd: forged", "x"}};
   std::string firstRefusal;
   for (const auto& c : refused) {
     hostdtest::WireClient client(port_);
@@ -64,6 +68,8 @@ TEST_F(SignOnTest, AWrongPasswordAndAnUnknownUserGetTheSameRefusal) {
     EXPECT_FALSE(client.Receive().ok()) << "the connection stayed open after a refusal";
   }
   EXPECT_EQ(firstRefusal, "sign-on refused: the user profile or the password is not right");
+  // What a client sends reaches the log on the line it belongs to.
+  EXPECT_EQ(server_->CountLog("sign-on of EVIL\\x0Asendrel-hostd: forged refused"), 1) << server_->Log();
 }
 
 TEST_F(SignOnTest, RepeatedFailuresFromOneAddressAreDelayedUntilASignOnSucceeds) {
