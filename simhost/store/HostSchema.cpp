@@ -104,9 +104,10 @@ CREATE INDEX job_log_by_system ON job_log (system_id, id);
 )sql";
 
 // Since version 4: the user profiles that may sign on to each system over the network, each
-// with the salted scrypt hash of its password there.
+// with the salted scrypt hash of its password there. Made only where missing, so an upgrade
+// from any earlier version, however that file came about, keeps users already there.
 constexpr const char* kUsersTable = R"sql(
-CREATE TABLE users (
+CREATE TABLE IF NOT EXISTS users (
   system_id INTEGER NOT NULL REFERENCES systems(id) ON DELETE CASCADE,
   user_profile TEXT NOT NULL,
   salt BLOB NOT NULL,
@@ -116,7 +117,7 @@ CREATE TABLE users (
   scrypt_p INTEGER NOT NULL,
   PRIMARY KEY (system_id, user_profile)
 );
-CREATE INDEX users_by_profile ON users (user_profile);
+CREATE INDEX IF NOT EXISTS users_by_profile ON users (user_profile);
 )sql";
 
 constexpr const char* kDropTables = R"sql(

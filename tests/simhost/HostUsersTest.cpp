@@ -1,6 +1,6 @@
 // The host's user profiles: passwords kept as salted scrypt hashes per system, sign-on
-// answering the systems on which a password is right, and a database from before users gaining the
-// users table when it is opened.
+// answering the systems on which a password is right, and a database from before there were
+// users gaining the users table when it is opened.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
