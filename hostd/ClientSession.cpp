@@ -1,5 +1,6 @@
 #include "hostd/ClientSession.h"
 
+#include <openssl/crypto.h>
 #include <strings.h>
 
 #include <chrono>
@@ -84,11 +85,7 @@ void ClientSession::Log(const std::string& text) {
 
 void ClientSession::Run() {
   try {
-    std::string error;
-    if (!connection_.Handshake(&error)) {
-      Log("from " + peerAddress_ + ": " + error);
-      return;
-    }
+    if (!ShakeHands()) return;
     host_ = std::make_unique<simhost::SimulatedHost>(shared_.database);
     transport_ = std::make_unique<simhost::InProcessTransport>(*host_);
     if (SignOn()) ServeRequests();
@@ -97,56 +94,83 @@ void ClientSession::Run() {
   }
 }
 
+bool ClientSession::ShakeHands() {
+  const std::string from = "from " + peerAddress_ + ": ";
+  // A client that connects and says nothing must not hold up a stopping server.
+  TlsConnection::Waited waited = connection_.WaitForClient(shared_.stop, kTransferTimeout);
+  if (waited != TlsConnection::Waited::Bytes) {
+    Log(from + (waited == TlsConnection::Waited::Stopped
+                    ? std::string("closed before the TLS handshake, the server is stopping")
+                    : "no TLS handshake within " + std::to_string(kTransferTimeout.count()) + " seconds"));
+    return false;
+  }
+  std::string error;
+  if (connection_.Handshake(&error)) return true;
+  Log(from + error);
+  return false;
+}
+
 bool ClientSession::SignOn() {
   const std::string from = "from " + peerAddress_ + " (" + connection_.Protocol() + "): ";
-  if (connection_.WaitForRequest(shared_.stop, kTransferTimeout) != TlsConnection::Waited::Request) {
-    Log(from + "no sign-on arrived");
+  std::optional<transport::wire::SignOnRequest> request = ReceiveSignOn(from);
+  if (!request) return false;
+  std::chrono::milliseconds delay = shared_.throttle.DelayFor(peerHost_);
+  std::optional<std::vector<std::string>> systems = CheckPassword(*request, delay);
+  OPENSSL_cleanse(request->password.data(), request->password.size());
+  if (!systems) {
+    Send(FrameKind::SignOnReply, transport::wire::EncodeSignOnReply({false, "the host could not check the sign-on"}));
     return false;
+  }
+  const std::string delayed = delay.count() > 0 ? ", after a delay of " + std::to_string(delay.count()) + " ms" : "";
+  if (systems->empty()) {
+    shared_.throttle.RecordFailure(peerHost_);
+    Log(from + "sign-on of " + request->user + " refused" + delayed);
+    Send(FrameKind::SignOnReply, transport::wire::EncodeSignOnReply({false, kSignOnRefused}));
+    return false;
+  }
+  shared_.throttle.RecordSuccess(peerHost_);
+  user_ = request->user;
+  systems_ = std::move(*systems);
+  Log(from + user_ + " signed on for " + Joined(systems_) + delayed);
+  return Send(FrameKind::SignOnReply, transport::wire::EncodeSignOnReply({true, ""}));
+}
+
+std::optional<transport::wire::SignOnRequest> ClientSession::ReceiveSignOn(const std::string& from) {
+  if (connection_.WaitForClient(shared_.stop, kTransferTimeout) != TlsConnection::Waited::Bytes) {
+    Log(from + "no sign-on arrived");
+    return std::nullopt;
   }
   FrameRead read = ReadFrame(connection_);
   if (!read.ok() || read.frame.kind != FrameKind::SignOnRequest) {
     Log(from + (read.ok() ? std::string("a ") + FrameKindName(read.frame.kind) + " came before the sign-on"
                           : ReadProblem(read)));
-    return false;
+    return std::nullopt;
   }
   auto request = transport::wire::DecodeSignOnRequest(read.frame.payload);
+  // The payload holds the password: it leaves no copy behind in freed memory.
+  OPENSSL_cleanse(read.frame.payload.data(), read.frame.payload.size());
   if (!request.ok()) {
     Log(from + request.error);
-    return false;
+    return std::nullopt;
   }
-  std::chrono::milliseconds delay = shared_.throttle.DelayFor(peerHost_);
-  // A stopping server does not keep a guesser waiting: it refuses at once.
-  bool stopped = delay.count() > 0 && shared_.stop.WaitFor(delay);
+  return std::move(request.value);
+}
+
+std::optional<std::vector<std::string>> ClientSession::CheckPassword(const transport::wire::SignOnRequest& request,
+                                                                     std::chrono::milliseconds delay) {
   std::vector<std::string> systems;
-  if (!stopped) {
-    simhost::Status status;
-    {
-      GateTurn turn(shared_.passwordChecks);
-      status = host_->SignOn(request.value->user, request.value->password, &systems);
-    }
-    if (!status.ok()) {
-      Log(from + "sign-on of " + request.value->user + " failed in the host: " + status.message());
-      Send(FrameKind::SignOnReply, transport::wire::EncodeSignOnReply({false, "the host could not check the sign-on"}));
-      return false;
-    }
-  }
-  const std::string delayed = delay.count() > 0 ? ", after a delay of " + std::to_string(delay.count()) + " ms" : "";
-  if (systems.empty()) {
-    shared_.throttle.RecordFailure(peerHost_);
-    Log(from + "sign-on of " + request.value->user + " refused" + delayed);
-    Send(FrameKind::SignOnReply, transport::wire::EncodeSignOnReply({false, kSignOnRefused}));
-    return false;
-  }
-  shared_.throttle.RecordSuccess(peerHost_);
-  user_ = request.value->user;
-  systems_ = std::move(systems);
-  Log(from + user_ + " signed on for " + Joined(systems_) + delayed);
-  return Send(FrameKind::SignOnReply, transport::wire::EncodeSignOnReply({true, ""}));
+  // A stopping server does not keep a guesser waiting: it refuses at once.
+  if (delay.count() > 0 && shared_.stop.WaitFor(delay)) return systems;
+  GateTurn turn(shared_.passwordChecks);
+  simhost::Status status = host_->SignOn(request.user, request.password, &systems);
+  if (status.ok()) return systems;
+  Log("sign-on of " + request.user + " failed in the host: " + status.message());
+  return std::nullopt;
 }
 
 void ClientSession::ServeRequests() {
   while (true) {
-    TlsConnection::Waited waited = connection_.WaitForRequest(shared_.stop, kIdleTimeout);
+    TlsConnection::Waited waited = connection_.WaitForClient(shared_.stop, kIdleTimeout);
     if (waited == TlsConnection::Waited::Stopped) return;
     if (waited == TlsConnection::Waited::Idle) {
       Log("idle for " + std::to_string(kIdleTimeout.count()) + " minutes, closed");

@@ -6,7 +6,9 @@
 // while the server stops. Logs one line for the connection and one per program call.
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "simhost/InProcessTransport.h"
 #include "simhost/SimulatedHost.h"
 #include "transport/wire/Frame.h"
+#include "transport/wire/Messages.h"
 
 namespace hostd {
 
@@ -29,8 +32,16 @@ class ClientSession {
   void Run();
 
  private:
+  // True once the TLS handshake is done; false (logged) when it failed or never began.
+  bool ShakeHands();
   // True when the client signed on; the connection's log line is written either way.
   bool SignOn();
+  // The sign-on request, or nothing (logged) when something else or nothing came.
+  std::optional<transport::wire::SignOnRequest> ReceiveSignOn(const std::string& from);
+  // The systems on which the password is right, after the throttle's delay; nothing when the
+  // host could not check it.
+  std::optional<std::vector<std::string>> CheckPassword(const transport::wire::SignOnRequest& request,
+                                                        std::chrono::milliseconds delay);
   void ServeRequests();
   transport::Bytes Describe(const transport::wire::Frame& frame);
   transport::Bytes Call(const transport::wire::Frame& frame);

@@ -49,8 +49,8 @@ std::string TlsConnection::Protocol() const {
   return std::string(SSL_get_version(ssl_.get())) + " " + SSL_get_cipher_name(ssl_.get());
 }
 
-TlsConnection::Waited TlsConnection::WaitForRequest(const StopFlag& stop, std::chrono::milliseconds idle) {
-  if (SSL_pending(ssl_.get()) > 0) return Waited::Request;
+TlsConnection::Waited TlsConnection::WaitForClient(const StopFlag& stop, std::chrono::milliseconds idle) {
+  if (SSL_pending(ssl_.get()) > 0) return Waited::Bytes;
   pollfd waits[2] = {{socket_.get(), POLLIN, 0}, {stop.fd(), POLLIN, 0}};
   int result = 0;
   do {
@@ -61,7 +61,7 @@ TlsConnection::Waited TlsConnection::WaitForRequest(const StopFlag& stop, std::c
     return Waited::Stopped;
   }
   // Readable, hung up or a poll failure: the read that follows tells which.
-  return Waited::Request;
+  return Waited::Bytes;
 }
 
 transport::wire::SourceRead TlsConnection::Read(std::span<std::uint8_t> buffer) {

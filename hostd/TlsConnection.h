@@ -1,7 +1,7 @@
 // One client's TLS connection on the server side: the accepted socket and its TLS state. Reads
 // and writes are blocking but bounded: a client silent or stalled longer than the transfer
 // time-out ends its connection instead of holding a server thread. Between requests the
-// server waits in WaitForRequest, which also wakes when the server stops. Used by one thread.
+// server waits in WaitForClient, which also wakes when the server stops. Used by one thread.
 #pragma once
 
 #include <chrono>
@@ -28,10 +28,10 @@ class TlsConnection : public transport::wire::ByteSource {
   // "TLSv1.3 TLS_AES_256_GCM_SHA384" after the handshake.
   std::string Protocol() const;
 
-  enum class Waited { Request, Stopped, Idle };
-  // Waits until bytes of a request arrive (or the peer closes: the next read tells), the
-  // server stops, or the connection has been idle for `idle`.
-  Waited WaitForRequest(const StopFlag& stop, std::chrono::milliseconds idle);
+  enum class Waited { Bytes, Stopped, Idle };
+  // Waits until the client sends (a handshake or a request; or it closes: the next read
+  // tells), the server stops, or the client has been silent for `idle`.
+  Waited WaitForClient(const StopFlag& stop, std::chrono::milliseconds idle);
 
   transport::wire::SourceRead Read(std::span<std::uint8_t> buffer) override;
 

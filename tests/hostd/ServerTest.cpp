@@ -1,8 +1,12 @@
 // sendrel-hostd as a whole: loopback only unless told otherwise, a clean end on SIGTERM with
 // the running call finished, nothing changed by a client cut off mid-request, two clients
 // served at once, a bound on connections, and refused frames ending a connection.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "tests/hostd/HostdFixture.h"
 #include "tests/simhost/QzlsolstRequest.h"
@@ -57,11 +61,22 @@ TEST_F(ServerTest, SigtermLetsTheRunningCallFinishThenExitsZero) {
   EXPECT_EQ(server_->CountLog("stopped"), 1);
 }
 
-TEST_F(ServerTest, SigintEndsAnIdleServerCleanly) {
+// A client that connects and never begins its handshake does not keep the server from ending.
+TEST_F(ServerTest, SigintEndsTheServerPastASilentClient) {
   Start();
+  int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port_));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  // Connections are accepted in turn: once a later one has signed on, the silent one is in.
+  auto later = SignedOn();
   server_->Signal(SIGINT);
   EXPECT_EQ(server_->Wait(), 0);
-  EXPECT_EQ(server_->CountLog("stopping on SIGINT"), 1);
+  ::close(silent);
+  EXPECT_EQ(server_->CountLog("stopping on SIGINT, 2 connections open"), 1) << server_->Log();
+  EXPECT_EQ(server_->CountLog("closed before the TLS handshake, the server is stopping"), 1) << server_->Log();
 }
 
 TEST_F(ServerTest, AClientCutOffMidRequestChangesNothing) {
