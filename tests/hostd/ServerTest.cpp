@@ -8,6 +8,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <set>
+
 #include "tests/hostd/HostdFixture.h"
 #include "tests/simhost/QzlsolstRequest.h"
 #include "tests/simhost/ShareCalls.h"
@@ -121,6 +124,26 @@ TEST_F(ServerTest, TwoClientsAreServedAtOnce) {
   auto b = transport::wire::DecodeCallReply(second->Receive().frame.payload);
   ASSERT_TRUE(a.ok() && b.ok());
   EXPECT_EQ(a.value->outputs, b.value->outputs);
+}
+
+// Two clients adding the same share at the same moment: each add is one transaction, so one
+// is carried out and the other refused, and the host holds the share once.
+TEST_F(ServerTest, ChangesFromTwoClientsAtOnceStayOneTransactionEach) {
+  Start({"--hold-calls", "1000"});
+  auto first = SignedOn();
+  auto second = SignedOn();
+  transport::Bytes add = transport::wire::EncodeCallRequest(hostbytes::FileShareCall().Name("TWIN").Build());
+  first->Send(FrameKind::CallRequest, add);
+  second->Send(FrameKind::CallRequest, add);
+  auto a = transport::wire::DecodeCallReply(first->Receive().frame.payload);
+  auto b = transport::wire::DecodeCallReply(second->Receive().frame.payload);
+  ASSERT_TRUE(a.ok() && b.ok());
+  std::multiset<CallReply::Status> outcomes{a.value->status, b.value->status};
+  EXPECT_EQ(outcomes, (std::multiset<CallReply::Status>{CallReply::Status::Completed, CallReply::Status::Failed}));
+  simhost::SimulatedHost host;
+  std::vector<simhost::ShareRecord> shares;
+  ASSERT_TRUE(host.ReadShares("DEMO", &shares).ok());
+  EXPECT_EQ(std::count_if(shares.begin(), shares.end(), [](const auto& share) { return share.name == "TWIN"; }), 1);
 }
 
 TEST_F(ServerTest, AConnectionBeyondTheBoundIsClosedAtOnce) {
