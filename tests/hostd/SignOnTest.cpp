@@ -3,6 +3,10 @@
 // from one address are delayed, and nothing is served before a sign-on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "simhost/InProcessTransport.h"
 #include "tests/hostd/HostdFixture.h"
 #include "tests/simhost/QzlsolstRequest.h"
@@ -33,6 +37,10 @@ TEST_F(SignOnTest, ARightPasswordServesTheSystemsItIsRightFor) {
   EXPECT_EQ(refused.status, transport::CallReply::Status::Unreachable);
 }
 
+// Where the list information holds its creation time "CYYMMDDHHMMSS", after the indicator.
+constexpr std::size_t kListInformationTimeAt = 17;
+constexpr std::size_t kListInformationTimeLength = 13;
+
 TEST_F(SignOnTest, ACallOverTheNetworkAnswersWhatTheEmbeddedHostAnswers) {
   Start();
   auto client = SignedOn();
@@ -43,6 +51,13 @@ TEST_F(SignOnTest, ACallOverTheNetworkAnswersWhatTheEmbeddedHostAnswers) {
   simhost::InProcessTransport embedded(host);
   transport::CallReply local = embedded.Call(list);
   ASSERT_EQ(remote.status, transport::CallReply::Status::Completed) << remote.failureText;
+  // The list information says when the list was made; the two calls may fall in two seconds.
+  for (transport::CallReply* reply : {&remote, &local}) {
+    ASSERT_GT(reply->outputs.size(), 2u);
+    std::vector<std::uint8_t>& information = reply->outputs[2];
+    ASSERT_GE(information.size(), kListInformationTimeAt + kListInformationTimeLength);
+    std::fill_n(information.begin() + kListInformationTimeAt, kListInformationTimeLength, 0);
+  }
   EXPECT_EQ(remote.outputs, local.outputs);
   EXPECT_LT(remote.outputs[0].size(), 50u * 1188u) << "the receiver came back at its full length";
   EXPECT_EQ(server_->CountLog("DEMO QSYS/QZLSOLST completed in "), 1);
