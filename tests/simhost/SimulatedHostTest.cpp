@@ -2,10 +2,13 @@
 // reset, populate, adding systems, shares and directories, refusals that change nothing, and
 // database files it must refuse rather than misread.
 #include <gtest/gtest.h>
+
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <exception>
 #include <fstream>
 #include <set>
 
@@ -107,8 +110,12 @@ TEST_F(SimulatedHostTest, SeedingHappensOnceWhenManyProcessesOpenANewDatabaseAtO
       try {
         simhost::SimulatedHost opened(file);
         std::vector<simhost::SystemInfo> systems;
-        code = opened.ListSystems(&systems).ok() && systems.size() == 3 ? 0 : 2;
-      } catch (...) {
+        simhost::Status listed = opened.ListSystems(&systems);
+        if (!listed.ok()) std::fprintf(stderr, "child %d: %s\n", i, listed.message().c_str());
+        code = listed.ok() && systems.size() == 3 ? 0 : 2;
+      } catch (const std::exception& error) {
+        // The parent sees only the exit status: the reason goes to the test's output.
+        std::fprintf(stderr, "child %d: %s\n", i, error.what());
         code = 3;
       }
       _exit(code);
