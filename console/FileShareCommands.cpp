@@ -23,11 +23,12 @@ bool RefusedBelowTextConversion(CommandContext& context, const std::string& syst
 }
 
 int Change(CommandContext& context, const std::string& system, const std::string& name,
-           const FileShareChanges& changes, FileSharePerson::Task task) {
+           const FileShareChanges& changes, FileSharePerson::Task task, bool interactive) {
   const FileSharePages pages = FileSharePagesOf(context.session, system);
   if (RefusedBelowTextConversion(context, system, pages, changes)) return kExitFailed;
   const bool adding = task == FileSharePerson::Task::kAdd;
   FileSharePerson person(task, pages, name, changes, context.session.Presenter());
+  if (interactive) person.HandOver();
   auto runSheet = [&] {
     return RunFileShareSheet(context.session, system, adding ? kNewShare : kExistingShare, pages,
                              person, context.err);
@@ -39,9 +40,10 @@ int Change(CommandContext& context, const std::string& system, const std::string
 }  // namespace
 
 int ShowFileShare(CommandContext& context, const std::string& system, const std::string& name,
-                  bool json) {
+                  bool json, bool interactive) {
   const FileSharePages pages = FileSharePagesOf(context.session, system);
   FileSharePerson person(FileSharePerson::Task::kRead, pages, name, {}, context.session.Presenter());
+  if (interactive) person.HandOver();
   auto runSheet = [&] {
     return RunFileShareSheet(context.session, system, kExistingShare, pages, person, context.err);
   };
@@ -57,11 +59,11 @@ int ShowFileShare(CommandContext& context, const std::string& system, const std:
 }
 
 int AddFileShare(CommandContext& context, const std::string& system, const std::string& name,
-                 const FileShareChanges& changes) {
-  return Change(context, system, name, changes, FileSharePerson::Task::kAdd);
+                 const FileShareChanges& changes, bool interactive) {
+  return Change(context, system, name, changes, FileSharePerson::Task::kAdd, interactive);
 }
 
 int ChangeFileShare(CommandContext& context, const std::string& system, const std::string& name,
-                    const FileShareChanges& changes) {
-  return Change(context, system, name, changes, FileSharePerson::Task::kChange);
+                    const FileShareChanges& changes, bool interactive) {
+  return Change(context, system, name, changes, FileSharePerson::Task::kChange, interactive);
 }

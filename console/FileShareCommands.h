@@ -10,10 +10,10 @@ struct FileShareChanges;
 
 // Shows the looked-up share's pages in mode 2 and prints what they show.
 int ShowFileShare(CommandContext& context, const std::string& system, const std::string& name,
-                  bool json);
+                  bool json, bool interactive);
 // Opens the pages of a new share, types the name, path and options in and presses OK.
 int AddFileShare(CommandContext& context, const std::string& system, const std::string& name,
-                 const FileShareChanges& changes);
+                 const FileShareChanges& changes, bool interactive);
 // Opens the looked-up share's pages, changes what the options name and presses OK.
 int ChangeFileShare(CommandContext& context, const std::string& system, const std::string& name,
-                    const FileShareChanges& changes);
+                    const FileShareChanges& changes, bool interactive);

@@ -31,11 +31,12 @@ bool RefusedForTheRelease(CommandContext& context, const std::string& system,
 
 int Change(CommandContext& context, const std::string& system, const std::string& name,
            const QualifiedName& queue, const PrintShareChanges& changes,
-           PrintSharePerson::Task task) {
+           PrintSharePerson::Task task, bool interactive) {
   const PrintSharePages pages = PrintSharePagesOf(context.session, system);
   if (RefusedForTheRelease(context, system, pages, changes)) return kExitFailed;
   const bool adding = task == PrintSharePerson::Task::kAdd;
   PrintSharePerson person(task, pages, name, changes, context.session.Presenter());
+  if (interactive) person.HandOver();
   auto runSheet = [&] {
     return RunPrintShareSheet(context.session, system, adding ? kNewShare : kExistingShare, queue,
                               person, context.err);
@@ -47,9 +48,10 @@ int Change(CommandContext& context, const std::string& system, const std::string
 }  // namespace
 
 int ShowPrintShare(CommandContext& context, const std::string& system, const std::string& name,
-                   const QualifiedName& queue, bool json) {
+                   const QualifiedName& queue, bool json, bool interactive) {
   const PrintSharePages pages = PrintSharePagesOf(context.session, system);
   PrintSharePerson person(PrintSharePerson::Task::kRead, pages, name, {}, context.session.Presenter());
+  if (interactive) person.HandOver();
   auto runSheet = [&] {
     return RunPrintShareSheet(context.session, system, kExistingShare, queue, person, context.err);
   };
@@ -65,12 +67,12 @@ int ShowPrintShare(CommandContext& context, const std::string& system, const std
 }
 
 int AddPrintShare(CommandContext& context, const std::string& system, const std::string& name,
-                  const PrintShareChanges& changes) {
+                  const PrintShareChanges& changes, bool interactive) {
   // A new share's page takes the output queue typed in, not one given.
-  return Change(context, system, name, QualifiedName{}, changes, PrintSharePerson::Task::kAdd);
+  return Change(context, system, name, QualifiedName{}, changes, PrintSharePerson::Task::kAdd, interactive);
 }
 
 int ChangePrintShare(CommandContext& context, const std::string& system, const std::string& name,
-                     const QualifiedName& queue, const PrintShareChanges& changes) {
-  return Change(context, system, name, queue, changes, PrintSharePerson::Task::kChange);
+                     const QualifiedName& queue, const PrintShareChanges& changes, bool interactive) {
+  return Change(context, system, name, queue, changes, PrintSharePerson::Task::kChange, interactive);
 }

@@ -23,17 +23,40 @@ void PrinterFilesPerson::Read(HWND sheet) {
   Step(pressed && opened, "the print share page did not open its printer file browse dialog");
 }
 
+bool PrinterFilesPerson::Prepare(HWND sheet) {
+  HWND page = win32::HeadlessSheetDriver::CurrentPage(sheet);
+  bool opened = false;
+  // The filters are typed and listed; the person then chooses a row (OK) or cancels.
+  const bool pressed = InDialog(
+      [page] { return pagecontrols::Click(page, IDC_PRINT_SHARE_FILE_BROWSE); },
+      [&](HWND dialog) {
+        opened = true;
+        PrinterFileBrowse browse(dialog);
+        if (Typed(browse)) browse.List();
+      });
+  if (Step(pressed && opened, "the print share page did not open its printer file browse dialog")) {
+    const QualifiedName picked =
+        QualifiedNameWithoutBlanks(pagecontrols::Text(page, IDC_PRINT_SHARE_FILE_LIBRARY),
+                                   pagecontrols::Text(page, IDC_PRINT_SHARE_FILE_NAME));
+    if (!picked.name.empty()) chosen_ = picked;
+  }
+  // Nothing is sent: the new share's page only lent its dialog.
+  return false;
+}
+
+bool PrinterFilesPerson::Typed(PrinterFileBrowse& browse) {
+  return (!filters_.library ||
+          Step(browse.TypeLibrary(*filters_.library),
+               "the library '" + *filters_.library + "' does not fit the dialog's library field")) &&
+         (!filters_.file ||
+          Step(browse.TypeFileName(*filters_.file),
+               "the name '" + *filters_.file + "' does not fit the dialog's printer file field"));
+}
+
 void PrinterFilesPerson::ListIn(HWND dialog) {
   PrinterFileBrowse browse(dialog);
-  const bool typed =
-      (!filters_.library ||
-       Step(browse.TypeLibrary(*filters_.library),
-            "the library '" + *filters_.library + "' does not fit the dialog's library field")) &&
-      (!filters_.file ||
-       Step(browse.TypeFileName(*filters_.file),
-            "the name '" + *filters_.file + "' does not fit the dialog's printer file field"));
   // A warning the dialog shows (nothing listed) stops here.
-  if (typed && Step(browse.List(), "the dialog's list button did not take a click")) {
+  if (Typed(browse) && Step(browse.List(), "the dialog's list button did not take a click")) {
     files_ = browse.Rows();
   }
   browse.Cancel();

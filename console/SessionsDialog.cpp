@@ -14,13 +14,9 @@
 #include "module/dialogs/CZLSActiveSessionList.h"
 #include "platform/extras/PresenterScope.h"
 
-namespace {
-
-struct DeleteDialog {
-  void operator()(CZLSActiveSessionDialog* dialog) const { DeleteActiveSessionDialog(dialog); }
-};
-
-}  // namespace
+void SessionsDialog::DeleteDialog::operator()(CZLSActiveSessionDialog* dialog) const {
+  DeleteActiveSessionDialog(dialog);
+}
 
 bool SessionsDialog::Bind() {
   makeList_ = session_.Export(entrypoints::kCZLSActiveSessionList);
@@ -31,9 +27,8 @@ bool SessionsDialog::Bind() {
   return showDialog_ != nullptr;
 }
 
-bool SessionsDialog::Run(const CString& system, const CString& displayName,
-                         const std::vector<HostSession>& sessions, const Work& work,
-                         std::string* failure) {
+std::unique_ptr<CZLSActiveSessionDialog, SessionsDialog::DeleteDialog> SessionsDialog::Make(
+    const CString& system, const CString& displayName, const std::vector<HostSession>& sessions) {
   ModuleObjectStorage<CZLSActiveSessionList> listStorage;
   makeList_(listStorage.get(), system, displayName);
   std::unique_ptr<CZLSActiveSessionList> list(listStorage.Constructed());
@@ -46,8 +41,13 @@ bool SessionsDialog::Run(const CString& system, const CString& displayName,
   ModuleObjectStorage<CZLSActiveSessionDialog> dialogStorage;
   makeDialog_(dialogStorage.get(), list.get());
   list.release();  // the dialog owns it now
-  std::unique_ptr<CZLSActiveSessionDialog, DeleteDialog> dialog(dialogStorage.Constructed());
+  return std::unique_ptr<CZLSActiveSessionDialog, DeleteDialog>(dialogStorage.Constructed());
+}
 
+bool SessionsDialog::Run(const CString& system, const CString& displayName,
+                         const std::vector<HostSession>& sessions, const Work& work,
+                         std::string* failure) {
+  auto dialog = Make(system, displayName, sessions);
   win32::PresenterScope<ScriptedDialogPresenter> scope(win32::CurrentPresenter());
   bool worked = false;
   win32::HeadlessPresenter::Action step = [&](HWND window) {
@@ -60,12 +60,23 @@ bool SessionsDialog::Run(const CString& system, const CString& displayName,
     dialogWindow.Close();
   };
   scope->ScriptInput(step);
+  if (!Worked(dialog.get(), failure)) return false;
+  if (!worked) *failure = "the sessions dialog did not open";
+  return worked;
+}
+
+bool SessionsDialog::Show(const CString& system, const CString& displayName,
+                          const std::vector<HostSession>& sessions, std::string* failure) {
+  auto dialog = Make(system, displayName, sessions);
+  return Worked(dialog.get(), failure);
+}
+
+bool SessionsDialog::Worked(CZLSActiveSessionDialog* dialog, std::string* failure) {
   try {
-    showDialog_(dialog.get());
+    showDialog_(dialog);
   } catch (const std::exception& error) {
     *failure = std::string("the sessions dialog could not be worked: ") + error.what();
     return false;
   }
-  if (!worked) *failure = "the sessions dialog did not open";
-  return worked;
+  return true;
 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/afx/CString.h"
 
 class ConsoleSession;
+class CZLSActiveSessionDialog;
 class ScriptedDialogPresenter;
 class SessionsDialogWindow;
 
@@ -41,7 +43,22 @@ class SessionsDialog {
   bool Run(const CString& system, const CString& displayName,
            const std::vector<HostSession>& sessions, const Work& work, std::string* failure);
 
+  // Shows the dialog to the person at the terminal, who works it until closing it; false when
+  // it could not be worked, with the reason in *failure. REQUIRES: Bind() succeeded, and the
+  // current presenter is one a person works (InteractiveTerminal.h).
+  bool Show(const CString& system, const CString& displayName,
+            const std::vector<HostSession>& sessions, std::string* failure);
+
  private:
+  struct DeleteDialog {
+    void operator()(CZLSActiveSessionDialog* dialog) const;
+  };
+  // The dialog of the system's sessions, owning its list and the console's items in it.
+  std::unique_ptr<CZLSActiveSessionDialog, DeleteDialog> Make(
+      const CString& system, const CString& displayName, const std::vector<HostSession>& sessions);
+  // Shows the dialog until it closes; false with the reason in *failure when it failed.
+  bool Worked(CZLSActiveSessionDialog* dialog, std::string* failure);
+
   ConsoleSession& session_;
   TracedExport<entrypoints::CZLSActiveSessionListFn> makeList_;
   TracedExport<entrypoints::CZLSActiveSessionDialogFn> makeDialog_;

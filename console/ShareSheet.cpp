@@ -28,6 +28,6 @@ bool RunShareSheet(ConsoleSession& session, const std::string& system, const cha
     err << "sendrel-admin: the " << pagesName << " of system " << system << " could not be made\n";
     return false;
   }
-  sheet.Run(_T("Properties"), [&person](HWND window) { person.Act(window); });
+  person.SheetEnded(sheet.Run(_T("Properties"), [&person](HWND window) { person.Act(window); }));
   return true;
 }

@@ -1,5 +1,10 @@
 #include "console/ShareSheetCommand.h"
 
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "console/InteractiveTerminal.h"
 #include "console/ShareLookup.h"
 #include "console/SheetPerson.h"
 
@@ -7,7 +12,7 @@ int RunShareSheetCommand(CommandContext& context, const std::string& system,
                          const std::string& name, bool existing, const SheetPerson& person,
                          const std::function<bool()>& runSheet, const std::string& what) {
   if (existing && !LookUpShare(context, system, name)) return kExitFailed;
-  if (!runSheet()) return kExitFailed;
+  if (!(person.handsOver() ? RunAtTerminal(context, runSheet) : runSheet())) return kExitFailed;
   return SheetOutcome(person, what, context.err);
 }
 
@@ -18,4 +23,14 @@ std::string NotSavedText(const std::string& system, const std::string& name, boo
 
 std::string NotShownText(const std::string& system, const std::string& name) {
   return "cannot show share " + name + " of system " + system;
+}
+
+bool RunAtTerminal(CommandContext& context, const std::function<bool()>& runSheet) {
+  std::string error;
+  std::unique_ptr<InteractiveTerminal> terminal = InteractiveTerminal::Open(context.session, error);
+  if (terminal == nullptr) {
+    context.err << "sendrel-admin: " << error << '\n';
+    return false;
+  }
+  return runSheet();
 }

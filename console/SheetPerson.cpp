@@ -22,6 +22,10 @@ bool SheetPerson::Step(bool done, const std::string& problem) {
 
 void SheetPerson::Act(HWND sheet) {
   boxesBefore_ = presenter_.boxesShown();
+  if (handsOver_) {
+    if (!Prepare(sheet)) HeadlessSheetDriver::PressCancel(sheet);
+    return;
+  }
   if (reading_) {
     Read(sheet);
     HeadlessSheetDriver::PressCancel(sheet);
@@ -57,12 +61,18 @@ bool SheetPerson::InDialog(const std::function<bool()>& open,
   return opened;
 }
 
+namespace {
+
+int Failed(const std::string& what, const std::string& why, std::ostream& err) {
+  err << "sendrel-admin: " << win32::TerminalText(what) << ": " << win32::TerminalText(why) << '\n';
+  return kExitFailed;
+}
+
+}  // namespace
+
 int SheetOutcome(const SheetPerson& person, const std::string& what, std::ostream& err) {
-  if (!person.problem().empty()) {
-    err << "sendrel-admin: " << win32::TerminalText(what) << ": "
-        << win32::TerminalText(person.problem()) << '\n';
-    return kExitFailed;
-  }
+  if (!person.problem().empty()) return Failed(what, person.problem(), err);
+  if (person.handsOver()) return person.Accepted() ? kExitOk : Failed(what, "cancelled", err);
   // A page's warning or the host's messages have been printed as they were shown.
   return person.boxShown() ? kExitFailed : kExitOk;
 }

@@ -3,6 +3,8 @@
 // (a page's warning or the host's refusal, shown as a box; a page that cannot be left; a control
 // that does not take what the options say) ends with Cancel, so nothing more is sent. What the
 // person reads or types is the subclass's; the flow and the account of what stopped it are here.
+// A person handed over to the terminal (`--interactive`) only types the options in: then the
+// person at the terminal works the sheet, and how it ended (OK or Cancel) is the outcome.
 #pragma once
 
 #include <functional>
@@ -23,8 +25,16 @@ class SheetPerson {
   SheetPerson(const SheetPerson&) = delete;
   SheetPerson& operator=(const SheetPerson&) = delete;
 
+  // From now on the person at the terminal finishes the work instead of pressing OK.
+  void HandOver() { handsOver_ = true; }
+  bool handsOver() const { return handsOver_; }
+
   // Acts on the sheet once it waits for input.
   void Act(HWND sheet);
+  // The sheet has gone with `result` (what PropertySheetW answered).
+  void SheetEnded(INT_PTR result) { sheetResult_ = result; }
+  // Whether the person at the terminal ended the work with OK (handed over).
+  virtual bool Accepted() const { return sheetResult_ > 0; }
 
   // After the sheet has gone: why the person stopped without a box saying so (empty: a box
   // said it, or nothing stopped the person), and whether a box was shown.
@@ -45,13 +55,19 @@ class SheetPerson {
   virtual void Read(HWND sheet) = 0;
   // Fills the pages in; false when the person stopped.
   virtual bool Fill(HWND sheet) = 0;
+  // Before the hand-over: what is typed in for the person at the terminal; false to cancel the
+  // sheet. A reading person types nothing, the others fill the pages in.
+  virtual bool Prepare(HWND sheet) { return reading_ || Fill(sheet); }
 
   bool reading_;
+  bool handsOver_ = false;
+  INT_PTR sheetResult_ = 0;
   win32::TerminalPresenter& presenter_;
   int boxesBefore_ = 0;
   std::string problem_;
 };
 
 // The exit status of a person's work at a sheet: the problem (after `what`) on err and 1, or
-// 1 when a box was shown (it has been printed as it was shown), or 0.
+// 1 when a box was shown (it has been printed as it was shown), or 0. Handed over, a box was the
+// person's to answer: 0 when the person accepted, else "cancelled" (after `what`) and 1.
 int SheetOutcome(const SheetPerson& person, const std::string& what, std::ostream& err);

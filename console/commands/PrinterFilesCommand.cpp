@@ -9,9 +9,11 @@
 #include "console/Command.h"
 #include "console/CommandArguments.h"
 #include "console/ConsoleSession.h"
+#include "console/InteractiveTerminal.h"
 #include "console/KeyValueReport.h"
 #include "console/PrintShareSheet.h"
 #include "console/PrinterFilesPerson.h"
+#include "console/ShareSheetCommand.h"
 #include "console/SystemArgument.h"
 #include "platform/extras/TerminalPresenter.h"
 #include "platform/extras/TerminalText.h"
@@ -38,7 +40,7 @@ void PrintLines(const std::vector<QualifiedName>& files, std::ostream& out) {
 int RunPrinterFiles(CommandContext& context) {
   CommandArguments arguments;
   const std::string_view options[] = {"--library", "--file"};
-  const std::string_view switches[] = {"--json"};
+  const std::string_view switches[] = {"--json", "--interactive"};
   if (auto problem = arguments.Parse(context.args, options, switches)) {
     return UsageError(context, kPrinterFilesCommand, *problem);
   }
@@ -53,13 +55,30 @@ int RunPrinterFiles(CommandContext& context) {
                    "browse (its release is below 040400)\n";
     return kExitFailed;
   }
+  const bool interactive = arguments.Has("--interactive");
+  if (interactive) {
+    if (arguments.Has("--json")) {
+      return UsageError(context, kPrinterFilesCommand, "--json and --interactive exclude each other");
+    }
+    if (auto why = InteractiveTerminal::Unavailable()) {
+      context.err << "sendrel-admin printer-files --interactive: " << *why << '\n';
+      return kExitUsage;
+    }
+  }
   PrinterFilesPerson person({arguments.Last("--library"), arguments.Last("--file")},
                             context.session.Presenter());
-  if (!RunPrintShareSheet(context.session, system, kNewShare, QualifiedName{}, person, context.err)) {
-    return kExitFailed;
-  }
+  if (interactive) person.HandOver();
+  auto runSheet = [&] {
+    return RunPrintShareSheet(context.session, system, kNewShare, QualifiedName{}, person, context.err);
+  };
+  if (!(interactive ? RunAtTerminal(context, runSheet) : runSheet())) return kExitFailed;
   const int status = SheetOutcome(person, "cannot list the printer files of system " + system, context.err);
-  if (status != kExitOk || !person.files()) return status;
+  if (status != kExitOk) return status;
+  if (person.chosen()) {
+    context.out << win32::TerminalText(person.chosen()->Written()) << '\n';
+    return kExitOk;
+  }
+  if (!person.files()) return status;
   if (arguments.Has("--json")) {
     PrintJson(*person.files(), context.out);
   } else {
@@ -70,7 +89,7 @@ int RunPrinterFiles(CommandContext& context) {
 
 const Command kPrinterFilesCommand{
     "printer-files",
-    "printer-files SYSTEM [--library LIB] [--file NAME] [--json]",
+    "printer-files SYSTEM [--library LIB] [--file NAME] [--json | --interactive]",
     "list a system's printer files as the printer file browse dialog does",
     &RunPrinterFiles,
     "Opens the printer file browse dialog of a new print share's page, types the filters\n"
@@ -81,6 +100,9 @@ const Command kPrinterFilesCommand{
     "  --library LIB   a library, or one of the presets 'Library list', 'All libraries' and\n"
     "                  'Current library'\n"
     "  --file NAME     a printer file name, which may end in *\n"
+    "  --interactive   the dialog opens in the terminal, the filters typed in and listed; the\n"
+    "                  printer file you choose with OK prints as LIBRARY/FILE (exit 0),\n"
+    "                  Cancel exits 1 with 'cancelled'; without a terminal it exits 2\n"
     "Needs release 040400 or later."};
 const CommandRegistrar printerFilesRegistrar{kPrinterFilesCommand};
 

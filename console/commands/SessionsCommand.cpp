@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "console/ConsoleSession.h"
 #include "console/HostQuestion.h"
 #include "console/HostSessions.h"
+#include "console/InteractiveTerminal.h"
 #include "console/Json.h"
 #include "console/ScriptedDialogPresenter.h"
 #include "console/SessionsDialog.h"
@@ -121,12 +123,34 @@ std::optional<std::vector<HostSession>> RunDialog(CommandContext& context,
   return sessions;
 }
 
+// The dialog with the system's sessions, worked by the person at the terminal until closed.
+int RunAtTerminal(CommandContext& context, const std::string& system) {
+  SessionsDialog dialog(context.session);
+  if (!dialog.Bind()) return kExitFailed;
+  auto sessions = LoadSessions(context, system);
+  if (!sessions) return kExitFailed;
+  std::string failure;
+  {
+    std::unique_ptr<InteractiveTerminal> terminal = InteractiveTerminal::Open(context.session, failure);
+    const CString systemName = CString::FromUtf8(system);
+    if (terminal != nullptr && dialog.Show(systemName, systemName, *sessions, &failure)) {
+      return kExitOk;
+    }
+  }
+  // Said once the terminal is given back, so the line stays on the screen.
+  context.err << "sendrel-admin: " << failure << '\n';
+  return kExitFailed;
+}
+
 int RunList(CommandContext& context) {
   bool json = false;
+  bool interactive = false;
   std::string system;
   for (const std::string& arg : context.args) {
     if (arg == "--json") {
       json = true;
+    } else if (arg == "--interactive") {
+      interactive = true;
     } else if (system.empty() && !arg.starts_with("--")) {
       system = arg;
     } else {
@@ -137,6 +161,14 @@ int RunList(CommandContext& context) {
   if (system.empty()) return UsageError(context, kSessionsCommand, "a system name is needed");
   if (auto problem = SystemArgumentProblem(system)) {
     return UsageError(context, kSessionsCommand, *problem);
+  }
+  if (interactive) {
+    if (json) return UsageError(context, kSessionsCommand, "--json and --interactive exclude each other");
+    if (auto why = InteractiveTerminal::Unavailable()) {
+      context.err << "sendrel-admin sessions --interactive: " << *why << '\n';
+      return kExitUsage;
+    }
+    return RunAtTerminal(context, system);
   }
   ShownSessions shown;
   auto sessions = RunDialog(context, system, [&](SessionsDialogWindow& window, ScriptedDialogPresenter&) {
@@ -300,10 +332,13 @@ int RunSessions(CommandContext& context) {
 
 const Command kSessionsCommand{
     "sessions",
-    "sessions SYSTEM [--json]\n"
+    "sessions SYSTEM [--json | --interactive]\n"
     "sessions end SYSTEM ID...",
     "list the sessions of a system's file server in the sessions dialog, or end some",
-    &RunSessions};
+    &RunSessions,
+    "With --interactive the sessions dialog opens in the terminal for you to work (select\n"
+    "sessions, end them from the menus, ask for help); closing it exits 0. Without a\n"
+    "terminal --interactive exits 2."};
 const CommandRegistrar sessionsRegistrar{kSessionsCommand};
 
 }  // namespace

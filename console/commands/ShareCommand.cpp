@@ -17,6 +17,7 @@
 #include "console/FileShareChanges.h"
 #include "console/FileShareCommands.h"
 #include "console/HostQuestion.h"
+#include "console/InteractiveTerminal.h"
 #include "console/LoadedShares.h"
 #include "console/ModuleEntryPoints.h"
 #include "console/PrintShareChanges.h"
@@ -113,9 +114,11 @@ int RunShow(CommandContext& context, const std::string& system, const std::strin
   std::optional<ListedShare> share = Listed(context, system, name);
   if (!share) return kExitFailed;
   if (share->kind == ShareKind::kPrint) {
-    return ShowPrintShare(context, system, name, share->queue, arguments.Has("--json"));
+    return ShowPrintShare(context, system, name, share->queue, arguments.Has("--json"),
+                          arguments.Has("--interactive"));
   }
-  return ShowFileShare(context, system, name, arguments.Has("--json"));
+  return ShowFileShare(context, system, name, arguments.Has("--json"),
+                       arguments.Has("--interactive"));
 }
 
 // Reads the changes of the share's kind and acts on them; the exit status of a usage error when
@@ -132,6 +135,7 @@ int WithChanges(CommandContext& context, const CommandArguments& arguments, Shar
 
 int RunAdd(CommandContext& context, const std::string& system, const std::string& name,
            const CommandArguments& arguments) {
+  const bool interactive = arguments.Has("--interactive");
   const bool file = arguments.Has("--path");
   if (file == arguments.Has("--queue")) {
     return UsageError(context, kShareCommand,
@@ -142,17 +146,18 @@ int RunAdd(CommandContext& context, const std::string& system, const std::string
   if (file) {
     return WithChanges(context, arguments, ShareKind::kFile, &ReadFileShareChanges,
                        [&](const FileShareChanges& changes) {
-                         return AddFileShare(context, system, name, changes);
+                         return AddFileShare(context, system, name, changes, interactive);
                        });
   }
   return WithChanges(context, arguments, ShareKind::kPrint, &ReadPrintShareChanges,
                      [&](const PrintShareChanges& changes) {
-                       return AddPrintShare(context, system, name, changes);
+                       return AddPrintShare(context, system, name, changes, interactive);
                      });
 }
 
 int RunChange(CommandContext& context, const std::string& system, const std::string& name,
               const CommandArguments& arguments) {
+  const bool interactive = arguments.Has("--interactive");
   if (arguments.Has("--path")) {
     return UsageError(context, kShareCommand,
                       "change takes no --path: the path of an existing share cannot be changed");
@@ -166,12 +171,13 @@ int RunChange(CommandContext& context, const std::string& system, const std::str
   if (share->kind == ShareKind::kFile) {
     return WithChanges(context, arguments, ShareKind::kFile, &ReadFileShareChanges,
                        [&](const FileShareChanges& changes) {
-                         return ChangeFileShare(context, system, name, changes);
+                         return ChangeFileShare(context, system, name, changes, interactive);
                        });
   }
   return WithChanges(context, arguments, ShareKind::kPrint, &ReadPrintShareChanges,
                      [&](const PrintShareChanges& changes) {
-                       return ChangePrintShare(context, system, name, share->queue, changes);
+                       return ChangePrintShare(context, system, name, share->queue, changes,
+                                               interactive);
                      });
 }
 
@@ -189,19 +195,30 @@ int RunShare(CommandContext& context) {
     return UsageError(context, kShareCommand, "unknown subcommand '" + verb + "'");
   }
   CommandArguments arguments;
-  const std::string_view switches[] = {"--json"};
+  const std::string_view showSwitches[] = {"--json", "--interactive"};
+  const std::string_view sheetSwitches[] = {"--interactive"};
   const bool takesOptions = verb == "add" || verb == "change";
   const std::vector<std::string_view> options = takesOptions ? ShareOptions()
                                                              : std::vector<std::string_view>();
-  if (auto problem = arguments.Parse(context.args.subspan(1), options,
-                                     verb == "show" ? std::span<const std::string_view>(switches)
-                                                    : std::span<const std::string_view>())) {
+  std::span<const std::string_view> switches;
+  if (verb == "show") switches = showSwitches;
+  if (takesOptions) switches = sheetSwitches;
+  if (auto problem = arguments.Parse(context.args.subspan(1), options, switches)) {
     return UsageError(context, kShareCommand, *problem);
   }
   if (arguments.positional().size() != 2) return UsageError(context, kShareCommand);
   const std::string& system = arguments.positional()[0];
   const std::string& name = arguments.positional()[1];
   if (auto problem = SystemArgumentProblem(system)) return UsageError(context, kShareCommand, *problem);
+  if (arguments.Has("--interactive")) {
+    if (arguments.Has("--json")) {
+      return UsageError(context, kShareCommand, "--json reads the pages; --interactive hands them to you");
+    }
+    if (auto why = InteractiveTerminal::Unavailable()) {
+      context.err << "sendrel-admin share " << verb << " --interactive: " << *why << '\n';
+      return kExitUsage;
+    }
+  }
   if (verb == "remove") return RunRemove(context, system, name);
   if (verb == "show") return RunShow(context, system, name, arguments);
   if (verb == "add") return RunAdd(context, system, name, arguments);
@@ -210,10 +227,10 @@ int RunShare(CommandContext& context) {
 
 const Command kShareCommand{
     "share",
-    "share show SYSTEM NAME [--json]\n"
-    "share add SYSTEM NAME --path PATH [OPTIONS]\n"
-    "share add SYSTEM NAME --queue LIBRARY/QUEUE [OPTIONS]\n"
-    "share change SYSTEM NAME [OPTIONS]\n"
+    "share show SYSTEM NAME [--json | --interactive]\n"
+    "share add SYSTEM NAME --path PATH [OPTIONS] [--interactive]\n"
+    "share add SYSTEM NAME --queue LIBRARY/QUEUE [OPTIONS] [--interactive]\n"
+    "share change SYSTEM NAME [OPTIONS] [--interactive]\n"
     "share remove SYSTEM NAME",
     "show, add, change or remove one share",
     &RunShare,
@@ -222,6 +239,9 @@ const Command kShareCommand{
     "add makes a file share with --path and a print share with --queue; show and change\n"
     "open the pages of the kind the system lists the share as. Options of the other kind\n"
     "are refused.\n"
+    "With --interactive the pages open in the terminal with the options typed in, and you\n"
+    "finish them: OK exits 0 (and sends the change), Cancel exits 1 with 'cancelled'. Without\n"
+    "a terminal --interactive exits 2.\n"
     "\n"
     "OPTIONS of a file share:\n"
     "  --description TEXT        the share's text description (up to 50 characters)\n"

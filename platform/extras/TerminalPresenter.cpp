@@ -116,10 +116,10 @@ int TerminalPresenter::AskForButton(const std::vector<int>& buttons, int default
   }
 }
 
-void TerminalPresenter::ScriptInput(Action action) { script_.Add(std::move(action)); }
+void TerminalPresenter::ScriptInput(Action action) { script_->Add(std::move(action)); }
 
 void TerminalPresenter::SupplyWindowInput(HWND window) {
-  if (window != nullptr && script_.PlayNext(window)) return;
+  if (window != nullptr && script_->PlayNext(window)) return;
   std::u16string title(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
   title.resize(static_cast<std::size_t>(GetWindowTextW(window, title.data(), static_cast<int>(title.size()))));
   if (window == nullptr || window == cancelled_) {

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 #include "platform/extras/Presenter.h"
@@ -40,8 +41,11 @@ class TerminalPresenter : public Presenter {
   // Queues an action for the next dialog that waits for input (the window it gets).
   void ScriptInput(Action action);
   // Drops the actions not taken yet.
-  void ClearScript() { script_.Clear(); }
-  std::size_t PendingActions() const { return script_.Pending(); }
+  void ClearScript() { script_->Clear(); }
+  std::size_t PendingActions() const { return script_->Pending(); }
+  // The queue itself, for a presenter that takes over the terminal for a while (the curses
+  // presenter) and plays what has been scripted here before the person's keys.
+  const std::shared_ptr<ScriptedActions>& script() const { return script_; }
 
   // How many boxes this presenter has shown, so a caller can tell whether anybody has told
   // the user about a failure yet.
@@ -54,7 +58,7 @@ class TerminalPresenter : public Presenter {
   std::istream* in_ = nullptr;
   int boxesShown_ = 0;
   HWND cancelled_ = nullptr;   // the dialog last cancelled with Escape
-  ScriptedActions script_;
+  std::shared_ptr<ScriptedActions> script_ = std::make_shared<ScriptedActions>();
 };
 
 }  // namespace win32

@@ -27,8 +27,9 @@ std::u16string Number(ULONG_PTR value) { return Utf8ToUtf16(std::to_string(value
 
 }  // namespace
 
-CursesPresenter::CursesPresenter(std::unique_ptr<CursesTerminal> terminal, HelpTopics help)
-    : terminal_(std::move(terminal)), help_(std::move(help)) {}
+CursesPresenter::CursesPresenter(std::unique_ptr<CursesTerminal> terminal, HelpTopics help,
+                                 std::shared_ptr<ScriptedActions> script)
+    : terminal_(std::move(terminal)), help_(std::move(help)), script_(std::move(script)) {}
 
 void CursesPresenter::Observe(const WindowEvent& event) {
   auto known = std::find(windows_.begin(), windows_.end(), event.window);
@@ -68,7 +69,7 @@ bool CursesPresenter::Click(const ComposedScreen& screen, const TerminalEvent& e
 }
 
 void CursesPresenter::SupplyInput(const InputRequest& request) {
-  if (request.box == nullptr && request.window != nullptr && script_.PlayNext(request.window)) return;
+  if (request.box == nullptr && request.window != nullptr && script_->PlayNext(request.window)) return;
   while (true) {
     ComposedScreen screen = Compose();
     TerminalEvent event = ShowAndRead(screen.grid);

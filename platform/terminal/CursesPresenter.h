@@ -27,11 +27,16 @@ class CursesPresenter : public Presenter {
  public:
   using Action = ScriptedActions::Action;
 
-  CursesPresenter(std::unique_ptr<CursesTerminal> terminal, HelpTopics help);
+  // `script` is the queue of scripted actions; one shared with another presenter lets what was
+  // scripted there play here first.
+  CursesPresenter(std::unique_ptr<CursesTerminal> terminal, HelpTopics help,
+                  std::shared_ptr<ScriptedActions> script = std::make_shared<ScriptedActions>());
 
   // Queues an action for the next dialog that waits for input.
-  void ScriptInput(Action action) { script_.Add(std::move(action)); }
-  std::size_t PendingActions() const { return script_.Pending(); }
+  void ScriptInput(Action action) { script_->Add(std::move(action)); }
+  // Drops the actions not taken yet.
+  void ClearScript() { script_->Clear(); }
+  std::size_t PendingActions() const { return script_->Pending(); }
 
   void Observe(const WindowEvent& event) override;
   void SupplyInput(const InputRequest& request) override;
@@ -50,7 +55,7 @@ class CursesPresenter : public Presenter {
 
   std::unique_ptr<CursesTerminal> terminal_;
   HelpTopics help_;
-  ScriptedActions script_;
+  std::shared_ptr<ScriptedActions> script_;
   std::vector<HWND> windows_;  // the top-level windows, bottom to top
 };
 

@@ -1,0 +1,39 @@
+// The terminal handed to a person for a while (`--interactive`, `ui`): while one is open the
+// curses presenter draws the console's sheets and dialogs and takes the person's keys. It plays
+// the actions the console scripted on its own presenter first (the queue is shared), so the
+// options a command was given are typed in before the person takes over. The console's own
+// presenter comes back when this goes, on every way out.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/extras/Presenter.h"
+
+class ConsoleSession;
+
+namespace win32 {
+class CursesPresenter;
+}
+
+class InteractiveTerminal {
+ public:
+  // Why a person cannot be handed a terminal here; nothing when standard input and output are one.
+  static std::optional<std::string> Unavailable();
+
+  // Takes over the terminal; null with `error` set when there is none.
+  static std::unique_ptr<InteractiveTerminal> Open(ConsoleSession& session, std::string& error);
+
+  ~InteractiveTerminal();
+  InteractiveTerminal(const InteractiveTerminal&) = delete;
+  InteractiveTerminal& operator=(const InteractiveTerminal&) = delete;
+
+  win32::CursesPresenter& presenter() const { return *presenter_; }
+
+ private:
+  InteractiveTerminal() = default;
+
+  win32::CursesPresenter* presenter_ = nullptr;  // owned by the platform's presenter slot
+  std::unique_ptr<win32::Presenter> previous_;
+};
