@@ -17,7 +17,11 @@ win32::HelpTopics ShippedHelpTopics() {
                                  "hkrunnss-help.txt");
 }
 
+bool inUse = false;
+
 }  // namespace
+
+bool InteractiveTerminal::InUse() { return inUse; }
 
 std::optional<std::string> InteractiveTerminal::Unavailable() {
   if (win32::CursesTerminal::Available()) return std::nullopt;
@@ -33,10 +37,12 @@ std::unique_ptr<InteractiveTerminal> InteractiveTerminal::Open(ConsoleSession& s
   std::unique_ptr<InteractiveTerminal> opened(new InteractiveTerminal());
   opened->presenter_ = presenter.get();
   opened->previous_ = win32::SetPresenter(std::move(presenter));
+  inUse = true;
   return opened;
 }
 
 InteractiveTerminal::~InteractiveTerminal() {
   // Installing the console's presenter again frees the curses one, which gives the terminal back.
   win32::SetPresenter(std::move(previous_));
+  inUse = false;
 }

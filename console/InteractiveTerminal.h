@@ -22,6 +22,9 @@ class InteractiveTerminal {
   // Why a person cannot be handed a terminal here; nothing when standard input and output are one.
   static std::optional<std::string> Unavailable();
 
+  // Whether one is open now: work started from the console's screen finds the terminal taken.
+  static bool InUse();
+
   // Takes over the terminal; null with `error` set when there is none.
   static std::unique_ptr<InteractiveTerminal> Open(ConsoleSession& session, std::string& error);
 

@@ -131,9 +131,11 @@ int RunAtTerminal(CommandContext& context, const std::string& system) {
   if (!sessions) return kExitFailed;
   std::string failure;
   {
-    std::unique_ptr<InteractiveTerminal> terminal = InteractiveTerminal::Open(context.session, failure);
+    std::unique_ptr<InteractiveTerminal> terminal;
+    if (!InteractiveTerminal::InUse()) terminal = InteractiveTerminal::Open(context.session, failure);
     const CString systemName = CString::FromUtf8(system);
-    if (terminal != nullptr && dialog.Show(systemName, systemName, *sessions, &failure)) {
+    if ((terminal != nullptr || InteractiveTerminal::InUse()) &&
+        dialog.Show(systemName, systemName, *sessions, &failure)) {
       return kExitOk;
     }
   }

@@ -1,0 +1,309 @@
+#include "console/ConsoleScreen.h"
+
+#include <exception>
+#include <sstream>
+#include <utility>
+
+#include "console/CommandRegistry.h"
+#include "console/ConsoleSession.h"
+#include "console/FileShareChanges.h"
+#include "console/FileShareCommands.h"
+#include "console/LoadedShares.h"
+#include "console/PrintShareChanges.h"
+#include "console/PrintShareCommands.h"
+#include "console/QualifiedName.h"
+#include "platform/afx/CString.h"
+#include "platform/extras/TerminalText.h"
+#include "platform/extras/TextEdges.h"
+#include "platform/win32/Controls.h"
+#include "platform/win32/MessageBox.h"
+#include "platform/win32/Messages.h"
+#include "platform/win32/Window.h"
+#include "simhost/SimulatedHost.h"
+
+namespace {
+
+constexpr const WCHAR* kScreenClass = _T("SendrelConsoleScreen");
+constexpr int kListId = 1;
+constexpr int kMessageId = 2;
+constexpr int kKeysId = 3;
+
+// The cell of the terminal is 6 by 13 pixels for a window that is no dialog: 96 columns by 26
+// rows of client area fit a terminal of 100 by 32 with room for the frame and the title.
+constexpr int kCellWidth = 6;
+constexpr int kCellHeight = 13;
+constexpr int kClientColumns = 96;
+constexpr int kClientRows = 26;
+constexpr int kListRows = kClientRows - 4;
+
+constexpr const char* kSystemKeys = "Enter: the system's shares   R: reload   Q or Esc: quit";
+constexpr const char* kShareKeys =
+    "Enter: properties   N: new file share   P: new print share   Del: remove   S: sessions\n"
+    "R: reload   Esc: back to the systems   Q: quit";
+
+RECT Cells(int column, int row, int columns, int rows) {
+  return RECT{column * kCellWidth, row * kCellHeight, (column + columns) * kCellWidth,
+              (row + rows) * kCellHeight};
+}
+
+HWND MakeStatic(HWND parent, int id, const RECT& place) {
+  return CreateWindowExW(0, _T("Static"), _T(""), WS_CHILD | WS_VISIBLE | SS_LEFT, place.left,
+                         place.top, place.right - place.left, place.bottom - place.top, parent,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+}
+
+void SetText(HWND window, const std::string& text) {
+  SetWindowTextW(window, win32::Utf8ToUtf16(text).c_str());
+}
+
+// The last line a command wrote, without the console's name in front.
+std::string LastLine(const std::string& written) {
+  std::string text = written;
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  const auto newline = text.rfind('\n');
+  if (newline != std::string::npos) text.erase(0, newline + 1);
+  constexpr std::string_view kName = "sendrel-admin: ";
+  if (text.starts_with(kName)) text.erase(0, kName.size());
+  return text;
+}
+
+std::string Utf8(const CString& text) { return text.ToUtf8(); }
+
+}  // namespace
+
+ConsoleScreen::ConsoleScreen(ConsoleSession& session) : session_(session) {
+  WNDCLASSEXW screenClass{};
+  screenClass.cbSize = sizeof(screenClass);
+  screenClass.lpfnWndProc = DefWindowProcW;
+  screenClass.lpszClassName = kScreenClass;
+  RegisterClassExW(&screenClass);  // a second screen finds it registered already
+  const RECT client = Cells(0, 0, kClientColumns, kClientRows);
+  RECT frame = client;
+  AdjustWindowRectEx(&frame, WS_CAPTION, FALSE, 0);
+  window_ = CreateWindowExW(0, kScreenClass, _T("sendrel-admin"), WS_CAPTION | WS_VISIBLE, 0, 0,
+                            frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                            nullptr, nullptr);
+  list_.emplace(window_, kListId, Cells(0, 0, kClientColumns, kListRows));
+  message_ = MakeStatic(window_, kMessageId, Cells(1, kListRows, kClientColumns - 2, 1));
+  keys_ = MakeStatic(window_, kKeysId, Cells(1, kListRows + 2, kClientColumns - 2, 2));
+  // The list view has the focus, so the screen's keys reach it first.
+  SetWindowLongPtrW(list_->window(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  listProcedure_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+      list_->window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ConsoleScreen::ListProcedure)));
+}
+
+ConsoleScreen::~ConsoleScreen() {
+  if (window_ != nullptr) DestroyWindow(window_);
+}
+
+void ConsoleScreen::Run(const std::optional<std::string>& system) {
+  if (system) {
+    ShowShares(*system);
+  } else {
+    ShowSystems();
+  }
+  SetActiveWindow(window_);
+  SetFocus(list_->window());
+  MSG message{};
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+LRESULT CALLBACK ConsoleScreen::ListProcedure(HWND list, UINT message, WPARAM wParam,
+                                              LPARAM lParam) {
+  auto* screen = reinterpret_cast<ConsoleScreen*>(GetWindowLongPtrW(list, GWLP_USERDATA));
+  if (message == WM_KEYDOWN && screen->OnKey(wParam)) return 0;
+  if (message == WM_CHAR && screen->OnCharacter(static_cast<WCHAR>(wParam))) return 0;
+  return CallWindowProcW(screen->listProcedure_, list, message, wParam, lParam);
+}
+
+bool ConsoleScreen::OnKey(WPARAM key) {
+  switch (key) {
+    case VK_RETURN:
+      OpenSelected();
+      return true;
+    case VK_DELETE:
+      if (system_) RemoveSelected();
+      return true;
+    case VK_ESCAPE:
+      if (system_) {
+        ShowSystems(*system_);
+      } else {
+        PostQuitMessage(0);
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ConsoleScreen::OnCharacter(WCHAR character) {
+  switch (character) {
+    case u'q': case u'Q': PostQuitMessage(0); return true;
+    case u'r': case u'R': Reload(); return true;
+    default: break;
+  }
+  if (!system_) return false;
+  switch (character) {
+    case u'n': case u'N': NewShare(false); return true;
+    case u'p': case u'P': NewShare(true); return true;
+    case u's': case u'S': OpenSessions(); return true;
+    default: return false;
+  }
+}
+
+void ConsoleScreen::ShowSystems(const std::string& select) {
+  system_.reset();
+  SetWindowTextW(window_, _T("sendrel-admin: systems"));
+  std::vector<simhost::SystemInfo> systems;
+  const simhost::Status status = session_.Host().ListSystems(&systems);
+  rows_.clear();
+  std::vector<std::vector<std::string>> texts;
+  int keep = 0;
+  for (const simhost::SystemInfo& system : systems) {
+    if (system.name == select) keep = static_cast<int>(rows_.size());
+    rows_.push_back(Row{system.name, false});
+    texts.push_back({win32::TerminalText(system.name), system.release.Text()});
+  }
+  list_->SetColumns({{"System", 20 * kCellWidth}, {"Release", 10 * kCellWidth}});
+  list_->SetRows(texts, keep);
+  SetText(keys_, kSystemKeys);
+  Say(status.ok() ? std::to_string(systems.size()) + " systems"
+                  : "the systems cannot be listed: " + win32::TerminalText(status.message()));
+}
+
+void ConsoleScreen::ShowShares(const std::string& system, const std::string& select) {
+  system_ = system;
+  SetText(window_, "sendrel-admin: shares of " + win32::TerminalText(system));
+  list_->SetColumns({{"Share", 14 * kCellWidth},
+                     {"Kind", 7 * kCellWidth},
+                     {"Path or output queue", 34 * kCellWidth},
+                     {"Description", 40 * kCellWidth}});
+  SetText(keys_, kShareKeys);
+  rows_.clear();
+  std::ostringstream why;
+  LoadedShares shares(session_, system);
+  if (!shares.Load(why)) {
+    list_->SetRows({});
+    Say("the shares of " + win32::TerminalText(system) + " cannot be loaded: " +
+        win32::TerminalText(LastLine(why.str())));
+    return;
+  }
+  std::vector<std::vector<std::string>> texts;
+  int keep = 0;
+  for (bool print : {false, true}) {
+    for (int index = 0; index < shares.Count(print ? 1 : 0); ++index) {
+      const ShareData* share = shares.Share(print ? 1 : 0, index);
+      if (share == nullptr) continue;
+      const std::string name = Utf8(CString(share->shareName));
+      if (CString(share->shareName).CompareNoCase(CString::FromUtf8(select)) == 0) {
+        keep = static_cast<int>(rows_.size());
+      }
+      rows_.push_back(Row{name, print});
+      const std::string location = print ? QualifiedNameFromHost(share->location).Written()
+                                         : Utf8(CString(share->location));
+      texts.push_back({win32::TerminalText(name), print ? "print" : "file",
+                       win32::TerminalText(location),
+                       win32::TerminalText(Utf8(CString(share->description)))});
+    }
+  }
+  list_->SetRows(texts, keep);
+  Say(std::to_string(shares.Count(0)) + " file shares, " + std::to_string(shares.Count(1)) +
+      " print shares");
+}
+
+void ConsoleScreen::Reload() {
+  const Row* row = SelectedRow();
+  const std::string keep = row != nullptr ? row->name : std::string();
+  if (system_) {
+    ShowShares(*system_, keep);
+  } else {
+    ShowSystems(keep);
+  }
+}
+
+const ConsoleScreen::Row* ConsoleScreen::SelectedRow() const {
+  std::optional<int> selected = list_->Selected();
+  if (!selected || *selected >= static_cast<int>(rows_.size())) return nullptr;
+  return &rows_[static_cast<std::size_t>(*selected)];
+}
+
+void ConsoleScreen::OpenSelected() {
+  const Row* row = SelectedRow();
+  if (row == nullptr) return;
+  if (!system_) {
+    ShowShares(row->name);
+    return;
+  }
+  const std::string name = row->name;
+  RunStepAside(Command({"share", "show", *system_, name, "--interactive"}),
+               "share " + name + ": OK");
+  ShowShares(*system_, name);
+}
+
+void ConsoleScreen::NewShare(bool printShare) {
+  const std::string system = *system_;
+  RunStepAside(
+      [&](CommandContext& context) {
+        return printShare ? AddPrintShare(context, system, {}, PrintShareChanges{}, true)
+                          : AddFileShare(context, system, {}, FileShareChanges{}, true);
+      },
+      printShare ? "the new print share was added" : "the new file share was added");
+  ShowShares(system);
+}
+
+void ConsoleScreen::RemoveSelected() {
+  const Row* row = SelectedRow();
+  if (row == nullptr) return;
+  const std::string name = row->name;
+  const std::u16string question = win32::Utf8ToUtf16("Remove share " + name + " from system " +
+                                                     *system_ + "?");
+  if (MessageBoxW(window_, question.c_str(), _T("Remove Share"), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    Say("share " + name + " was kept");
+    return;
+  }
+  const std::string system = *system_;
+  RunStepAside(Command({"share", "remove", system, name}), "share " + name + " was removed");
+  ShowShares(system);
+}
+
+void ConsoleScreen::OpenSessions() {
+  const std::string system = *system_;
+  RunStepAside(Command({"sessions", system, "--interactive"}), "the sessions dialog was closed");
+  ShowShares(system);
+}
+
+std::function<int(CommandContext&)> ConsoleScreen::Command(std::vector<std::string> words) {
+  return [words = std::move(words)](CommandContext& context) {
+    const ::Command* command = CommandRegistry::Instance().Find(words.front());
+    std::vector<std::string> args(words.begin() + 1, words.end());
+    CommandContext withArgs{args, context.in, context.out, context.err, context.session};
+    return command->run(withArgs);
+  };
+}
+
+int ConsoleScreen::RunStepAside(const std::function<int(CommandContext&)>& work,
+                                const std::string& done) {
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  CommandContext context{{}, in, out, err, session_};
+  ShowWindow(window_, SW_HIDE);
+  int status = kExitFailed;
+  try {
+    status = work(context);
+  } catch (const std::exception& error) {
+    err << error.what() << '\n';
+  }
+  ShowWindow(window_, SW_SHOW);
+  SetActiveWindow(window_);
+  SetFocus(list_->window());
+  const std::string said = LastLine(err.str());
+  Say(status == kExitOk || said.empty() ? (status == kExitOk ? done : "nothing was done")
+                                        : win32::TerminalText(said));
+  return status;
+}
+
+void ConsoleScreen::Say(const std::string& text) { SetText(message_, text); }
