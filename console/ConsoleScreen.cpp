@@ -238,20 +238,22 @@ void ConsoleScreen::OpenSelected() {
     return;
   }
   const std::string name = row->name;
-  RunStepAside(Command({"share", "show", *system_, name, "--interactive"}),
-               "share " + name + ": OK");
+  const std::string said = RunStepAside(Command({"share", "show", *system_, name, "--interactive"}),
+                                        "share " + name + ": OK");
   ShowShares(*system_, name);
+  Say(said);
 }
 
 void ConsoleScreen::NewShare(bool printShare) {
   const std::string system = *system_;
-  RunStepAside(
+  const std::string said = RunStepAside(
       [&](CommandContext& context) {
         return printShare ? AddPrintShare(context, system, {}, PrintShareChanges{}, true)
                           : AddFileShare(context, system, {}, FileShareChanges{}, true);
       },
       printShare ? "the new print share was added" : "the new file share was added");
   ShowShares(system);
+  Say(said);
 }
 
 void ConsoleScreen::RemoveSelected() {
@@ -265,14 +267,18 @@ void ConsoleScreen::RemoveSelected() {
     return;
   }
   const std::string system = *system_;
-  RunStepAside(Command({"share", "remove", system, name}), "share " + name + " was removed");
+  const std::string said =
+      RunStepAside(Command({"share", "remove", system, name}), "share " + name + " was removed");
   ShowShares(system);
+  Say(said);
 }
 
 void ConsoleScreen::OpenSessions() {
   const std::string system = *system_;
-  RunStepAside(Command({"sessions", system, "--interactive"}), "the sessions dialog was closed");
+  const std::string said =
+      RunStepAside(Command({"sessions", system, "--interactive"}), "the sessions dialog was closed");
   ShowShares(system);
+  Say(said);
 }
 
 std::function<int(CommandContext&)> ConsoleScreen::Command(std::vector<std::string> words) {
@@ -284,8 +290,8 @@ std::function<int(CommandContext&)> ConsoleScreen::Command(std::vector<std::stri
   };
 }
 
-int ConsoleScreen::RunStepAside(const std::function<int(CommandContext&)>& work,
-                                const std::string& done) {
+std::string ConsoleScreen::RunStepAside(const std::function<int(CommandContext&)>& work,
+                                        const std::string& done) {
   std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
@@ -300,10 +306,9 @@ int ConsoleScreen::RunStepAside(const std::function<int(CommandContext&)>& work,
   ShowWindow(window_, SW_SHOW);
   SetActiveWindow(window_);
   SetFocus(list_->window());
+  if (status == kExitOk) return done;
   const std::string said = LastLine(err.str());
-  Say(status == kExitOk || said.empty() ? (status == kExitOk ? done : "nothing was done")
-                                        : win32::TerminalText(said));
-  return status;
+  return said.empty() ? "nothing was done" : win32::TerminalText(said);
 }
 
 void ConsoleScreen::Say(const std::string& text) { SetText(message_, text); }

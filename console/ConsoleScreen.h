@@ -51,9 +51,9 @@ class ConsoleScreen {
   void OpenSessions();
   const Row* SelectedRow() const;
 
-  // Runs the console's work while the screen steps aside; the last line it wrote on its error
-  // stream (or `done` when it succeeded) goes to the message line. Answers its exit status.
-  int RunStepAside(const std::function<int(CommandContext&)>& work, const std::string& done);
+  // Runs the console's work while the screen steps aside; answers what to say of it: `done` when
+  // it succeeded, else the last line it wrote on its error stream.
+  std::string RunStepAside(const std::function<int(CommandContext&)>& work, const std::string& done);
   // The registered console command with its words, as `work` for RunStepAside.
   static std::function<int(CommandContext&)> Command(std::vector<std::string> words);
   void Say(const std::string& text);

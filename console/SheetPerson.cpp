@@ -7,6 +7,8 @@
 #include "platform/extras/HeadlessSheetDriver.h"
 #include "platform/extras/TerminalPresenter.h"
 #include "platform/extras/TerminalText.h"
+#include "platform/win32/Dialog.h"
+#include "platform/win32/Messages.h"
 
 using win32::HeadlessSheetDriver;
 
@@ -23,7 +25,13 @@ bool SheetPerson::Step(bool done, const std::string& problem) {
 void SheetPerson::Act(HWND sheet) {
   boxesBefore_ = presenter_.boxesShown();
   if (handsOver_) {
-    if (!Prepare(sheet)) HeadlessSheetDriver::PressCancel(sheet);
+    if (!Prepare(sheet)) {
+      HeadlessSheetDriver::PressCancel(sheet);
+      return;
+    }
+    // The person starts at the top of the page, as on a sheet just opened, whatever was typed.
+    HWND page = HeadlessSheetDriver::CurrentPage(sheet);
+    if (HWND first = GetNextDlgTabItem(page, nullptr, FALSE)) SendMessageW(page, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
     return;
   }
   if (reading_) {
