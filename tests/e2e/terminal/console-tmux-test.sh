@@ -2,7 +2,7 @@
 # The console for people end to end: sendrel-admin runs in a detached tmux session of its own
 # server, in a home of its own, gets keys through send-keys and is read with capture-pane.
 #   console-tmux-test.sh SCENARIO SENDREL_ADMIN
-# Scenarios: interactive-add, interactive-cancel, ui-new-share, ui-warning, ui-remove,
+# Scenarios: interactive-add, interactive-cancel, interactive-printer-files, ui-new-share, ui-warning, ui-remove,
 # ui-sessions, resize, no-terminal.
 set -euo pipefail
 scenario=$1
@@ -50,6 +50,15 @@ case "$scenario" in
     wait_for_exit 1
     wait_for "share PUBLIC of system DEMO was not changed: cancelled"
     shares | grep -q "^PUBLIC .*Files for everyone$" || fail "the change reached the host: $(shares)"
+    ;;
+  interactive-printer-files)
+    # The filter typed in and listed; the person selects the first row and presses OK.
+    start_in 100 40 "$admin" printer-files DEMO --library QGPL --interactive
+    wait_for "QGPL      /WIDEPF"
+    wait_for "Library:       QGPL___"
+    keys Down Enter
+    wait_for_exit 0
+    screen | grep -qx "QGPL/NARROWPF" || fail "the chosen printer file was not printed"
     ;;
   ui-new-share)
     start_in 100 40 "$admin" ui
