@@ -31,7 +31,9 @@ void SheetPerson::Act(HWND sheet) {
     }
     // The person starts at the top of the page, as on a sheet just opened, whatever was typed.
     HWND page = HeadlessSheetDriver::CurrentPage(sheet);
-    if (HWND first = GetNextDlgTabItem(page, nullptr, FALSE)) SendMessageW(page, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
+    if (HWND first = GetNextDlgTabItem(page, nullptr, FALSE)) {
+      SendMessageW(page, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
+    }
     return;
   }
   if (reading_) {
