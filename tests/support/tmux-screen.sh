@@ -1,8 +1,8 @@
 # Driving a program in a detached tmux session of its own server, for the end-to-end tests of
 # the terminal: source it, set `server`, `status` and `scenario`, then start the program with
 # `start_in COLUMNS ROWS COMMAND...`, send keys with `keys`, read with `screen` and `cursor`.
-# Waiting for a screen gives up after a generous while, so a broken screen fails the test
-# instead of hanging it.
+# Waiting for a screen gives up after half a minute (the sanitized build is slow under load),
+# so a broken screen fails the test instead of hanging it.
 
 fail() {
   echo "FAIL ($scenario): $1" >&2
@@ -27,7 +27,7 @@ cursor() { tmux -L "$server" display -p -t run '#{cursor_x},#{cursor_y}'; }
 wait_for() {
   local negate=0
   if [ "$1" = "-not" ]; then negate=1; shift; fi
-  for _ in $(seq 1 200); do
+  for _ in $(seq 1 600); do
     if screen | grep -qF -- "$1"; then
       [ $negate -eq 0 ] && return 0
     else
@@ -40,7 +40,7 @@ wait_for() {
 
 # Waits for the program to end and checks its exit status.
 wait_for_exit() {
-  for _ in $(seq 1 200); do
+  for _ in $(seq 1 600); do
     if [ -s "$status" ]; then
       [ "$(cat "$status")" = "exit=$1" ] || fail "$(cat "$status"), expected exit=$1"
       return 0

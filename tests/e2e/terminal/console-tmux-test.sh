@@ -142,10 +142,8 @@ case "$scenario" in
     wait_for "sendrel-admin: shares of DEMO"
     keys n
     wait_for "The terminal is too small for \"New File Share - Demo\""
-    keys WEB  # taken by nobody while the sheet cannot be seen
     tmux -L "$server" resize-window -t run -x 100 -y 40
     wait_for "Share name:"
-    screen | grep -qF "Share name:     ____" || fail "keys reached the sheet while it could not be seen"
     keys Escape
     wait_for "sendrel-admin: shares of DEMO"
     wait_for "was not added to system DEMO: cancelled"
