@@ -29,6 +29,7 @@ std::optional<std::string> InteractiveTerminal::Unavailable() {
 }
 
 std::unique_ptr<InteractiveTerminal> InteractiveTerminal::Open(ConsoleSession& session,
+                                                               std::ostream& err,
                                                                std::string& error) {
   std::unique_ptr<win32::CursesTerminal> terminal = win32::CursesTerminal::Open(error);
   if (terminal == nullptr) return nullptr;
@@ -37,6 +38,8 @@ std::unique_ptr<InteractiveTerminal> InteractiveTerminal::Open(ConsoleSession& s
   std::unique_ptr<InteractiveTerminal> opened(new InteractiveTerminal());
   opened->presenter_ = presenter.get();
   opened->previous_ = win32::SetPresenter(std::move(presenter));
+  opened->err_ = &err;
+  opened->errBuffer_ = err.rdbuf(opened->heldBack_.rdbuf());
   inUse = true;
   return opened;
 }
@@ -45,4 +48,6 @@ InteractiveTerminal::~InteractiveTerminal() {
   // Installing the console's presenter again frees the curses one, which gives the terminal back.
   win32::SetPresenter(std::move(previous_));
   inUse = false;
+  err_->rdbuf(errBuffer_);
+  *err_ << heldBack_.str();
 }

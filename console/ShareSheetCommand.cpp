@@ -28,7 +28,7 @@ std::string NotShownText(const std::string& system, const std::string& name) {
 bool RunAtTerminal(CommandContext& context, const std::function<bool()>& runSheet) {
   if (InteractiveTerminal::InUse()) return runSheet();
   std::string error;
-  std::unique_ptr<InteractiveTerminal> terminal = InteractiveTerminal::Open(context.session, error);
+  std::unique_ptr<InteractiveTerminal> terminal = InteractiveTerminal::Open(context.session, context.err, error);
   if (terminal == nullptr) {
     context.err << "sendrel-admin: " << error << '\n';
     return false;

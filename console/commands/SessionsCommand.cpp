@@ -130,16 +130,16 @@ int RunAtTerminal(CommandContext& context, const std::string& system) {
   auto sessions = LoadSessions(context, system);
   if (!sessions) return kExitFailed;
   std::string failure;
-  {
-    std::unique_ptr<InteractiveTerminal> terminal;
-    if (!InteractiveTerminal::InUse()) terminal = InteractiveTerminal::Open(context.session, failure);
-    const CString systemName = CString::FromUtf8(system);
-    if ((terminal != nullptr || InteractiveTerminal::InUse()) &&
-        dialog.Show(systemName, systemName, *sessions, &failure)) {
-      return kExitOk;
+  std::unique_ptr<InteractiveTerminal> terminal;
+  if (!InteractiveTerminal::InUse()) {
+    terminal = InteractiveTerminal::Open(context.session, context.err, failure);
+    if (terminal == nullptr) {
+      context.err << "sendrel-admin: " << failure << '\n';
+      return kExitFailed;
     }
   }
-  // Said once the terminal is given back, so the line stays on the screen.
+  const CString systemName = CString::FromUtf8(system);
+  if (dialog.Show(systemName, systemName, *sessions, &failure)) return kExitOk;
   context.err << "sendrel-admin: " << failure << '\n';
   return kExitFailed;
 }

@@ -27,7 +27,7 @@ int RunUi(CommandContext& context) {
     return kExitUsage;
   }
   std::string error;
-  std::unique_ptr<InteractiveTerminal> terminal = InteractiveTerminal::Open(context.session, error);
+  std::unique_ptr<InteractiveTerminal> terminal = InteractiveTerminal::Open(context.session, context.err, error);
   if (terminal == nullptr) {
     context.err << "sendrel-admin ui: " << error << '\n';
     return kExitUsage;
