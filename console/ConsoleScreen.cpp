@@ -238,8 +238,8 @@ void ConsoleScreen::OpenSelected() {
     return;
   }
   const std::string name = row->name;
-  const std::string said = RunStepAside(Command({"share", "show", *system_, name, "--interactive"}),
-                                        "share " + name + ": OK");
+  const std::string said = RunStepAside(
+      ConsoleCommand({"share", "show", *system_, name, "--interactive"}), "share " + name + ": OK");
   ShowShares(*system_, name);
   Say(said);
 }
@@ -262,13 +262,16 @@ void ConsoleScreen::RemoveSelected() {
   const std::string name = row->name;
   const std::u16string question = win32::Utf8ToUtf16("Remove share " + name + " from system " +
                                                      *system_ + "?");
-  if (MessageBoxW(window_, question.c_str(), _T("Remove Share"), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+  const int answer =
+      MessageBoxW(window_, question.c_str(), _T("Remove Share"), MB_YESNO | MB_ICONQUESTION);
+  if (answer != IDYES) {
     Say("share " + name + " was kept");
     return;
   }
   const std::string system = *system_;
   const std::string said =
-      RunStepAside(Command({"share", "remove", system, name}), "share " + name + " was removed");
+      RunStepAside(ConsoleCommand({"share", "remove", system, name}),
+                   "share " + name + " was removed");
   ShowShares(system);
   Say(said);
 }
@@ -276,14 +279,16 @@ void ConsoleScreen::RemoveSelected() {
 void ConsoleScreen::OpenSessions() {
   const std::string system = *system_;
   const std::string said =
-      RunStepAside(Command({"sessions", system, "--interactive"}), "the sessions dialog was closed");
+      RunStepAside(ConsoleCommand({"sessions", system, "--interactive"}),
+                   "the sessions dialog was closed");
   ShowShares(system);
   Say(said);
 }
 
-std::function<int(CommandContext&)> ConsoleScreen::Command(std::vector<std::string> words) {
+std::function<int(CommandContext&)> ConsoleScreen::ConsoleCommand(
+    std::vector<std::string> words) {
   return [words = std::move(words)](CommandContext& context) {
-    const ::Command* command = CommandRegistry::Instance().Find(words.front());
+    const Command* command = CommandRegistry::Instance().Find(words.front());
     std::vector<std::string> args(words.begin() + 1, words.end());
     CommandContext withArgs{args, context.in, context.out, context.err, context.session};
     return command->run(withArgs);

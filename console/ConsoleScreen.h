@@ -55,7 +55,7 @@ class ConsoleScreen {
   // it succeeded, else the last line it wrote on its error stream.
   std::string RunStepAside(const std::function<int(CommandContext&)>& work, const std::string& done);
   // The registered console command with its words, as `work` for RunStepAside.
-  static std::function<int(CommandContext&)> Command(std::vector<std::string> words);
+  static std::function<int(CommandContext&)> ConsoleCommand(std::vector<std::string> words);
   void Say(const std::string& text);
   void SetKeysLine();
 

@@ -11,9 +11,9 @@ ScreenListView::ScreenListView(HWND parent, int id, const RECT& place)
     : list_(CreateWindowExW(0, WC_LISTVIEWW, _T(""),
                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL |
                                 LVS_SHOWSELALWAYS,
-                            place.left, place.top, place.right - place.left, place.bottom - place.top,
-                            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr,
-                            nullptr)) {
+                            place.left, place.top, place.right - place.left,
+                            place.bottom - place.top, parent,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr)) {
   SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
 }
 
@@ -34,8 +34,8 @@ void ScreenListView::SetColumns(const std::vector<ScreenColumn>& columns) {
 void ScreenListView::SetRows(const std::vector<std::vector<std::string>>& rows, int keep) {
   SendMessageW(list_, LVM_DELETEALLITEMS, 0, 0);
   for (std::size_t at = 0; at < rows.size(); ++at) {
-    for (std::size_t column = 0; column < rows[at].size() && column < static_cast<std::size_t>(columns_);
-         ++column) {
+    const std::size_t columns = std::min(rows[at].size(), static_cast<std::size_t>(columns_));
+    for (std::size_t column = 0; column < columns; ++column) {
       std::u16string text = win32::Utf8ToUtf16(rows[at][column]);
       LVITEMW item{};
       item.mask = LVIF_TEXT;

@@ -58,7 +58,8 @@ int RunPrinterFiles(CommandContext& context) {
   const bool interactive = arguments.Has("--interactive");
   if (interactive) {
     if (arguments.Has("--json")) {
-      return UsageError(context, kPrinterFilesCommand, "--json and --interactive exclude each other");
+      return UsageError(context, kPrinterFilesCommand,
+                        "--json and --interactive exclude each other");
     }
     if (auto why = InteractiveTerminal::Unavailable()) {
       context.err << "sendrel-admin printer-files --interactive: " << *why << '\n';

@@ -165,7 +165,9 @@ int RunList(CommandContext& context) {
     return UsageError(context, kSessionsCommand, *problem);
   }
   if (interactive) {
-    if (json) return UsageError(context, kSessionsCommand, "--json and --interactive exclude each other");
+    if (json) {
+      return UsageError(context, kSessionsCommand, "--json and --interactive exclude each other");
+    }
     if (auto why = InteractiveTerminal::Unavailable()) {
       context.err << "sendrel-admin sessions --interactive: " << *why << '\n';
       return kExitUsage;

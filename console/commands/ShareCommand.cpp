@@ -212,7 +212,8 @@ int RunShare(CommandContext& context) {
   if (auto problem = SystemArgumentProblem(system)) return UsageError(context, kShareCommand, *problem);
   if (arguments.Has("--interactive")) {
     if (arguments.Has("--json")) {
-      return UsageError(context, kShareCommand, "--json reads the pages; --interactive hands them to you");
+      return UsageError(context, kShareCommand,
+                        "--json reads the pages; --interactive hands them to you");
     }
     if (auto why = InteractiveTerminal::Unavailable()) {
       context.err << "sendrel-admin share " << verb << " --interactive: " << *why << '\n';

@@ -20,14 +20,17 @@ int RunUi(CommandContext& context) {
   std::optional<std::string> system;
   if (!context.args.empty()) {
     system = context.args[0];
-    if (auto problem = SystemArgumentProblem(*system)) return UsageError(context, kUiCommand, *problem);
+    if (auto problem = SystemArgumentProblem(*system)) {
+      return UsageError(context, kUiCommand, *problem);
+    }
   }
   if (auto why = InteractiveTerminal::Unavailable()) {
     context.err << "sendrel-admin ui: " << *why << '\n';
     return kExitUsage;
   }
   std::string error;
-  std::unique_ptr<InteractiveTerminal> terminal = InteractiveTerminal::Open(context.session, context.err, error);
+  std::unique_ptr<InteractiveTerminal> terminal =
+      InteractiveTerminal::Open(context.session, context.err, error);
   if (terminal == nullptr) {
     context.err << "sendrel-admin ui: " << error << '\n';
     return kExitUsage;
