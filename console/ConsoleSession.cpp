@@ -3,13 +3,13 @@
 #include <ostream>
 
 #include "client/programcall/PcHostConnection.h"
+#include "console/SystemRouting.h"
 #include "platform/extras/ModuleLoading.h"
 #include "platform/win32/CommCtrl.h"
 #include "platform/win32/Modules.h"
 #include "platform/extras/Presenter.h"
 #include "platform/extras/TerminalPresenter.h"
 #include "platform/win32/Window.h"
-#include "simhost/InProcessTransport.h"
 #include "simhost/SimulatedHost.h"
 
 namespace {
@@ -98,7 +98,8 @@ HMODULE ConsoleSession::Module() {
 
 void ConsoleSession::ReachHosts() {
   if (state_->transportInstalled) return;
-  PcSetHostTransport(std::make_unique<simhost::InProcessTransport>(Host()));
+  PcSetHostTransport(std::make_unique<SystemRouting>(
+      [this]() -> simhost::SimulatedHost& { return Host(); }, user_, err_));
   state_->transportInstalled = true;
 }
 

@@ -1,5 +1,5 @@
 // What one run of sendrel-admin holds: the embedded simulated host, the transport that carries
-// the module's program calls to it, the presenter that shows message boxes on the terminal,
+// the module's program calls to it or, as the registry says per system, over the network, the presenter that shows message boxes on the terminal,
 // the module hkrunnss.dll, loaded by file name at start and freed at the end, and the console's
 // trace, which the module's trace set-up switches on or leaves off at start.
 //
@@ -8,6 +8,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <string>
 
 #include "console/ModuleEntryPoints.h"
 #include "console/Trace.h"
@@ -33,6 +34,10 @@ class ConsoleSession {
   ~ConsoleSession();
   ConsoleSession(const ConsoleSession&) = delete;
   ConsoleSession& operator=(const ConsoleSession&) = delete;
+
+  // The user profile that signs on to systems reached over the network, in place of the one
+  // their connection settings name; call before the first command.
+  void SetUser(std::string user) { user_ = std::move(user); }
 
   // The simulated host, opened (and seeded on first use) when first asked for.
   simhost::SimulatedHost& Host();
@@ -73,5 +78,6 @@ class ConsoleSession {
   struct State;
   std::unique_ptr<State> state_;
   std::ostream& err_;
+  std::string user_;
   Trace trace_;
 };

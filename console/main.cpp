@@ -1,5 +1,6 @@
 // sendrel-admin: the administration console. It loads the module hkrunnss.dll by file name
-// and uses it only through its exports, against the embedded simulated host. When the module's
+// and uses it only through its exports, against the embedded simulated host or, for the systems
+// the registry names an address for, against their host servers over the network. When the module's
 // trace set-up says so, each command's words and exit status go to the trace.
 #include <iostream>
 #include <string>
@@ -32,7 +33,7 @@ int PrintHelp(CommandContext& context) {
     return kExitOk;
   }
   context.out << "sendrel-admin: administer the shares and sessions of a Sendrel host's SMB server\n\n"
-                 "usage: sendrel-admin COMMAND [ARGS...]\n\ncommands:\n";
+                 "usage: sendrel-admin [--user USER] COMMAND [ARGS...]\n\ncommands:\n";
   for (const Command& command : commands) {
     context.out << "  " << command.name << std::string(command.name.size() < 12 ? 12 - command.name.size() : 1, ' ')
                 << command.summary << '\n';
@@ -78,6 +79,16 @@ int RunCommand(const std::string& name, CommandContext& context) {
 int main(int argc, char** argv) {
   std::vector<std::string> words(argv + 1, argv + argc);
   ConsoleSession session(std::cerr);
+  // "--user USER" before the command signs on as USER wherever a system is reached over the
+  // network.
+  if (!words.empty() && words.front() == "--user") {
+    if (words.size() < 2 || words[1].empty()) {
+      std::cerr << "usage: sendrel-admin [--user USER] COMMAND [ARGS...]\n";
+      return kExitUsage;
+    }
+    session.SetUser(words[1]);
+    words.erase(words.begin(), words.begin() + 2);
+  }
   std::string name = words.empty() ? "help" : words.front();
   std::span<const std::string> args;
   if (!words.empty()) args = std::span<const std::string>(words).subspan(1);

@@ -1,0 +1,42 @@
+// The console's transport: each system goes to its host server over the network when the
+// registry names an address for it (ConnectionRegistry), else to the embedded simulated host.
+// A system's route is decided at its first call and kept for the run, so one connection carries
+// all of that system's calls. Used from one thread at a time.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "console/TerminalPassword.h"
+#include "transport/HostTransport.h"
+#include "transport/network/CertificatePins.h"
+
+namespace simhost {
+class SimulatedHost;
+}
+
+class SystemRouting : public transport::HostTransport {
+ public:
+  // `embeddedHost` opens the simulated host when a system first needs it; `user`, when not
+  // empty, signs on in place of the user the registry names. REQUIRES: err outlives this.
+  SystemRouting(std::function<simhost::SimulatedHost&()> embeddedHost, std::string user,
+                std::ostream& err);
+  ~SystemRouting() override;
+
+  transport::SystemDescription Describe(const std::string& system) override;
+  transport::CallReply Call(const transport::CallRequest& request) override;
+
+ private:
+  // The transport for the system; null with the reason in *problem when its settings are bad.
+  transport::HostTransport* Route(const std::string& system, std::string* problem);
+
+  std::function<simhost::SimulatedHost&()> embeddedHost_;
+  std::string user_;
+  TerminalPassword passwords_;
+  std::unique_ptr<transport::network::CertificatePins> pins_;
+  std::unique_ptr<transport::HostTransport> embedded_;
+  std::map<std::string, std::unique_ptr<transport::HostTransport>> network_;
+};
