@@ -5,7 +5,7 @@
 //   User             REG_SZ     the user profile that signs on
 //   Certificate      REG_SZ     the SHA-256 fingerprint of the server's certificate, pinned at
 //                               first use
-//   Connect timeout  REG_DWORD  milliseconds to connect and finish the TLS handshake
+//   Connect timeout  REG_DWORD  milliseconds to connect, finish the TLS handshake and sign on
 //   Reply timeout    REG_DWORD  milliseconds to wait for each reply
 // A time-out that is missing, of another type or out of range reads as its default. A password
 // is never kept here.

@@ -81,10 +81,13 @@ std::string BaseText(const Fault& fault, const FaultScene& scene) {
                             " refused the sign-on of " + scene.user,
                         fault.detail);
     case FaultKind::ReplyTimedOut:
+      if (scene.phase == CallPhase::SigningOn) {
+        return "The system " + scene.system + " at " + scene.address +
+               " did not answer the sign-on of " + scene.user + " within the connect time-out of " +
+               Milliseconds(scene.connectTimeout) + ".";
+      }
       return "The system " + scene.system + " at " + scene.address + " did not answer " +
-             (scene.phase == CallPhase::SigningOn ? "the sign-on of " + scene.user
-              : scene.program.empty()              ? std::string("the request for its release")
-                                                   : scene.program) +
+             (scene.program.empty() ? std::string("the request for its release") : scene.program) +
              " within the reply time-out of " + Milliseconds(scene.replyTimeout) + ".";
     case FaultKind::Lost:
       return LostText(fault, scene);

@@ -128,7 +128,10 @@ CallReply NetworkTransport::Call(const CallRequest& request) {
 }
 
 bool NetworkTransport::EnsureSignedOn(FaultScene& scene, Fault* fault) {
-  if (connection_ && connection_->StillOpen()) return true;
+  if (connection_ && connection_->StillOpen()) {
+    scene.phase = CallPhase::Sending;
+    return true;
+  }
   connection_.reset();
   scene.phase = CallPhase::Connecting;
   if (!Connect(fault)) return false;
@@ -137,6 +140,7 @@ bool NetworkTransport::EnsureSignedOn(FaultScene& scene, Fault* fault) {
     connection_.reset();
     return false;
   }
+  scene.phase = CallPhase::Sending;
   return true;
 }
 
@@ -200,8 +204,9 @@ bool NetworkTransport::SignOn(FaultScene& scene, Fault* fault) {
 std::optional<wire::Frame> NetworkTransport::RoundTrip(wire::FrameKind kind, const Bytes& payload,
                                                        wire::FrameKind replyKind,
                                                        FaultScene& scene, Fault* fault) {
-  const Deadline deadline(settings_.replyTimeout);
   const bool signingOn = scene.phase == CallPhase::SigningOn;
+  // Signing on is part of making the connection: it ends at the connect time-out.
+  const Deadline deadline(signingOn ? settings_.connectTimeout : settings_.replyTimeout);
   if (!signingOn) scene.phase = CallPhase::Sending;
   if (!connection_->WriteAll(wire::EncodeFrame(kind, payload), deadline, fault)) {
     connection_.reset();

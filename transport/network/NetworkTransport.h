@@ -29,7 +29,7 @@ struct ConnectionSettings {
   std::string system;  // upper-cased
   Endpoint endpoint;
   std::string user;    // empty: signing on fails, saying how to set one
-  std::chrono::milliseconds connectTimeout{5000};  // connecting and the TLS handshake
+  std::chrono::milliseconds connectTimeout{5000};  // connecting, the TLS handshake, signing on
   std::chrono::milliseconds replyTimeout{30000};   // sending a request and its whole reply
 };
 

@@ -175,10 +175,13 @@ struct TlsConnection::Tls {
     }
     if (error == SSL_ERROR_ZERO_RETURN) {
       *fault = {FaultKind::Lost, "the server closed the connection"};
-    } else if (error == SSL_ERROR_SYSCALL && errno != 0) {
-      *fault = {FaultKind::Lost, std::strerror(errno)};
+    } else if (error == SSL_ERROR_SYSCALL) {
+      *fault = {FaultKind::Lost, errno != 0 ? std::strerror(errno) : "the connection ended"};
+    } else if (ERR_GET_REASON(ERR_peek_error()) == SSL_R_UNEXPECTED_EOF_WHILE_READING) {
+      *fault = {FaultKind::Lost, "the connection ended without TLS's closing message"};
     } else {
-      *fault = {FaultKind::Lost, TlsErrorText()};
+      // Records that fail their checks: the bytes were changed on the way.
+      *fault = {FaultKind::Garbled, TlsErrorText()};
     }
     ERR_clear_error();
     return false;
@@ -211,11 +214,12 @@ std::unique_ptr<TlsConnection> TlsConnection::Open(const Endpoint& endpoint,
     return nullptr;
   }
   for (;;) {
+    errno = 0;
     const int result = SSL_connect(tls->ssl.get());
     if (result == 1) break;
     if (!tls->AwaitProgress(result, deadline, FaultKind::ConnectTimedOut, fault)) {
       // A handshake that broke off is a TLS failure unless the time ran out.
-      if (fault->kind == FaultKind::Lost) fault->kind = FaultKind::TlsFailed;
+      if (fault->kind != FaultKind::ConnectTimedOut) fault->kind = FaultKind::TlsFailed;
       if (fault->kind == FaultKind::ConnectTimedOut) fault->detail = "no TLS handshake";
       return nullptr;
     }
@@ -249,6 +253,7 @@ bool TlsConnection::WriteAll(std::span<const std::uint8_t> bytes, const Deadline
                              Fault* fault) {
   while (!bytes.empty()) {
     std::size_t written = 0;
+    errno = 0;
     const int result = SSL_write_ex(tls_->ssl.get(), bytes.data(), bytes.size(), &written);
     if (result == 1) {
       bytes = bytes.subspan(written);
@@ -263,6 +268,7 @@ std::optional<std::size_t> TlsConnection::ReadSome(std::span<std::uint8_t> buffe
                                                    const Deadline& deadline, Fault* fault) {
   for (;;) {
     std::size_t read = 0;
+    errno = 0;
     const int result = SSL_read_ex(tls_->ssl.get(), buffer.data(), buffer.size(), &read);
     if (result == 1) return read;
     if (SSL_get_error(tls_->ssl.get(), result) == SSL_ERROR_ZERO_RETURN) return 0;

@@ -1,0 +1,51 @@
+#include "tests/support/network/HostFrameHandler.h"
+
+#include <cctype>
+
+#include "transport/wire/Messages.h"
+
+namespace testsupport {
+namespace {
+
+using transport::wire::Frame;
+using transport::wire::FrameKind;
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+HostFrameHandler::HostFrameHandler(transport::HostTransport& host, std::string user,
+                                   std::string password)
+    : host_(host), user_(Upper(std::move(user))), password_(std::move(password)) {}
+
+std::optional<Frame> HostFrameHandler::SignOn(const Frame& request, bool& signedOn) {
+  auto decoded = transport::wire::DecodeSignOnRequest(request.payload);
+  if (!decoded.ok()) return std::nullopt;
+  transport::wire::SignOnReply reply;
+  reply.accepted = Upper(decoded.value->user) == user_ && decoded.value->password == password_;
+  if (!reply.accepted) reply.refusal = kSignOnRefusal;
+  signedOn = reply.accepted;
+  return Frame{FrameKind::SignOnReply, transport::wire::EncodeSignOnReply(reply)};
+}
+
+std::optional<Frame> HostFrameHandler::operator()(const Frame& request, bool& signedOn) {
+  if (request.kind == FrameKind::SignOnRequest) return SignOn(request, signedOn);
+  if (!signedOn) return std::nullopt;
+  if (request.kind == FrameKind::DescribeRequest) {
+    auto decoded = transport::wire::DecodeDescribeRequest(request.payload);
+    if (!decoded.ok()) return std::nullopt;
+    return Frame{FrameKind::DescribeReply,
+                 transport::wire::EncodeDescribeReply(host_.Describe(decoded.value->system))};
+  }
+  if (request.kind == FrameKind::CallRequest) {
+    auto decoded = transport::wire::DecodeCallRequest(request.payload);
+    if (!decoded.ok()) return std::nullopt;
+    return Frame{FrameKind::CallReply, transport::wire::EncodeCallReply(host_.Call(*decoded.value))};
+  }
+  return std::nullopt;
+}
+
+}  // namespace testsupport
