@@ -24,20 +24,24 @@ std::string Doing(const FaultScene& scene) {
   return scene.program.empty() ? "asking for its release and CCSID" : "calling " + scene.program;
 }
 
+// The request the fault struck, as a noun.
+std::string Request(const FaultScene& scene) {
+  if (scene.phase == CallPhase::SigningOn) return "the sign-on of " + scene.user;
+  return scene.program.empty() ? "the request for its release and CCSID"
+                               : "the call of " + scene.program;
+}
+
 std::string LostText(const Fault& fault, const FaultScene& scene) {
-  const std::string where = "the system " + scene.system + " at " + scene.address;
+  const std::string lost =
+      "The connection to the system " + scene.system + " at " + scene.address + " was lost ";
   switch (scene.phase) {
     case CallPhase::AwaitingReply:
-      return WithDetail("The connection to " + where + " was lost after " + Doing(scene) +
-                            " was sent, before any reply",
+      return WithDetail(lost + "after " + Request(scene) + " was sent, before any reply",
                         fault.detail);
     case CallPhase::ReceivingReply:
-      return WithDetail("The connection to " + where + " was lost in the middle of the reply to " +
-                            (scene.program.empty() ? std::string("the request") : scene.program),
-                        fault.detail);
+      return WithDetail(lost + "in the middle of the reply to " + Request(scene), fault.detail);
     default:
-      return WithDetail("The connection to " + where + " was lost while " + Doing(scene),
-                        fault.detail);
+      return WithDetail(lost + "while " + Doing(scene), fault.detail);
   }
 }
 
@@ -93,7 +97,7 @@ std::string BaseText(const Fault& fault, const FaultScene& scene) {
       return LostText(fault, scene);
     case FaultKind::Garbled:
       return WithDetail("The system " + scene.system + " at " + scene.address +
-                            " sent a garbled reply while " + Doing(scene),
+                            " sent a garbled reply to " + Request(scene),
                         fault.detail);
   }
   return WithDetail(cannot + "an unknown fault", fault.detail);

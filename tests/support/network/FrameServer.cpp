@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "transport/wire/FrameReader.h"
+#include "transport/wire/Messages.h"
 #include "transport/wire/WireFormat.h"
 
 namespace testsupport {
@@ -102,10 +103,15 @@ void FrameServer::AcceptLoop() {
   }
 }
 
-ServerFault FrameServer::FaultFor(FrameKind kind, std::chrono::milliseconds* delay) {
+ServerFault FrameServer::FaultFor(const transport::wire::Frame& request,
+                                  std::chrono::milliseconds* delay) {
   std::lock_guard lock(mutex_);
-  const int seen = ++seen_[KindIndex(kind)];
-  if (!fault_ || fault_->at != kind || fault_->occurrence != seen) return ServerFault::None;
+  if (!fault_ || fault_->at != request.kind) return ServerFault::None;
+  if (!fault_->program.empty()) {
+    auto call = transport::wire::DecodeCallRequest(request.payload);
+    if (!call.ok() || call.value->program != fault_->program) return ServerFault::None;
+  }
+  if (++seen_[KindIndex(request.kind)] != fault_->occurrence) return ServerFault::None;
   *delay = fault_->delay;
   return fault_->fault;
 }
@@ -121,7 +127,7 @@ void FrameServer::Serve(int fd) {
       transport::wire::FrameRead read = transport::wire::ReadFrame(source);
       if (!read.ok()) break;
       std::chrono::milliseconds delay{0};
-      const ServerFault fault = FaultFor(read.frame.kind, &delay);
+      const ServerFault fault = FaultFor(read.frame, &delay);
       if (fault == ServerFault::DropRequest) break;
       std::optional<transport::wire::Frame> reply;
       {

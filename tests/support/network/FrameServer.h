@@ -36,6 +36,7 @@ enum class ServerFault {
 
 struct FaultPoint {
   transport::wire::FrameKind at = transport::wire::FrameKind::CallRequest;
+  std::string program;  // for call requests: only those of this program count, when set
   int occurrence = 1;  // the n-th request of that kind the server sees, counting from 1
   ServerFault fault = ServerFault::None;
   std::chrono::milliseconds delay{0};
@@ -70,7 +71,7 @@ class FrameServer {
   void AcceptLoop();
   void Serve(int fd);
   // The fault for this request, if it is the chosen one.
-  ServerFault FaultFor(transport::wire::FrameKind kind, std::chrono::milliseconds* delay);
+  ServerFault FaultFor(const transport::wire::Frame& request, std::chrono::milliseconds* delay);
   bool Stopping() const { return stopping_.load(); }
 
   Handler handler_;

@@ -6,11 +6,8 @@
 
 #include <openssl/ssl.h>
 
-#include <sys/socket.h>
-#include <netinet/in.h>
-#include <unistd.h>
-
 #include "tests/simhost/QzlsolstRequest.h"
+#include "tests/support/network/SilentListener.h"
 #include "tests/transport/network/NetworkTransportFixture.h"
 #include "transport/network/TlsConnection.h"
 #include "transport/wire/WireFormat.h"
@@ -108,7 +105,7 @@ TEST_F(NetworkTransportTest, ARefusedPasswordIsAskedForAgainButAnAcceptedOneIsNo
   EXPECT_EQ(passwords_.asked, 2);
 
   // A connection lost after a reply is made again and signs on with the password in hand.
-  server->SetFault({FrameKind::DescribeRequest, 1, ServerFault::CloseAfterReply});
+  server->SetFault({FrameKind::DescribeRequest, "", 1, ServerFault::CloseAfterReply});
   ASSERT_TRUE(network->Describe("DEMO").reachable);
   ASSERT_TRUE(network->Describe("DEMO").reachable);
   EXPECT_EQ(network->connectionsMade(), 3);
@@ -118,7 +115,7 @@ TEST_F(NetworkTransportTest, ARefusedPasswordIsAskedForAgainButAnAcceptedOneIsNo
 TEST_F(NetworkTransportTest, AFailedCallLeavesTheNextOneANewConnection) {
   auto server = StartServer();
   auto network = Transport(Settings(server->port()));
-  server->SetFault({FrameKind::DescribeRequest, 1, ServerFault::DropReply});
+  server->SetFault({FrameKind::DescribeRequest, "", 1, ServerFault::DropReply});
   const transport::SystemDescription lost = network->Describe("DEMO");
   EXPECT_FALSE(lost.reachable);
   EXPECT_THAT(lost.failureText, HasSubstr("The connection to the system DEMO at 127.0.0.1:"));
@@ -132,7 +129,7 @@ TEST_F(NetworkTransportTest, AReplyThatDoesNotComeEndsAtTheReplyTimeout) {
   settings.replyTimeout = std::chrono::milliseconds(200);
   auto network = Transport(settings);
   // The server would answer after a minute; the transport gives up long before it writes.
-  server->SetFault({FrameKind::CallRequest, 1, ServerFault::DelayReply, std::chrono::minutes(1)});
+  server->SetFault({FrameKind::CallRequest, "", 1, ServerFault::DelayReply, std::chrono::minutes(1)});
   const CallReply reply = network->Call(hostbytes::ListCall().Build());
   EXPECT_EQ(reply.status, CallReply::Status::Unreachable);
   EXPECT_THAT(reply.failureText,
@@ -140,27 +137,7 @@ TEST_F(NetworkTransportTest, AReplyThatDoesNotComeEndsAtTheReplyTimeout) {
   EXPECT_EQ(server->handled(FrameKind::CallRequest), 1);
 }
 
-// A listener that takes connections but never speaks TLS.
-class SilentListener {
- public:
-  SilentListener() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    bind(fd_, reinterpret_cast<sockaddr*>(&address), length);
-    listen(fd_, 4);
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-  }
-  ~SilentListener() { close(fd_); }
-  std::uint16_t port() const { return port_; }
-
- private:
-  int fd_ = -1;
-  std::uint16_t port_ = 0;
-};
+using testsupport::SilentListener;
 
 TEST_F(NetworkTransportTest, ConnectionFaultsSayWhatHappened) {
   std::uint16_t closedPort = 0;
