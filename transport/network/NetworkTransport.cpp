@@ -2,6 +2,7 @@
 
 #include <openssl/crypto.h>
 
+#include "transport/network/ConnectionSource.h"
 #include "transport/network/Deadline.h"
 #include "transport/network/TlsConnection.h"
 #include "transport/wire/FrameReader.h"
@@ -10,30 +11,6 @@
 
 namespace transport::network {
 namespace {
-
-// The connection as a byte source for the frame reader, every read bounded by one deadline. It
-// notes when the first byte of the reply arrived and what broke the reading.
-class ConnectionSource : public wire::ByteSource {
- public:
-  ConnectionSource(TlsConnection& connection, const Deadline& deadline)
-      : connection_(connection), deadline_(deadline) {}
-
-  wire::SourceRead Read(std::span<std::uint8_t> buffer) override {
-    std::optional<std::size_t> count = connection_.ReadSome(buffer, deadline_, &fault_);
-    if (!count) return {0, fault_.detail.empty() ? std::string("the read failed") : fault_.detail};
-    if (*count > 0) anyArrived_ = true;
-    return {*count, std::nullopt};
-  }
-
-  bool anyArrived() const { return anyArrived_; }
-  const Fault& fault() const { return fault_; }
-
- private:
-  TlsConnection& connection_;
-  const Deadline& deadline_;
-  Fault fault_;
-  bool anyArrived_ = false;
-};
 
 // The fault a frame read that gave no frame stands for.
 Fault FaultOfRead(const wire::FrameRead& read, const ConnectionSource& source) {

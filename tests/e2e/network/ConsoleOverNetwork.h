@@ -1,6 +1,7 @@
-// The console binary reaching DEMO over the network: the test host server in this process
-// serves the simulated host in the test's temporary home, the connection is set with the
-// console's own "connection set", and the password comes from SENDREL_PASSWORD.
+// The console binary reaching DEMO over the network: sendrel-hostd started on a free loopback
+// port serves the simulated host of the test's temporary home, a relay with fault switches
+// stands between them, the connection is set with the console's own "connection set", the user
+// is added with "sim add-user", and the password comes from SENDREL_PASSWORD.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -11,36 +12,45 @@
 #include <string>
 #include <vector>
 
-#include "simhost/InProcessTransport.h"
 #include "simhost/SimulatedHost.h"
 #include "tests/support/ConsoleRun.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/network/FrameServer.h"
-#include "tests/support/network/HostFrameHandler.h"
+#include "tests/support/network/HostdProcess.h"
+#include "tests/support/network/RelayFrameHandler.h"
 #include "tests/support/network/SilentListener.h"
 
 namespace nete2e {
 
 inline constexpr const char* kUser = "tester";
 inline constexpr const char* kPassword = "secret";
+inline constexpr const char* kSignOnRefusal = "the user profile or the password is not right";
 inline constexpr const char* kConnectionsKey =
     "HKCU\\Software\\Orvane\\Quillon Express\\Console\\Connections\\";
 
-inline testsupport::ConsoleResult Admin(const std::vector<std::string>& args) {
-  return testsupport::RunProgram(SENDREL_ADMIN, args);
+inline testsupport::ConsoleResult Admin(const std::vector<std::string>& args,
+                                        const std::string& input = {}) {
+  return testsupport::RunProgram(SENDREL_ADMIN, args, input);
 }
 
-// One world for a test or a row of a table: its own home, host and server.
+// One world for a test or a row of a table: its own home, host server, relay and user.
 class NetworkWorld {
  public:
+  NetworkWorld() {
+    auto added = Admin({"sim", "add-user", "DEMO", kUser}, std::string(kPassword) + "\n");
+    EXPECT_EQ(added.exitCode, 0) << added.err;
+  }
 
-  // Points the system at the address (the test server's by default), signing on as kUser.
+  // Points the system at the address (the relay's by default), signing on as kUser.
   void Connect(const std::string& system = "DEMO", std::optional<std::string> address = {}) {
-    auto run = Admin({"connection", "set", system, address ? *address : server_->address(), "--user",
-                      kUser});
+    auto run = Admin({"connection", "set", system, address ? *address : relay_->address(),
+                      "--user", kUser});
     ASSERT_EQ(run.exitCode, 0) << run.err;
   }
+
+  // Points the system straight at sendrel-hostd, without the relay.
+  void ConnectDirectly(const std::string& system = "DEMO") { Connect(system, hostd_.address()); }
 
   void SetTimeout(const std::string& name, int milliseconds) {
     auto run = Admin({"registry", "set", std::string(kConnectionsKey) + "DEMO", name, "--dword",
@@ -49,13 +59,14 @@ class NetworkWorld {
   }
 
   bool HostHasShare(const std::string& system, const std::string& name) {
+    simhost::SimulatedHost host;
     std::optional<simhost::ShareRecord> share;
-    EXPECT_TRUE(host_.FindShare(system, name, &share).ok());
+    EXPECT_TRUE(host.FindShare(system, name, &share).ok());
     return share.has_value();
   }
 
-  // Stops the server: its port takes no connections any more.
-  void StopServer() { server_.reset(); }
+  // Stops the relay: its port takes no connections any more.
+  void StopRelay() { relay_.reset(); }
 
   // Points DEMO at a port that takes connections and never says a word.
   void PointAtSilentListener() {
@@ -68,38 +79,35 @@ class NetworkWorld {
     otherPassword_ = std::make_unique<testsupport::ScopedEnvironment>("SENDREL_PASSWORD", password);
   }
 
-  // One run that signs on, so the server's certificate is pinned.
+  // One run that signs on, so the certificate the system shows is pinned.
   void Pin() {
     auto run = Admin({"server-name", "DEMO"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
   }
 
-  // A server with a new key in place of the running one, on a new port; the system's address
+  // A relay with a new key in place of the running one, on a new port; the system's address
   // follows it.
-  void RestartServerWithNewCertificate() {
-    server_.reset();
-    server_ = std::make_unique<testsupport::FrameServer>(handler_);
+  void RestartRelayWithNewCertificate() {
+    relay_ = StartRelay();
     Connect();
   }
 
-  testsupport::FrameServer& server() { return *server_; }
-  simhost::SimulatedHost& host() { return host_; }
+  testsupport::FrameServer& relay() { return *relay_; }
+  testsupport::HostdProcess& hostd() { return hostd_; }
 
  private:
+  std::unique_ptr<testsupport::FrameServer> StartRelay() {
+    return std::make_unique<testsupport::FrameServer>(
+        testsupport::RelayFrameHandler::Factory({"127.0.0.1", hostd_.port()}),
+        testsupport::MakeServerContext(), /*serialized=*/false);
+  }
+
   testsupport::TempHome home_;
   testsupport::ScopedEnvironment password_{"SENDREL_PASSWORD", kPassword};
-  simhost::SimulatedHost host_;
-  simhost::InProcessTransport inProcess_{host_};
-  testsupport::HostFrameHandler handler_{inProcess_, kUser, kPassword};
-  std::unique_ptr<testsupport::FrameServer> server_ =
-      std::make_unique<testsupport::FrameServer>(handler_);
+  testsupport::HostdProcess hostd_{SENDREL_HOSTD};
+  std::unique_ptr<testsupport::FrameServer> relay_ = StartRelay();
   std::unique_ptr<testsupport::SilentListener> silent_;
   std::unique_ptr<testsupport::ScopedEnvironment> otherPassword_;
-};
-
-class ConsoleOverNetwork : public testing::Test {
- protected:
-  std::unique_ptr<NetworkWorld> world_ = std::make_unique<NetworkWorld>();
 };
 
 }  // namespace nete2e

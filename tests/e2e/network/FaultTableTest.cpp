@@ -1,6 +1,7 @@
-// Every fault between the console and a host server, in one table: where it strikes, what the
-// console prints, its exit status and what the host holds afterwards. The console never hangs:
-// each wait ends at a time-out.
+// Every fault between the console and sendrel-hostd, in one table: where it strikes (a relay
+// between them drops, delays, cuts short or garbles the traffic), what the console prints, its
+// exit status and what the host holds afterwards. The console never hangs: each wait ends at a
+// time-out.
 #include <chrono>
 #include <functional>
 
@@ -36,14 +37,14 @@ struct FaultCase {
   bool promisesNoChange = false;  // the text must not say the host may have changed
 };
 
-void Fault(NetworkWorld& world, const FaultPoint& point) { world.server().SetFault(point); }
+void Fault(NetworkWorld& world, const FaultPoint& point) { world.relay().SetFault(point); }
 
 const FaultCase kFaults[] = {
     {"nothing listens at the address",
      kRemoveScratch,
      [](NetworkWorld& world) {
-       const std::string address = world.server().address();
-       world.StopServer();
+       const std::string address = world.relay().address();
+       world.StopRelay();
        world.Connect("DEMO", address);
      },
      {"The system DEMO cannot be reached: the connection to 127.0.0.1:", "was refused"},
@@ -60,8 +61,7 @@ const FaultCase kFaults[] = {
     {"the password is wrong",
      kListShares,
      [](NetworkWorld& world) { world.UsePassword("not-the-password"); },
-     {"The system DEMO at 127.0.0.1:", "refused the sign-on of tester",
-      testsupport::kSignOnRefusal},
+     {"The system DEMO at 127.0.0.1:", "refused the sign-on of tester", kSignOnRefusal},
      1, true, true},
     {"the connection is lost before the description's reply",
      kRemoveScratch,
@@ -135,7 +135,7 @@ const FaultCase kFaults[] = {
      kRemoveScratch,
      [](NetworkWorld& world) {
        world.Pin();
-       world.RestartServerWithNewCertificate();
+       world.RestartRelayWithNewCertificate();
      },
      {"showed a certificate other than the one pinned for it: pinned SHA-256 ",
       ", shown SHA-256 ", "sendrel-admin connection forget-certificate DEMO"},

@@ -50,8 +50,8 @@ std::size_t KindIndex(FrameKind kind) { return static_cast<std::size_t>(kind) % 
 
 }  // namespace
 
-FrameServer::FrameServer(Handler handler, ServerContext context)
-    : handler_(std::move(handler)), context_(std::move(context)) {
+FrameServer::FrameServer(HandlerFactory handlers, ServerContext context, bool serialized)
+    : handlers_(std::move(handlers)), context_(std::move(context)), serialized_(serialized) {
   fingerprint_ = CertificateFingerprint(context_.get());
   listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};
@@ -119,9 +119,9 @@ ServerFault FrameServer::FaultFor(const transport::wire::Frame& request,
 void FrameServer::Serve(int fd) {
   std::unique_ptr<SSL, SslFree> ssl(SSL_new(context_.get()));
   SSL_set_fd(ssl.get(), fd);
+  std::unique_ptr<ConnectionHandler> handler = handlers_();
   if (SSL_accept(ssl.get()) == 1) {
     SslSource source(ssl.get());
-    bool signedOn = false;
     bool open = true;
     while (open && !Stopping()) {
       transport::wire::FrameRead read = transport::wire::ReadFrame(source);
@@ -129,11 +129,16 @@ void FrameServer::Serve(int fd) {
       std::chrono::milliseconds delay{0};
       const ServerFault fault = FaultFor(read.frame, &delay);
       if (fault == ServerFault::DropRequest) break;
-      std::optional<transport::wire::Frame> reply;
       {
         std::lock_guard lock(mutex_);
         ++handled_[KindIndex(read.frame.kind)];
-        reply = handler_(read.frame, signedOn);
+      }
+      std::optional<transport::wire::Frame> reply;
+      if (serialized_) {
+        std::lock_guard lock(handlerMutex_);
+        reply = handler->Handle(read.frame);
+      } else {
+        reply = handler->Handle(read.frame);
       }
       if (!reply) break;
       transport::Bytes bytes = transport::wire::EncodeFrame(reply->kind, reply->payload);
@@ -182,6 +187,7 @@ void FrameServer::Serve(int fd) {
     }
   }
   ERR_clear_error();
+  handler.reset();
   std::lock_guard lock(mutex_);
   openFds_.erase(std::remove(openFds_.begin(), openFds_.end(), fd), openFds_.end());
   ssl.reset();

@@ -42,15 +42,23 @@ struct FaultPoint {
   std::chrono::milliseconds delay{0};
 };
 
+// What serves the requests of one connection.
+class ConnectionHandler {
+ public:
+  virtual ~ConnectionHandler() = default;
+  // The reply to one request, or nothing to close the connection.
+  virtual std::optional<transport::wire::Frame> Handle(const transport::wire::Frame& request) = 0;
+};
+
 class FrameServer {
  public:
-  // The reply to one request of a connection, or nothing to close it. `signedOn` belongs to the
-  // connection and starts false.
-  using Handler =
-      std::function<std::optional<transport::wire::Frame>(const transport::wire::Frame&, bool& signedOn)>;
+  // Makes the handler of each new connection.
+  using HandlerFactory = std::function<std::unique_ptr<ConnectionHandler>()>;
 
-  // Listens on 127.0.0.1 at a free port and serves until destroyed.
-  explicit FrameServer(Handler handler, ServerContext context = MakeServerContext());
+  // Listens on 127.0.0.1 at a free port and serves until destroyed. With `serialized`, the
+  // handlers of all connections run one at a time (for a host that serves one thread).
+  explicit FrameServer(HandlerFactory handlers, ServerContext context = MakeServerContext(),
+                       bool serialized = true);
   ~FrameServer();
   FrameServer(const FrameServer&) = delete;
   FrameServer& operator=(const FrameServer&) = delete;
@@ -74,14 +82,16 @@ class FrameServer {
   ServerFault FaultFor(const transport::wire::Frame& request, std::chrono::milliseconds* delay);
   bool Stopping() const { return stopping_.load(); }
 
-  Handler handler_;
+  HandlerFactory handlers_;
   ServerContext context_;
+  bool serialized_;
+  std::mutex handlerMutex_;
   std::string fingerprint_;
   int listener_ = -1;
   std::uint16_t port_ = 0;
   std::atomic<bool> stopping_{false};
   std::atomic<int> accepted_{0};
-  mutable std::mutex mutex_;  // the handler, the fault and the counts
+  mutable std::mutex mutex_;  // the fault, the counts and the open connections
   std::optional<FaultPoint> fault_;
   std::vector<int> seen_ = std::vector<int>(8, 0);
   std::vector<int> handled_ = std::vector<int>(8, 0);

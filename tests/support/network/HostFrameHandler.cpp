@@ -21,19 +21,26 @@ HostFrameHandler::HostFrameHandler(transport::HostTransport& host, std::string u
                                    std::string password)
     : host_(host), user_(Upper(std::move(user))), password_(std::move(password)) {}
 
-std::optional<Frame> HostFrameHandler::SignOn(const Frame& request, bool& signedOn) {
+std::optional<Frame> HostFrameHandler::SignOn(const Frame& request) {
   auto decoded = transport::wire::DecodeSignOnRequest(request.payload);
   if (!decoded.ok()) return std::nullopt;
   transport::wire::SignOnReply reply;
   reply.accepted = Upper(decoded.value->user) == user_ && decoded.value->password == password_;
   if (!reply.accepted) reply.refusal = kSignOnRefusal;
-  signedOn = reply.accepted;
+  signedOn_ = reply.accepted;
   return Frame{FrameKind::SignOnReply, transport::wire::EncodeSignOnReply(reply)};
 }
 
-std::optional<Frame> HostFrameHandler::operator()(const Frame& request, bool& signedOn) {
-  if (request.kind == FrameKind::SignOnRequest) return SignOn(request, signedOn);
-  if (!signedOn) return std::nullopt;
+FrameServer::HandlerFactory HostFrameHandler::Factory(transport::HostTransport& host,
+                                                      std::string user, std::string password) {
+  return [&host, user, password]() -> std::unique_ptr<ConnectionHandler> {
+    return std::make_unique<HostFrameHandler>(host, user, password);
+  };
+}
+
+std::optional<Frame> HostFrameHandler::Handle(const Frame& request) {
+  if (request.kind == FrameKind::SignOnRequest) return SignOn(request);
+  if (!signedOn_) return std::nullopt;
   if (request.kind == FrameKind::DescribeRequest) {
     auto decoded = transport::wire::DecodeDescribeRequest(request.payload);
     if (!decoded.ok()) return std::nullopt;

@@ -14,20 +14,24 @@ namespace testsupport {
 
 inline constexpr const char* kSignOnRefusal = "the user profile or the password is not right";
 
-class HostFrameHandler {
+class HostFrameHandler : public ConnectionHandler {
  public:
   // REQUIRES: host outlives the handler.
   HostFrameHandler(transport::HostTransport& host, std::string user, std::string password);
 
-  std::optional<transport::wire::Frame> operator()(const transport::wire::Frame& request,
-                                                   bool& signedOn);
+  std::optional<transport::wire::Frame> Handle(const transport::wire::Frame& request) override;
+
+  // Handlers for a server: each connection gets its own, all serving the host.
+  static FrameServer::HandlerFactory Factory(transport::HostTransport& host, std::string user,
+                                             std::string password);
 
  private:
-  std::optional<transport::wire::Frame> SignOn(const transport::wire::Frame& request, bool& signedOn);
+  std::optional<transport::wire::Frame> SignOn(const transport::wire::Frame& request);
 
   transport::HostTransport& host_;
   std::string user_;
   std::string password_;
+  bool signedOn_ = false;
 };
 
 }  // namespace testsupport

@@ -51,7 +51,7 @@ class NetworkTransportTest : public testing::Test {
 
   std::unique_ptr<testsupport::FrameServer> StartServer(
       testsupport::ServerContext context = testsupport::MakeServerContext()) {
-    return std::make_unique<testsupport::FrameServer>(handler_, std::move(context));
+    return std::make_unique<testsupport::FrameServer>(handlers_, std::move(context));
   }
 
   transport::network::ConnectionSettings Settings(std::uint16_t port) const {
@@ -72,7 +72,8 @@ class NetworkTransportTest : public testing::Test {
   testsupport::TempHome home_;
   simhost::SimulatedHost host_;
   simhost::InProcessTransport inProcess_{host_};
-  testsupport::HostFrameHandler handler_{inProcess_, kUser, kPassword};
+  testsupport::FrameServer::HandlerFactory handlers_ =
+      testsupport::HostFrameHandler::Factory(inProcess_, kUser, kPassword);
   MemoryPins pins_;
   CountingPasswords passwords_;
 };

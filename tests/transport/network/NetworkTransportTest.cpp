@@ -171,8 +171,13 @@ TEST_F(NetworkTransportTest, ConnectionFaultsSayWhatHappened) {
 }
 
 TEST(TlsConnection, PrefersTls13AndTakesTls12WhenThatIsAllTheServerSpeaks) {
-  auto noHandler = [](const transport::wire::Frame&, bool&) {
-    return std::optional<transport::wire::Frame>();
+  struct Closing : testsupport::ConnectionHandler {
+    std::optional<transport::wire::Frame> Handle(const transport::wire::Frame&) override {
+      return std::nullopt;
+    }
+  };
+  auto noHandler = []() -> std::unique_ptr<testsupport::ConnectionHandler> {
+    return std::make_unique<Closing>();
   };
   const std::pair<int, const char*> cases[] = {{0, "TLSv1.3"}, {TLS1_2_VERSION, "TLSv1.2"}};
   for (const auto& [maxVersion, protocol] : cases) {
