@@ -1,0 +1,57 @@
+// The README's commands over the network give what they give against the embedded host: the
+// same output, the same warnings, the same exit status, command for command.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/e2e/network/ConsoleOverNetwork.h"
+
+namespace nete2e {
+namespace {
+
+// In order: the changes in the middle show in the listings after them.
+const std::vector<std::vector<std::string>> kReadmeCommands = {
+    {"shares", "DEMO"},
+    {"shares", "DEMO", "--json"},
+    {"print-share", "DEMO", "PRT01", "QUSRSYS"},
+    {"print-share", "DEMO", "NOSUCH", "QGPL"},
+    {"server-name", "DEMO"},
+    {"kerberos", "DEMO"},
+    {"share", "remove", "DEMO", "SCRATCH"},
+    {"share", "remove", "DEMO", "NOSUCH"},
+    {"share", "remove", "DEMO", "A-NAME-LONGER-THAN-TWELVE"},
+    {"shares", "DEMO", "--json"},
+    {"shares", "NOSUCH"},
+};
+
+std::vector<testsupport::ConsoleResult> RunAll() {
+  std::vector<testsupport::ConsoleResult> results;
+  for (const auto& command : kReadmeCommands) results.push_back(Admin(command));
+  return results;
+}
+
+TEST(NetworkEndToEnd, TheReadmeCommandsAnswerAsTheEmbeddedHostDoes) {
+  std::vector<testsupport::ConsoleResult> embedded;
+  {
+    testsupport::TempHome home;
+    embedded = RunAll();
+  }
+  NetworkWorld world;
+  world.ConnectDirectly();
+  const std::vector<testsupport::ConsoleResult> overNetwork = RunAll();
+
+  ASSERT_EQ(embedded.size(), overNetwork.size());
+  for (std::size_t i = 0; i < embedded.size(); ++i) {
+    SCOPED_TRACE(testing::PrintToString(kReadmeCommands[i]));
+    EXPECT_EQ(overNetwork[i].exitCode, embedded[i].exitCode) << overNetwork[i].err;
+    EXPECT_EQ(overNetwork[i].out, embedded[i].out);
+    EXPECT_EQ(overNetwork[i].err, embedded[i].err);
+  }
+  // The calls went to the host server, the change reached its store, and the listing shows it.
+  EXPECT_THAT(world.hostd().Log(), testing::HasSubstr("QSYS/QZLSRMS"));
+  EXPECT_FALSE(world.HostHasShare("DEMO", "SCRATCH"));
+  EXPECT_THAT(overNetwork[1].out, testing::HasSubstr("SCRATCH"));
+  EXPECT_THAT(overNetwork[9].out, testing::Not(testing::HasSubstr("SCRATCH")));
+}
+
+}  // namespace
+}  // namespace nete2e
