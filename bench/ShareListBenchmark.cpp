@@ -1,12 +1,15 @@
 // How long the console waits for a share list, end to end: the real hkrunnss.dll loaded by
 // file name with its exports bound by number, the program-call component, and the simulated
-// host in process over its SQLite store, in a temporary home. Systems hold 50, 1,000 and
-// 10,000 shares (four file shares to each print share). The basic list is loaded through
-// LoadShares (ZLSL0100), the extended one through GetAndAllocateSendrelSharesInfo (ZLSL0101).
+// host over its SQLite store, in a temporary home, reached two ways side by side: in process,
+// and over the network through sendrel-hostd (TLS on a loopback port, one signed-on connection
+// reused for every load). Systems hold 50, 1,000 and 10,000 shares (four file shares to each
+// print share). The basic list is loaded through LoadShares (ZLSL0100), the extended one
+// through GetAndAllocateSendrelSharesInfo (ZLSL0101).
 //
-// Each benchmark reports the time per share and the round trips per load. A first, untimed
-// load lets "Records" learn the size of the list; from then on every load must take exactly
-// one round trip, and the program exits with 1 when one did not (or a load failed).
+// Each benchmark reports the time per share, the calls per second, the time per call and the
+// round trips per load. A first, untimed load lets "Records" learn the size of the list; from
+// then on every load must take exactly one round trip, and the program exits with 1 when one
+// did not (or a load failed).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -24,6 +27,9 @@
 #include "simhost/SimulatedHost.h"
 #include "tests/support/RecordingTransport.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/network/HostdProcess.h"
+#include "tests/support/network/MemoryCredentials.h"
+#include "transport/network/NetworkTransport.h"
 
 namespace {
 
@@ -33,6 +39,12 @@ using LoadSharesFn = int (*)(CSendrelSharesInfo* self, int force);
 
 bool failed = false;
 
+// How the loads reach the host.
+enum class Route { InProcess, Network };
+
+constexpr const char* kBenchUser = "BENCH";
+constexpr const char* kBenchPassword = "bench-password";
+
 // Everything a console would hold while it loads share lists, built once for the whole run
 // and taken down in reverse order at its end.
 class ShareListStack {
@@ -41,8 +53,6 @@ class ShareListStack {
       : host_(std::make_unique<simhost::SimulatedHost>()),
         log_(std::make_shared<testsupport::RecordingTransport::Log>()) {
     previousPresenter_ = win32::SetPresenter(std::make_unique<win32::HeadlessPresenter>());
-    PcSetHostTransport(std::make_unique<testsupport::RecordingTransport>(
-        std::make_unique<simhost::InProcessTransport>(*host_), log_));
     module_ = LoadLibraryW(_T("hkrunnss.dll"));
     if (module_ == nullptr) return;
     construct = Bind<ConstructFn>(199);
@@ -57,6 +67,7 @@ class ShareListStack {
     if (module_ != nullptr) FreeLibrary(module_);
     PcSetHostTransport(nullptr);
     win32::SetPresenter(std::move(previousPresenter_));
+    hostd_.reset();
     host_.reset();
   }
 
@@ -77,11 +88,36 @@ class ShareListStack {
     simhost::Status status = host_->AddSystem(name, "060100");
     if (status.ok()) status = host_->Populate(
                           name, {.fileShares = shares - shares / 5, .printShares = shares / 5});
+    if (status.ok()) status = host_->AddUser(name, kBenchUser, kBenchPassword);
     if (!status.ok()) {
       error = status.message();
       return {};
     }
     return systems_[shares] = name;
+  }
+
+  // Sends the calls for the system the route's way from now on; false with the reason in
+  // error when the host server cannot be started.
+  bool Use(Route route, const std::string& system, std::string& error) {
+    std::unique_ptr<transport::HostTransport> inner;
+    if (route == Route::InProcess) {
+      inner = std::make_unique<simhost::InProcessTransport>(*host_);
+    } else {
+      try {
+        if (!hostd_) hostd_ = std::make_unique<testsupport::HostdProcess>(SENDREL_HOSTD);
+      } catch (const std::exception& failure) {
+        error = failure.what();
+        return false;
+      }
+      transport::network::ConnectionSettings settings;
+      settings.system = system;
+      settings.endpoint = {"127.0.0.1", hostd_->port()};
+      settings.user = kBenchUser;
+      settings.replyTimeout = std::chrono::seconds(120);
+      inner = std::make_unique<transport::network::NetworkTransport>(settings, pins_, password_);
+    }
+    PcSetHostTransport(std::make_unique<testsupport::RecordingTransport>(std::move(inner), log_));
+    return true;
   }
 
   // Round trips since the last call, forgetting what they carried.
@@ -110,6 +146,9 @@ class ShareListStack {
   std::unique_ptr<simhost::SimulatedHost> host_;
   std::shared_ptr<testsupport::RecordingTransport::Log> log_;
   std::unique_ptr<win32::Presenter> previousPresenter_;
+  std::unique_ptr<testsupport::HostdProcess> hostd_;
+  testsupport::MemoryPins pins_;
+  testsupport::CountingPassword password_{kBenchPassword};
   HMODULE module_ = nullptr;
   std::map<int, std::string> systems_;
 };
@@ -148,11 +187,13 @@ void Fail(benchmark::State& state, const std::string& why) {
   state.SkipWithError(why.c_str());
 }
 
-void RunLoads(benchmark::State& state, LoadOnce load) {
+void RunLoads(benchmark::State& state, LoadOnce load, Route route) {
   const int shares = static_cast<int>(state.range(0));
   std::string error;
-  const CString system = CString::FromUtf8(activeStack->SystemOf(shares, error));
-  if (system.IsEmpty()) return Fail(state, "cannot set up the host: " + error);
+  const std::string name = activeStack->SystemOf(shares, error);
+  if (name.empty()) return Fail(state, "cannot set up the host: " + error);
+  if (!activeStack->Use(route, name, error)) return Fail(state, "cannot reach the host: " + error);
+  const CString system = CString::FromUtf8(name);
   if (const int first = load(*activeStack, system); first != shares) {
     return Fail(state, "the first load gave " + std::to_string(first) + " shares");
   }
@@ -171,13 +212,26 @@ void RunLoads(benchmark::State& state, LoadOnce load) {
   state.counters["time_per_share"] = benchmark::Counter(
       shares, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["round_trips_per_load"] = perLoad;
+  const auto calls = static_cast<double>(roundTrips);
+  state.counters["calls_per_second"] = benchmark::Counter(calls, benchmark::Counter::kIsRate);
+  state.counters["time_per_call"] =
+      benchmark::Counter(calls, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_LoadSharesBasic(benchmark::State& state) { RunLoads(state, &LoadBasic); }
-void BM_LoadSharesExtended(benchmark::State& state) { RunLoads(state, &LoadExtended); }
+void BM_LoadShares(benchmark::State& state, LoadOnce load, Route route) {
+  RunLoads(state, load, route);
+}
 
-BENCHMARK(BM_LoadSharesBasic)->Arg(50)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadSharesExtended)->Arg(50)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Each list in process, then over the network, for every size: the two ways side by side, in
+// wall-clock time, since over the network the host works in another process.
+BENCHMARK_CAPTURE(BM_LoadShares, Basic/InProcess, &LoadBasic, Route::InProcess)
+    ->Arg(50)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LoadShares, Basic/Network, &LoadBasic, Route::Network)
+    ->Arg(50)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LoadShares, Extended/InProcess, &LoadExtended, Route::InProcess)
+    ->Arg(50)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LoadShares, Extended/Network, &LoadExtended, Route::Network)
+    ->Arg(50)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

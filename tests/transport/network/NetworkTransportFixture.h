@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,34 +14,10 @@
 #include "tests/support/TempHome.h"
 #include "tests/support/network/FrameServer.h"
 #include "tests/support/network/HostFrameHandler.h"
+#include "tests/support/network/MemoryCredentials.h"
 #include "transport/network/NetworkTransport.h"
 
 namespace nettest {
-
-class MemoryPins : public transport::network::CertificatePins {
- public:
-  std::string Pinned(const std::string& system) override {
-    auto found = pins.find(system);
-    return found == pins.end() ? std::string() : found->second;
-  }
-  std::optional<std::string> Pin(const std::string& system, const std::string& fingerprint) override {
-    pins[system] = fingerprint;
-    return std::nullopt;
-  }
-  std::map<std::string, std::string> pins;
-};
-
-class CountingPasswords : public transport::network::PasswordSource {
- public:
-  std::optional<std::string> Password(const std::string&, const std::string&,
-                                      std::string* problem) override {
-    ++asked;
-    if (!password) *problem = "none was given";
-    return password;
-  }
-  std::optional<std::string> password = "secret";
-  int asked = 0;
-};
 
 class NetworkTransportTest : public testing::Test {
  protected:
@@ -74,8 +49,8 @@ class NetworkTransportTest : public testing::Test {
   simhost::InProcessTransport inProcess_{host_};
   testsupport::FrameServer::HandlerFactory handlers_ =
       testsupport::HostFrameHandler::Factory(inProcess_, kUser, kPassword);
-  MemoryPins pins_;
-  CountingPasswords passwords_;
+  testsupport::MemoryPins pins_;
+  testsupport::CountingPassword passwords_{kPassword};
 };
 
 }  // namespace nettest
