@@ -41,12 +41,12 @@ SystemRouting::~SystemRouting() = default;
 
 transport::HostTransport* SystemRouting::Route(const std::string& system, std::string* problem) {
   const std::string name = connections::SystemKeyName(system);
-  if (auto known = network_.find(name); known != network_.end()) return known->second.get();
+  if (auto known = routes_.find(name); known != routes_.end()) return known->second;
   std::optional<connections::StoredConnection> stored = ConnectionRegistry::Read(name, problem);
   if (!problem->empty()) return nullptr;
   if (!stored || stored->address.empty()) {
     if (!embedded_) embedded_ = std::make_unique<simhost::InProcessTransport>(embeddedHost_());
-    return embedded_.get();
+    return routes_[name] = embedded_.get();
   }
   std::string addressProblem;
   std::optional<transport::network::Endpoint> endpoint =
@@ -58,9 +58,9 @@ transport::HostTransport* SystemRouting::Route(const std::string& system, std::s
   transport::network::ConnectionSettings settings{name, *endpoint,
                                                   user_.empty() ? stored->user : user_,
                                                   stored->connectTimeout, stored->replyTimeout};
-  auto transport =
-      std::make_unique<transport::network::NetworkTransport>(settings, *pins_, passwords_);
-  return network_.emplace(name, std::move(transport)).first->second.get();
+  network_.push_back(
+      std::make_unique<transport::network::NetworkTransport>(settings, *pins_, passwords_));
+  return routes_[name] = network_.back().get();
 }
 
 transport::SystemDescription SystemRouting::Describe(const std::string& system) {

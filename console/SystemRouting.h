@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/TerminalPassword.h"
 #include "transport/HostTransport.h"
@@ -38,5 +39,7 @@ class SystemRouting : public transport::HostTransport {
   TerminalPassword passwords_;
   std::unique_ptr<transport::network::CertificatePins> pins_;
   std::unique_ptr<transport::HostTransport> embedded_;
-  std::map<std::string, std::unique_ptr<transport::HostTransport>> network_;
+  std::vector<std::unique_ptr<transport::HostTransport>> network_;
+  // Each system's route, by upper-cased name, once decided; the transports above own them.
+  std::map<std::string, transport::HostTransport*> routes_;
 };

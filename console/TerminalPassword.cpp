@@ -55,14 +55,15 @@ std::optional<std::string> TerminalPassword::Password(const std::string& system,
     *problem = "set SENDREL_PASSWORD, or run on a terminal to be asked for it";
     return std::nullopt;
   }
-  err_ << "Password for " << user << " on " << system << ": " << std::flush;
   std::optional<std::string> password;
   {
+    // Echo goes off before the prompt shows, so nothing typed after it is echoed.
     EchoOff echoOff(STDIN_FILENO);
     if (!echoOff.active()) {
       *problem = "the terminal cannot stop echoing, so no password was asked";
       return std::nullopt;
     }
+    err_ << "Password for " << user << " on " << system << ": " << std::flush;
     password = ReadLine(STDIN_FILENO);
   }
   err_ << '\n';

@@ -71,10 +71,9 @@ FaultScene NetworkTransport::SceneFor(const std::string& program) const {
 SystemDescription NetworkTransport::Describe(const std::string& system) {
   FaultScene scene = SceneFor({});
   Fault fault;
-  if (!EnsureSignedOn(scene, &fault)) return UnreachableDescription(FaultText(fault, scene));
   std::optional<wire::Frame> frame =
-      RoundTrip(wire::FrameKind::DescribeRequest, wire::EncodeDescribeRequest({system}),
-                wire::FrameKind::DescribeReply, scene, &fault);
+      Exchange(wire::FrameKind::DescribeRequest, wire::EncodeDescribeRequest({system}),
+               wire::FrameKind::DescribeReply, /*mayRepeat=*/true, scene, &fault);
   if (!frame) return UnreachableDescription(FaultText(fault, scene));
   wire::Decoded<SystemDescription> decoded = wire::DecodeDescribeReply(frame->payload);
   if (!decoded.ok()) {
@@ -87,10 +86,9 @@ SystemDescription NetworkTransport::Describe(const std::string& system) {
 CallReply NetworkTransport::Call(const CallRequest& request) {
   FaultScene scene = SceneFor(request.program);
   Fault fault;
-  if (!EnsureSignedOn(scene, &fault)) return UnreachableReply(FaultText(fault, scene));
   std::optional<wire::Frame> frame =
-      RoundTrip(wire::FrameKind::CallRequest, wire::EncodeCallRequest(request),
-                wire::FrameKind::CallReply, scene, &fault);
+      Exchange(wire::FrameKind::CallRequest, wire::EncodeCallRequest(request),
+               wire::FrameKind::CallReply, !IsChangeProgram(request.program), scene, &fault);
   if (!frame) return UnreachableReply(FaultText(fault, scene));
   wire::Decoded<CallReply> decoded = wire::DecodeCallReply(frame->payload);
   std::string misfit = decoded.ok() ? wire::ReplyMisfit(*decoded.value, request).value_or("")
@@ -102,6 +100,23 @@ CallReply NetworkTransport::Call(const CallRequest& request) {
     return UnreachableReply(FaultText({FaultKind::Garbled, misfit}, scene));
   }
   return std::move(*decoded.value);
+}
+
+std::optional<wire::Frame> NetworkTransport::Exchange(wire::FrameKind kind, const Bytes& payload,
+                                                      wire::FrameKind replyKind, bool mayRepeat,
+                                                      FaultScene& scene, Fault* fault) {
+  for (bool firstTry = true;; firstTry = false) {
+    if (!EnsureSignedOn(scene, fault)) return std::nullopt;
+    const bool reused = !connectionFresh_;
+    connectionFresh_ = false;
+    std::optional<wire::Frame> reply = RoundTrip(kind, payload, replyKind, scene, fault);
+    // A server may close an idle connection just as a request goes out on it. A request that
+    // changes nothing is sent once more, on a new connection; a change never is.
+    const bool closedUnderneath =
+        fault->kind == FaultKind::Lost &&
+        (scene.phase == CallPhase::Sending || scene.phase == CallPhase::AwaitingReply);
+    if (reply || !(firstTry && reused && mayRepeat && closedUnderneath)) return reply;
+  }
 }
 
 bool NetworkTransport::EnsureSignedOn(FaultScene& scene, Fault* fault) {
@@ -131,6 +146,7 @@ bool NetworkTransport::Connect(Fault* fault) {
   if (!connection) return false;
   if (!CheckCertificate(connection->PeerFingerprint(), fault)) return false;
   connection_ = std::move(connection);
+  connectionFresh_ = true;
   ++connectionsMade_;
   return true;
 }

@@ -55,6 +55,12 @@ class NetworkTransport : public HostTransport {
   bool CheckCertificate(const std::string& shown, Fault* fault);
   bool SignOn(FaultScene& scene, Fault* fault);
 
+  // One request and its reply over a signed-on connection. A request that may be repeated is
+  // sent again, once, when a reused connection turns out closed before any reply came.
+  std::optional<wire::Frame> Exchange(wire::FrameKind kind, const Bytes& payload,
+                                      wire::FrameKind replyKind, bool mayRepeat,
+                                      FaultScene& scene, Fault* fault);
+
   // Sends the frame and reads the reply frame of the expected kind; nothing, with *fault set
   // and the connection dropped, when it fails.
   std::optional<wire::Frame> RoundTrip(wire::FrameKind kind, const Bytes& payload,
@@ -69,6 +75,7 @@ class NetworkTransport : public HostTransport {
   PasswordSource& passwords_;
   std::unique_ptr<TlsConnection> connection_;
   std::optional<std::string> password_;
+  bool connectionFresh_ = false;  // made for the request at hand, not yet used
   int connectionsMade_ = 0;
 };
 

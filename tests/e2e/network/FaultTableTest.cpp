@@ -142,12 +142,17 @@ const FaultCase kFaults[] = {
      1, true, true},
     // The connection is made again for the next call, which succeeds.
     {"the connection closes after the description's reply",
-     kRemoveScratch,
+     kListShares,
      [](NetworkWorld& world) {
        Fault(world, {FrameKind::DescribeRequest, "", 1, ServerFault::CloseAfterReply});
      },
      {},
-     0, false, true},
+     0, true, true},
+    {"the connection closes under the list's request",
+     kListShares,
+     [](NetworkWorld& world) { Fault(world, AtCall("QSYS/QZLSOLST", ServerFault::DropRequest)); },
+     {},
+     0, true, true},
 };
 
 TEST(NetworkFaults, EachFaultIsOneClearErrorAndTheHostHoldsWhatWasDone) {

@@ -123,6 +123,26 @@ TEST_F(NetworkTransportTest, AFailedCallLeavesTheNextOneANewConnection) {
   EXPECT_EQ(server->connectionsAccepted(), 2);
 }
 
+TEST_F(NetworkTransportTest, ARequestThatChangesNothingIsRepeatedOnANewConnectionAChangeNever) {
+  auto server = StartServer();
+  auto network = Transport(Settings(server->port()));
+  ASSERT_TRUE(network->Describe("DEMO").reachable);
+
+  // The reused connection closes as the request arrives: asked again on a new one.
+  server->SetFault({FrameKind::DescribeRequest, "", 1, ServerFault::DropRequest});
+  EXPECT_TRUE(network->Describe("DEMO").reachable);
+  EXPECT_EQ(server->connectionsAccepted(), 2);
+  EXPECT_EQ(server->handled(FrameKind::DescribeRequest), 2);
+
+  // A change is sent once: the host may have run it.
+  server->SetFault({FrameKind::CallRequest, "QSYS/QZLSRMS", 1, ServerFault::DropRequest});
+  const CallReply lost = network->Call({"DEMO", "QSYS/QZLSRMS", {}});
+  EXPECT_EQ(lost.status, CallReply::Status::Unreachable);
+  EXPECT_THAT(lost.failureText, HasSubstr("The host may have made the change"));
+  EXPECT_EQ(server->handled(FrameKind::CallRequest), 0);
+  EXPECT_EQ(server->connectionsAccepted(), 2);
+}
+
 TEST_F(NetworkTransportTest, AReplyThatDoesNotComeEndsAtTheReplyTimeout) {
   auto server = StartServer();
   auto settings = Settings(server->port());
