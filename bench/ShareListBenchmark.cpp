@@ -2,7 +2,7 @@
 // file name with its exports bound by number, the program-call component, and the simulated
 // host over its SQLite store, in a temporary home, reached two ways side by side: in process,
 // and over the network through sendrel-hostd (TLS on a loopback port, one signed-on connection
-// reused for every load). Systems hold 50, 1,000 and 10,000 shares (four file shares to each
+// reused for every load; a build without the server uses the tests' host server instead). Systems hold 50, 1,000 and 10,000 shares (four file shares to each
 // print share). The basic list is loaded through LoadShares (ZLSL0100), the extended one
 // through GetAndAllocateSendrelSharesInfo (ZLSL0101).
 //
@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "client/programcall/PcHostConnection.h"
@@ -27,6 +28,8 @@
 #include "simhost/SimulatedHost.h"
 #include "tests/support/RecordingTransport.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/network/FrameServer.h"
+#include "tests/support/network/HostFrameHandler.h"
 #include "tests/support/network/HostdProcess.h"
 #include "tests/support/network/MemoryCredentials.h"
 #include "transport/network/NetworkTransport.h"
@@ -68,6 +71,8 @@ class ShareListStack {
     PcSetHostTransport(nullptr);
     win32::SetPresenter(std::move(previousPresenter_));
     hostd_.reset();
+    server_.reset();
+    serverHost_.reset();
     host_.reset();
   }
 
@@ -88,7 +93,9 @@ class ShareListStack {
     simhost::Status status = host_->AddSystem(name, "060100");
     if (status.ok()) status = host_->Populate(
                           name, {.fileShares = shares - shares / 5, .printShares = shares / 5});
+#ifdef SENDREL_HOSTD
     if (status.ok()) status = host_->AddUser(name, kBenchUser, kBenchPassword);
+#endif
     if (!status.ok()) {
       error = status.message();
       return {};
@@ -103,21 +110,38 @@ class ShareListStack {
     if (route == Route::InProcess) {
       inner = std::make_unique<simhost::InProcessTransport>(*host_);
     } else {
-      try {
-        if (!hostd_) hostd_ = std::make_unique<testsupport::HostdProcess>(SENDREL_HOSTD);
-      } catch (const std::exception& failure) {
-        error = failure.what();
-        return false;
-      }
+      std::optional<std::uint16_t> port = ServerPort(error);
+      if (!port) return false;
       transport::network::ConnectionSettings settings;
       settings.system = system;
-      settings.endpoint = {"127.0.0.1", hostd_->port()};
+      settings.endpoint = {"127.0.0.1", *port};
       settings.user = kBenchUser;
       settings.replyTimeout = std::chrono::seconds(120);
       inner = std::make_unique<transport::network::NetworkTransport>(settings, pins_, password_);
     }
     PcSetHostTransport(std::make_unique<testsupport::RecordingTransport>(std::move(inner), log_));
     return true;
+  }
+
+  // The port of the host server, started on first use: sendrel-hostd where the build has it,
+  // else the test host server in this process over the same simulated host.
+  std::optional<std::uint16_t> ServerPort(std::string& error) {
+    try {
+#ifdef SENDREL_HOSTD
+      if (!hostd_) hostd_ = std::make_unique<testsupport::HostdProcess>(SENDREL_HOSTD);
+      return hostd_->port();
+#else
+      if (!server_) {
+        serverHost_ = std::make_unique<simhost::InProcessTransport>(*host_);
+        server_ = std::make_unique<testsupport::FrameServer>(
+            testsupport::HostFrameHandler::Factory(*serverHost_, kBenchUser, kBenchPassword));
+      }
+      return server_->port();
+#endif
+    } catch (const std::exception& failure) {
+      error = failure.what();
+      return std::nullopt;
+    }
   }
 
   // Round trips since the last call, forgetting what they carried.
@@ -147,6 +171,8 @@ class ShareListStack {
   std::shared_ptr<testsupport::RecordingTransport::Log> log_;
   std::unique_ptr<win32::Presenter> previousPresenter_;
   std::unique_ptr<testsupport::HostdProcess> hostd_;
+  std::unique_ptr<transport::HostTransport> serverHost_;
+  std::unique_ptr<testsupport::FrameServer> server_;
   testsupport::MemoryPins pins_;
   testsupport::CountingPassword password_{kBenchPassword};
   HMODULE module_ = nullptr;

@@ -1,6 +1,8 @@
 #include "transport/network/TlsConnection.h"
 
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/ssl.h>
@@ -111,6 +113,13 @@ std::optional<Socket> ConnectOne(const addrinfo& address, const Deadline& deadli
   return socket;
 }
 
+// Requests go out whole as soon as they are written: waiting to fill a segment would only
+// hold back the last piece of a frame.
+void SendAtOnce(const Socket& socket) {
+  const int on = 1;
+  setsockopt(socket.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+}
+
 std::optional<Socket> ConnectSocket(const Endpoint& endpoint, const Deadline& deadline,
                                     Fault* fault) {
   addrinfo hints{};
@@ -124,7 +133,10 @@ std::optional<Socket> ConnectSocket(const Endpoint& endpoint, const Deadline& de
   }
   std::unique_ptr<addrinfo, AddressInfoFree> addresses(found);
   for (const addrinfo* address = addresses.get(); address != nullptr; address = address->ai_next) {
-    if (std::optional<Socket> socket = ConnectOne(*address, deadline, fault)) return socket;
+    if (std::optional<Socket> socket = ConnectOne(*address, deadline, fault)) {
+      SendAtOnce(*socket);
+      return socket;
+    }
     if (fault->kind == FaultKind::ConnectTimedOut) break;
   }
   return std::nullopt;

@@ -1,7 +1,7 @@
-// The console binary reaching DEMO over the network: sendrel-hostd started on a free loopback
-// port serves the simulated host of the test's temporary home, a relay with fault switches
-// stands between them, the connection is set with the console's own "connection set", the user
-// is added with "sim add-user", and the password comes from SENDREL_PASSWORD.
+// The console binary reaching DEMO over the network: a host server (HostBackend: sendrel-hostd
+// where the build has it) serves the simulated host of the test's temporary home, a relay with
+// fault switches stands between them, the connection is set with the console's own
+// "connection set", and the password comes from SENDREL_PASSWORD.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -16,15 +16,13 @@
 #include "tests/support/ConsoleRun.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempHome.h"
+#include "tests/e2e/network/HostBackend.h"
 #include "tests/support/network/FrameServer.h"
-#include "tests/support/network/HostdProcess.h"
 #include "tests/support/network/RelayFrameHandler.h"
 #include "tests/support/network/SilentListener.h"
 
 namespace nete2e {
 
-inline constexpr const char* kUser = "tester";
-inline constexpr const char* kPassword = "secret";
 inline constexpr const char* kSignOnRefusal = "the user profile or the password is not right";
 inline constexpr const char* kConnectionsKey =
     "HKCU\\Software\\Orvane\\Quillon Express\\Console\\Connections\\";
@@ -37,10 +35,6 @@ inline testsupport::ConsoleResult Admin(const std::vector<std::string>& args,
 // One world for a test or a row of a table: its own home, host server, relay and user.
 class NetworkWorld {
  public:
-  NetworkWorld() {
-    auto added = Admin({"sim", "add-user", "DEMO", kUser}, std::string(kPassword) + "\n");
-    EXPECT_EQ(added.exitCode, 0) << added.err;
-  }
 
   // Points the system at the address (the relay's by default), signing on as kUser.
   void Connect(const std::string& system = "DEMO", std::optional<std::string> address = {}) {
@@ -49,8 +43,8 @@ class NetworkWorld {
     ASSERT_EQ(run.exitCode, 0) << run.err;
   }
 
-  // Points the system straight at sendrel-hostd, without the relay.
-  void ConnectDirectly(const std::string& system = "DEMO") { Connect(system, hostd_.address()); }
+  // Points the system straight at the host server, without the relay.
+  void ConnectDirectly(const std::string& system = "DEMO") { Connect(system, backend_.address()); }
 
   void SetTimeout(const std::string& name, int milliseconds) {
     auto run = Admin({"registry", "set", std::string(kConnectionsKey) + "DEMO", name, "--dword",
@@ -93,18 +87,18 @@ class NetworkWorld {
   }
 
   testsupport::FrameServer& relay() { return *relay_; }
-  testsupport::HostdProcess& hostd() { return hostd_; }
+  const HostBackend& backend() const { return backend_; }
 
  private:
   std::unique_ptr<testsupport::FrameServer> StartRelay() {
     return std::make_unique<testsupport::FrameServer>(
-        testsupport::RelayFrameHandler::Factory({"127.0.0.1", hostd_.port()}),
+        testsupport::RelayFrameHandler::Factory({"127.0.0.1", backend_.port()}),
         testsupport::MakeServerContext(), /*serialized=*/false);
   }
 
   testsupport::TempHome home_;
   testsupport::ScopedEnvironment password_{"SENDREL_PASSWORD", kPassword};
-  testsupport::HostdProcess hostd_{SENDREL_HOSTD};
+  HostBackend backend_;
   std::unique_ptr<testsupport::FrameServer> relay_ = StartRelay();
   std::unique_ptr<testsupport::SilentListener> silent_;
   std::unique_ptr<testsupport::ScopedEnvironment> otherPassword_;

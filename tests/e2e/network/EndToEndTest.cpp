@@ -36,7 +36,7 @@ TEST(NetworkEndToEnd, TheReadmeCommandsAnswerAsTheEmbeddedHostDoes) {
     embedded = RunAll();
   }
   NetworkWorld world;
-  world.ConnectDirectly();
+  world.Connect();
   const std::vector<testsupport::ConsoleResult> overNetwork = RunAll();
 
   ASSERT_EQ(embedded.size(), overNetwork.size());
@@ -47,7 +47,7 @@ TEST(NetworkEndToEnd, TheReadmeCommandsAnswerAsTheEmbeddedHostDoes) {
     EXPECT_EQ(overNetwork[i].err, embedded[i].err);
   }
   // The calls went to the host server, the change reached its store, and the listing shows it.
-  EXPECT_THAT(world.hostd().Log(), testing::HasSubstr("QSYS/QZLSRMS"));
+  EXPECT_EQ(world.relay().handledCalls("QSYS/QZLSRMS"), 2);
   EXPECT_FALSE(world.HostHasShare("DEMO", "SCRATCH"));
   EXPECT_THAT(overNetwork[1].out, testing::HasSubstr("SCRATCH"));
   EXPECT_THAT(overNetwork[9].out, testing::Not(testing::HasSubstr("SCRATCH")));

@@ -1,4 +1,4 @@
-// Every fault between the console and sendrel-hostd, in one table: where it strikes (a relay
+// Every fault between the console and the host server (sendrel-hostd), in one table: where it strikes (a relay
 // between them drops, delays, cuts short or garbles the traffic), what the console prints, its
 // exit status and what the host holds afterwards. The console never hangs: each wait ends at a
 // time-out.

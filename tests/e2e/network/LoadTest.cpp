@@ -36,7 +36,7 @@ std::string IntegrityOf(const std::filesystem::path& database) {
 
 TEST(NetworkLoad, FiftyConsolesAtOnceLeaveTheStoreWholeAndEveryReportedChangeDone) {
   NetworkWorld world;
-  world.ConnectDirectly();
+  world.Connect();
   {
     simhost::SimulatedHost host;
     for (int i = 0; i < kProcesses; i += 2) {
@@ -75,13 +75,7 @@ TEST(NetworkLoad, FiftyConsolesAtOnceLeaveTheStoreWholeAndEveryReportedChangeDon
   }
   EXPECT_TRUE(world.HostHasShare("DEMO", "TOOLS"));
   // Every removal went to the host server: none was served by an embedded host.
-  const std::string log = world.hostd().Log();
-  int removals = 0;
-  for (std::size_t at = log.find("QSYS/QZLSRMS"); at != std::string::npos;
-       at = log.find("QSYS/QZLSRMS", at + 1)) {
-    ++removals;
-  }
-  EXPECT_GE(removals, kProcesses / 2);
+  EXPECT_EQ(world.relay().handledCalls("QSYS/QZLSRMS"), kProcesses / 2);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Signing on to sendrel-hostd: the right password, a wrong one, an unknown user, a password from
+// Signing on to the host server: the right password, a wrong one, an unknown user, a password from
 // nowhere, a certificate that changed and the command that forgets the old one.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ TEST(SignOn, TheRightUserAndPasswordGetAnAnswerAndPinTheCertificate) {
   NetworkWorld world;
   world.ConnectDirectly();
   // The user is the registry's, or the one --user gives, in any case.
-  ASSERT_EQ(Admin({"connection", "set", "DEMO", world.hostd().address()}).exitCode, 0);
+  ASSERT_EQ(Admin({"connection", "set", "DEMO", world.backend().address()}).exitCode, 0);
   auto run = Admin({"--user", "TESTER", "server-name", "DEMO"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_FALSE(run.out.empty());
@@ -40,7 +40,7 @@ TEST(SignOn, AWrongPasswordAndAnUnknownUserGetTheSameRefusal) {
     wrongPassword = RefusalOf(kUser, Admin({"shares", "DEMO"}));
   }
   const std::string unknownUser = RefusalOf("NOBODY", Admin({"--user", "NOBODY", "shares", "DEMO"}));
-  EXPECT_THAT(wrongPassword, HasSubstr("The system DEMO at " + world.hostd().address()));
+  EXPECT_THAT(wrongPassword, HasSubstr("The system DEMO at " + world.backend().address()));
   EXPECT_THAT(wrongPassword, HasSubstr(kSignOnRefusal));
   EXPECT_EQ(wrongPassword, unknownUser);
 }

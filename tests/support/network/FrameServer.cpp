@@ -90,6 +90,23 @@ int FrameServer::handled(FrameKind kind) const {
   return handled_[KindIndex(kind)];
 }
 
+int FrameServer::handledCalls(const std::string& program) const {
+  std::lock_guard lock(mutex_);
+  auto found = handledCalls_.find(program);
+  return found == handledCalls_.end() ? 0 : found->second;
+}
+
+void FrameServer::Count(const transport::wire::Frame& request) {
+  std::optional<std::string> program;
+  if (request.kind == FrameKind::CallRequest) {
+    auto call = transport::wire::DecodeCallRequest(request.payload);
+    if (call.ok()) program = call.value->program;
+  }
+  std::lock_guard lock(mutex_);
+  ++handled_[KindIndex(request.kind)];
+  if (program) ++handledCalls_[*program];
+}
+
 void FrameServer::AcceptLoop() {
   while (!Stopping()) {
     pollfd entry{listener_, POLLIN, 0};
@@ -129,10 +146,7 @@ void FrameServer::Serve(int fd) {
       std::chrono::milliseconds delay{0};
       const ServerFault fault = FaultFor(read.frame, &delay);
       if (fault == ServerFault::DropRequest) break;
-      {
-        std::lock_guard lock(mutex_);
-        ++handled_[KindIndex(read.frame.kind)];
-      }
+      Count(read.frame);
       std::optional<transport::wire::Frame> reply;
       if (serialized_) {
         std::lock_guard lock(handlerMutex_);

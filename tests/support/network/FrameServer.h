@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -73,11 +74,14 @@ class FrameServer {
   int connectionsAccepted() const { return accepted_.load(); }
   // How many requests of the kind the handler has been given.
   int handled(transport::wire::FrameKind kind) const;
+  // How many calls of the program ("QSYS/QZLSRMS") the handler has been given.
+  int handledCalls(const std::string& program) const;
 
  private:
   struct Connection;
   void AcceptLoop();
   void Serve(int fd);
+  void Count(const transport::wire::Frame& request);
   // The fault for this request, if it is the chosen one.
   ServerFault FaultFor(const transport::wire::Frame& request, std::chrono::milliseconds* delay);
   bool Stopping() const { return stopping_.load(); }
@@ -95,6 +99,7 @@ class FrameServer {
   std::optional<FaultPoint> fault_;
   std::vector<int> seen_ = std::vector<int>(8, 0);
   std::vector<int> handled_ = std::vector<int>(8, 0);
+  std::map<std::string, int> handledCalls_;
   std::vector<int> openFds_;
   std::vector<std::thread> connections_;
   std::thread acceptor_;
