@@ -48,8 +48,8 @@ std::string LostText(const Fault& fault, const FaultScene& scene) {
 // How a user finds out whether a change program ran after all.
 std::string HowToCheck(const FaultScene& scene) {
   if (scene.program == "QSYS/QZLSENSS") {
-    return " The host may have ended the session: look at the system's sessions before ending "
-           "it again.";
+    return " The host may have ended the session: check with 'sendrel-admin sessions " +
+           scene.system + "' before trying again.";
   }
   return " The host may have made the change: check with 'sendrel-admin shares " + scene.system +
          "' before trying again.";

@@ -1,5 +1,5 @@
-// The README's commands over the network give what they give against the embedded host: the
-// same output, the same warnings, the same exit status, command for command.
+// The README's share and session commands over the network give what they give against the
+// embedded host: the same output, the same warnings, the same exit status, command for command.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -21,6 +21,11 @@ const std::vector<std::vector<std::string>> kReadmeCommands = {
     {"share", "remove", "DEMO", "A-NAME-LONGER-THAN-TWELVE"},
     {"shares", "DEMO", "--json"},
     {"shares", "NOSUCH"},
+    // The table's header tells the minute it was read: the JSON form compares exactly.
+    {"sessions", "DEMO", "--json"},
+    {"sessions", "end", "DEMO", "1582632962"},
+    {"sessions", "end", "DEMO", "999999"},
+    {"sessions", "DEMO", "--json"},
 };
 
 std::vector<testsupport::ConsoleResult> RunAll() {
@@ -48,6 +53,9 @@ TEST(NetworkEndToEnd, TheReadmeCommandsAnswerAsTheEmbeddedHostDoes) {
   }
   // The calls went to the host server, the change reached its store, and the listing shows it.
   EXPECT_EQ(world.relay().handledCalls("QSYS/QZLSRMS"), 2);
+  EXPECT_GE(world.relay().handledCalls("QSYS/QZLSENSS"), 1);
+  EXPECT_THAT(overNetwork[11].out, testing::HasSubstr("1582632962"));
+  EXPECT_THAT(overNetwork[14].out, testing::Not(testing::HasSubstr("1582632962")));
   EXPECT_FALSE(world.HostHasShare("DEMO", "SCRATCH"));
   EXPECT_THAT(overNetwork[1].out, testing::HasSubstr("SCRATCH"));
   EXPECT_THAT(overNetwork[9].out, testing::Not(testing::HasSubstr("SCRATCH")));

@@ -18,6 +18,7 @@ using transport::wire::FrameKind;
 
 const std::vector<std::string> kRemoveScratch = {"share", "remove", "DEMO", "SCRATCH"};
 const std::vector<std::string> kListShares = {"shares", "DEMO"};
+const std::vector<std::string> kEndSession = {"sessions", "end", "DEMO", "1582632962"};
 constexpr const char* kMayHaveChanged =
     "The host may have made the change: check with 'sendrel-admin shares DEMO' before trying "
     "again.";
@@ -99,6 +100,12 @@ const FaultCase kFaults[] = {
      [](NetworkWorld& world) { Fault(world, AtCall("QSYS/QZLSRMS", ServerFault::GarbleReply)); },
      {"sent a garbled reply to the call of QSYS/QZLSRMS", kMayHaveChanged},
      1, false},
+    {"the host ended the session, the reply is dropped",
+     kEndSession,
+     [](NetworkWorld& world) { Fault(world, AtCall("QSYS/QZLSENSS", ServerFault::DropReply)); },
+     {"was lost after the call of QSYS/QZLSENSS was sent, before any reply",
+      "The host may have ended the session: check with 'sendrel-admin sessions DEMO'"},
+     1, true},
     {"the list's reply does not start as a frame",
      kListShares,
      [](NetworkWorld& world) { Fault(world, AtCall("QSYS/QZLSOLST", ServerFault::GarbleReply)); },

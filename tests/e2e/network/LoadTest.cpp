@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "tests/e2e/network/ConsoleOverNetwork.h"
@@ -58,7 +60,8 @@ TEST(NetworkLoad, FiftyConsolesAtOnceLeaveTheStoreWholeAndEveryReportedChangeDon
   }
   for (std::thread& console : consoles) console.join();
 
-  EXPECT_EQ(IntegrityOf(simhost::SimulatedHost::DefaultDatabaseFile()), "ok");
+  // The simulated host keeps its store in SENDREL_HOME, which the test's home set.
+  EXPECT_EQ(IntegrityOf(std::filesystem::path(std::getenv("SENDREL_HOME")) / "simhost.db"), "ok");
   for (int i = 0; i < kProcesses; ++i) {
     SCOPED_TRACE("console " + std::to_string(i));
     const testsupport::ConsoleResult& run = results[i];
