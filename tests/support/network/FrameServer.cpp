@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <stdexcept>
 
 #include "transport/wire/FrameReader.h"
@@ -52,6 +53,8 @@ std::size_t KindIndex(FrameKind kind) { return static_cast<std::size_t>(kind) % 
 
 FrameServer::FrameServer(HandlerFactory handlers, ServerContext context, bool serialized)
     : handlers_(std::move(handlers)), context_(std::move(context)), serialized_(serialized) {
+  // A client that leaves while the server writes must end its connection, not the test.
+  std::signal(SIGPIPE, SIG_IGN);
   fingerprint_ = CertificateFingerprint(context_.get());
   listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};
