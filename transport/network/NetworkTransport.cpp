@@ -38,6 +38,12 @@ CallReply UnreachableReply(std::string text) {
   return reply;
 }
 
+// Overwrites what held a password before the memory goes back.
+template <typename Buffer>
+void Wipe(Buffer& buffer) {
+  OPENSSL_cleanse(buffer.data(), buffer.size());
+}
+
 SystemDescription UnreachableDescription(std::string text) {
   SystemDescription description;
   description.failureText = std::move(text);
@@ -53,7 +59,7 @@ NetworkTransport::NetworkTransport(ConnectionSettings settings, CertificatePins&
 NetworkTransport::~NetworkTransport() { ForgetPassword(); }
 
 void NetworkTransport::ForgetPassword() {
-  if (password_) OPENSSL_cleanse(password_->data(), password_->size());
+  if (password_) Wipe(*password_);
   password_.reset();
 }
 
@@ -168,10 +174,12 @@ bool NetworkTransport::SignOn(FaultScene& scene, Fault* fault) {
       return false;
     }
   }
-  Bytes payload = wire::EncodeSignOnRequest({settings_.user, *password_});
+  wire::SignOnRequest request{settings_.user, *password_};
+  Bytes payload = wire::EncodeSignOnRequest(request);
+  Wipe(request.password);
   std::optional<wire::Frame> frame = RoundTrip(wire::FrameKind::SignOnRequest, payload,
                                                wire::FrameKind::SignOnReply, scene, fault);
-  OPENSSL_cleanse(payload.data(), payload.size());
+  Wipe(payload);
   if (!frame) return false;
   wire::Decoded<wire::SignOnReply> reply = wire::DecodeSignOnReply(frame->payload);
   if (!reply.ok()) {
@@ -201,7 +209,10 @@ std::optional<wire::Frame> NetworkTransport::RoundTrip(wire::FrameKind kind, con
   // Signing on is part of making the connection: it ends at the connect time-out.
   const Deadline deadline(signingOn ? settings_.connectTimeout : settings_.replyTimeout);
   if (!signingOn) scene.phase = CallPhase::Sending;
-  if (!connection_->WriteAll(wire::EncodeFrame(kind, payload), deadline, fault)) {
+  Bytes frame = wire::EncodeFrame(kind, payload);
+  const bool written = connection_->WriteAll(frame, deadline, fault);
+  if (kind == wire::FrameKind::SignOnRequest) Wipe(frame);
+  if (!written) {
     connection_.reset();
     return std::nullopt;
   }
