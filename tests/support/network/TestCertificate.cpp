@@ -24,7 +24,7 @@ void Require(bool ok, const char* what) {
 
 void SslContextDeleter::operator()(SSL_CTX* context) const { SSL_CTX_free(context); }
 
-ServerContext MakeServerContext(int maxVersion) {
+ServerContext MakeServerContext(int maxVersion, const char* tls12Suites) {
   std::unique_ptr<EVP_PKEY, KeyFree> key(EVP_EC_gen("P-256"));
   Require(key != nullptr, "no key");
   std::unique_ptr<X509, X509Free> certificate(X509_new());
@@ -45,6 +45,9 @@ ServerContext MakeServerContext(int maxVersion) {
   Require(SSL_CTX_use_certificate(context.get(), certificate.get()) == 1, "certificate refused");
   Require(SSL_CTX_use_PrivateKey(context.get(), key.get()) == 1, "key refused");
   if (maxVersion != 0) SSL_CTX_set_max_proto_version(context.get(), maxVersion);
+  if (tls12Suites != nullptr) {
+    Require(SSL_CTX_set_cipher_list(context.get(), tls12Suites) == 1, "suites refused");
+  }
   return context;
 }
 

@@ -15,8 +15,9 @@ struct SslContextDeleter {
 using ServerContext = std::unique_ptr<SSL_CTX, SslContextDeleter>;
 
 // A server context with a new key and certificate; throws std::runtime_error when OpenSSL fails.
-// `maxVersion` 0 allows TLS 1.3, else it is the highest version offered (TLS1_2_VERSION).
-ServerContext MakeServerContext(int maxVersion = 0);
+// `maxVersion` 0 allows TLS 1.3, else it is the highest version offered (TLS1_2_VERSION);
+// `tls12Suites`, when given, are the only TLS 1.2 suites it offers.
+ServerContext MakeServerContext(int maxVersion = 0, const char* tls12Suites = nullptr);
 
 // The SHA-256 fingerprint of the context's certificate, as the transport writes it.
 std::string CertificateFingerprint(SSL_CTX* context);

@@ -190,24 +190,38 @@ TEST_F(NetworkTransportTest, ConnectionFaultsSayWhatHappened) {
   EXPECT_EQ(passwords_.asked, 0);
 }
 
+// A server for handshakes only: it closes each connection at its first request.
+struct Closing : testsupport::ConnectionHandler {
+  std::optional<transport::wire::Frame> Handle(const transport::wire::Frame&) override {
+    return std::nullopt;
+  }
+};
+std::unique_ptr<testsupport::ConnectionHandler> HandshakesOnly() { return std::make_unique<Closing>(); }
+
 TEST(TlsConnection, PrefersTls13AndTakesTls12WhenThatIsAllTheServerSpeaks) {
-  struct Closing : testsupport::ConnectionHandler {
-    std::optional<transport::wire::Frame> Handle(const transport::wire::Frame&) override {
-      return std::nullopt;
-    }
-  };
-  auto noHandler = []() -> std::unique_ptr<testsupport::ConnectionHandler> {
-    return std::make_unique<Closing>();
-  };
   const std::pair<int, const char*> cases[] = {{0, "TLSv1.3"}, {TLS1_2_VERSION, "TLSv1.2"}};
   for (const auto& [maxVersion, protocol] : cases) {
-    testsupport::FrameServer server(noHandler, testsupport::MakeServerContext(maxVersion));
+    testsupport::FrameServer server(&HandshakesOnly, testsupport::MakeServerContext(maxVersion));
     transport::network::Fault fault;
     auto connection = transport::network::TlsConnection::Open(
         {"127.0.0.1", server.port()}, transport::network::Deadline(std::chrono::seconds(5)), &fault);
     ASSERT_NE(connection, nullptr) << fault.detail;
     EXPECT_EQ(connection->Protocol(), protocol);
     EXPECT_EQ(connection->PeerFingerprint(), server.fingerprint());
+  }
+}
+
+// A TLS 1.2 server that offers no forward-secret AEAD suite is not spoken to.
+TEST(TlsConnection, RefusesTls12SuitesWithoutForwardSecrecyOrAead) {
+  for (const char* suites : {"ECDHE-ECDSA-AES128-SHA", "ECDHE-ECDSA-AES256-SHA384"}) {
+    SCOPED_TRACE(suites);
+    testsupport::FrameServer server(&HandshakesOnly,
+                                    testsupport::MakeServerContext(TLS1_2_VERSION, suites));
+    transport::network::Fault fault;
+    auto connection = transport::network::TlsConnection::Open(
+        {"127.0.0.1", server.port()}, transport::network::Deadline(std::chrono::seconds(5)), &fault);
+    EXPECT_EQ(connection, nullptr);
+    EXPECT_EQ(fault.kind, transport::network::FaultKind::TlsFailed) << fault.detail;
   }
 }
 
