@@ -1,5 +1,7 @@
 #include "hostd/HostServer.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/signalfd.h>
@@ -168,6 +170,10 @@ void HostServer::Accept() {
     if (code == EMFILE || code == ENFILE) stop_.WaitFor(std::chrono::milliseconds(100));
     return;
   }
+  // Replies go out whole as soon as they are written: waiting to fill a segment would hold each
+  // reply back behind the client's acknowledgement.
+  const int noDelay = 1;
+  ::setsockopt(socket.get(), IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
   int number = ++accepted_;
   std::string address = FormatSocketAddress(peer);
   if (connections_->open() >= settings_.maxConnections) {

@@ -59,6 +59,14 @@ class NetworkWorld {
     return share.has_value();
   }
 
+  // The share's description as the host stores it; empty when it has no such share.
+  std::string HostShareDescription(const std::string& system, const std::string& name) {
+    simhost::SimulatedHost host;
+    std::optional<simhost::ShareRecord> share;
+    EXPECT_TRUE(host.FindShare(system, name, &share).ok());
+    return share ? share->description : std::string();
+  }
+
   // Stops the relay: its port takes no connections any more.
   void StopRelay() { relay_.reset(); }
 

@@ -1,6 +1,7 @@
-// Fifty console processes at once against one sendrel-hostd, each signing on for itself: half
-// list the shares, half remove a share of their own. Afterwards the store is intact, every
-// removal that reported success is done, every share nobody removed is still there, and every
+// Fifty console processes at once against one sendrel-hostd, each signing on for itself: a third
+// list the shares, a third remove a share of their own, a third change the description of one
+// of their own through its property pages. Afterwards the store is intact, every removal and
+// change that reported success is done, every share nobody removed is still there, and every
 // listing was whole.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,6 +19,11 @@ namespace {
 constexpr int kProcesses = 50;
 
 std::string LoadShare(int index) { return "LOAD" + std::to_string(index); }
+
+// What each console does.
+enum class Work { kList, kRemove, kChange };
+Work WorkOf(int index) { return static_cast<Work>(index % 3); }
+std::string ChangedDescription(int index) { return "Changed by load console " + std::to_string(index); }
 
 std::string IntegrityOf(const std::filesystem::path& database) {
   sqlite3* connection = nullptr;
@@ -41,7 +47,8 @@ TEST(NetworkLoad, FiftyConsolesAtOnceLeaveTheStoreWholeAndEveryReportedChangeDon
   world.Connect();
   {
     simhost::SimulatedHost host;
-    for (int i = 0; i < kProcesses; i += 2) {
+    for (int i = 0; i < kProcesses; ++i) {
+      if (WorkOf(i) == Work::kList) continue;
       simhost::ShareRecord share;
       share.name = LoadShare(i);
       share.path = "/tmp/scratch";
@@ -54,8 +61,14 @@ TEST(NetworkLoad, FiftyConsolesAtOnceLeaveTheStoreWholeAndEveryReportedChangeDon
   std::vector<std::thread> consoles;
   for (int i = 0; i < kProcesses; ++i) {
     consoles.emplace_back([i, &results] {
-      results[i] = i % 2 == 0 ? Admin({"share", "remove", "DEMO", LoadShare(i)})
-                              : Admin({"shares", "DEMO", "--json"});
+      switch (WorkOf(i)) {
+        case Work::kList: results[i] = Admin({"shares", "DEMO", "--json"}); break;
+        case Work::kRemove: results[i] = Admin({"share", "remove", "DEMO", LoadShare(i)}); break;
+        case Work::kChange:
+          results[i] = Admin({"share", "change", "DEMO", LoadShare(i), "--description",
+                              ChangedDescription(i)});
+          break;
+      }
     });
   }
   for (std::thread& console : consoles) console.join();
@@ -66,9 +79,13 @@ TEST(NetworkLoad, FiftyConsolesAtOnceLeaveTheStoreWholeAndEveryReportedChangeDon
     SCOPED_TRACE("console " + std::to_string(i));
     const testsupport::ConsoleResult& run = results[i];
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    if (i % 2 == 0) {
+    if (WorkOf(i) == Work::kRemove) {
       // A removal that reported success is done; one that failed left the share in place.
       EXPECT_EQ(world.HostHasShare("DEMO", LoadShare(i)), run.exitCode != 0);
+    } else if (WorkOf(i) == Work::kChange) {
+      // A change that reported success is stored; one that failed left the description alone.
+      EXPECT_EQ(world.HostShareDescription("DEMO", LoadShare(i)) == ChangedDescription(i),
+                run.exitCode == 0);
     } else {
       // Each listing is one whole JSON array holding the shares nobody removed.
       EXPECT_TRUE(run.out.starts_with("[")) << run.out.substr(0, 80);
@@ -78,7 +95,9 @@ TEST(NetworkLoad, FiftyConsolesAtOnceLeaveTheStoreWholeAndEveryReportedChangeDon
   }
   EXPECT_TRUE(world.HostHasShare("DEMO", "TOOLS"));
   // Every removal went to the host server: none was served by an embedded host.
-  EXPECT_EQ(world.relay().handledCalls("QSYS/QZLSRMS"), kProcesses / 2);
+  int removals = 0;
+  for (int i = 0; i < kProcesses; ++i) removals += WorkOf(i) == Work::kRemove ? 1 : 0;
+  EXPECT_EQ(world.relay().handledCalls("QSYS/QZLSRMS"), removals);
 }
 
 }  // namespace
