@@ -1,5 +1,6 @@
 // The README's share and session commands over the network give what they give against the
-// embedded host: the same output, the same warnings, the same exit status, command for command.
+// embedded host: the same output, the same warnings, the same exit status, command for command,
+// the property-page commands included.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -26,6 +27,16 @@ const std::vector<std::vector<std::string>> kReadmeCommands = {
     {"sessions", "end", "DEMO", "1582632962"},
     {"sessions", "end", "DEMO", "999999"},
     {"sessions", "DEMO", "--json"},
+    // The property pages: read, changed, a new share, a refused one, a print share's page and
+    // the printer file browse it opens.
+    {"share", "show", "DEMO", "PUBLIC", "--json"},
+    {"share", "change", "DEMO", "PUBLIC", "--description", "Changed over the wire"},
+    {"share", "show", "DEMO", "PUBLIC", "--json"},
+    {"share", "add", "DEMO", "NEWSHR", "--path", "/public", "--description", "Added"},
+    {"share", "add", "DEMO", "BADSHR", "--path", "public"},
+    {"share", "show", "DEMO", "NEWSHR"},
+    {"share", "show", "DEMO", "COLOR", "--json"},
+    {"printer-files", "DEMO", "--library", "PRTLIB"},
 };
 
 std::vector<testsupport::ConsoleResult> RunAll() {
@@ -59,6 +70,11 @@ TEST(NetworkEndToEnd, TheReadmeCommandsAnswerAsTheEmbeddedHostDoes) {
   EXPECT_FALSE(world.HostHasShare("DEMO", "SCRATCH"));
   EXPECT_THAT(overNetwork[1].out, testing::HasSubstr("SCRATCH"));
   EXPECT_THAT(overNetwork[9].out, testing::Not(testing::HasSubstr("SCRATCH")));
+  EXPECT_THAT(overNetwork[17].out, testing::HasSubstr("Changed over the wire"));
+  EXPECT_THAT(overNetwork[19].err, testing::HasSubstr("warning: "));
+  EXPECT_EQ(world.relay().handledCalls("QSYS/QZLSCHFS"), 1);
+  EXPECT_EQ(world.relay().handledCalls("QSYS/QZLSADFS"), 1);
+  EXPECT_TRUE(world.HostHasShare("DEMO", "NEWSHR"));
 }
 
 }  // namespace
