@@ -38,20 +38,6 @@ std::string Joined(const std::vector<std::string>& names) {
   return text;
 }
 
-const char* OutcomeName(transport::CallReply::Status status) {
-  switch (status) {
-    case transport::CallReply::Status::Completed:
-      return "completed";
-    case transport::CallReply::Status::Failed:
-      return "failed";
-    case transport::CallReply::Status::Unreachable:
-      return "unreachable";
-    case transport::CallReply::Status::Rejected:
-      return "rejected";
-  }
-  return "rejected";
-}
-
 std::string ReadProblem(const FrameRead& read) {
   switch (read.outcome) {
     case FrameRead::Outcome::Short:
@@ -229,7 +215,7 @@ transport::Bytes ClientSession::Call(const transport::wire::Frame& frame) {
     reply = transport_->Call(call);
   }
   auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-  Log(named + " " + OutcomeName(reply.status) + " in " + std::to_string(took.count()) + " ms");
+  Log(named + " " + transport::OutcomeName(reply.status) + " in " + std::to_string(took.count()) + " ms");
   transport::Bytes encoded = transport::wire::EncodeCallReply(reply);
   if (encoded.size() <= transport::wire::kMaxPayloadLength) return encoded;
   transport::CallReply tooLarge;

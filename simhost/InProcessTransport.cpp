@@ -20,20 +20,6 @@ transport::CallReply Rejected(std::string reason) {
   return reply;
 }
 
-const char* OutcomeName(transport::CallReply::Status status) {
-  switch (status) {
-    case transport::CallReply::Status::Completed:
-      return "completed";
-    case transport::CallReply::Status::Failed:
-      return "failed";
-    case transport::CallReply::Status::Unreachable:
-      return "unreachable";
-    case transport::CallReply::Status::Rejected:
-      return "rejected";
-  }
-  return "rejected";
-}
-
 }  // namespace
 
 InProcessTransport::InProcessTransport(SimulatedHost& host) : host_(host) {}
@@ -81,7 +67,7 @@ transport::CallReply InProcessTransport::Call(const transport::CallRequest& requ
       reply = Rejected("system " + system.name + ": " + request.program + " failed: " + error.what());
     }
   }
-  entry.Add("outcome", OutcomeName(reply.status));
+  entry.Add("outcome", transport::OutcomeName(reply.status));
   if (!reply.messages.empty()) entry.Add("message", reply.messages.front().id);
   host_.AppendJobLog(system.name, entry);
   return reply;

@@ -56,6 +56,21 @@ struct CallReply {
   std::string failureText;  // Unreachable and Rejected: a readable reason (UTF-8)
 };
 
+// The status as logs name it: "completed", "failed", "unreachable" or "rejected".
+inline const char* OutcomeName(CallReply::Status status) {
+  switch (status) {
+    case CallReply::Status::Completed:
+      return "completed";
+    case CallReply::Status::Failed:
+      return "failed";
+    case CallReply::Status::Unreachable:
+      return "unreachable";
+    case CallReply::Status::Rejected:
+      return "rejected";
+  }
+  return "rejected";
+}
+
 struct SystemDescription {
   bool reachable = false;
   std::string release;  // six digits, "050300"
