@@ -73,17 +73,6 @@ CREATE TABLE printer_files (
   description TEXT NOT NULL,
   PRIMARY KEY (system_id, library, name)
 );
-CREATE TABLE library_list (
-  system_id INTEGER NOT NULL REFERENCES systems(id) ON DELETE CASCADE,
-  position INTEGER NOT NULL,
-  library TEXT NOT NULL,
-  PRIMARY KEY (system_id, position),
-  UNIQUE (system_id, library)
-);
-CREATE TABLE current_library (
-  system_id INTEGER PRIMARY KEY REFERENCES systems(id) ON DELETE CASCADE,
-  library TEXT NOT NULL
-);
 CREATE TABLE sessions (
   system_id INTEGER NOT NULL REFERENCES systems(id) ON DELETE CASCADE,
   session_id BLOB NOT NULL,
@@ -101,6 +90,21 @@ CREATE TABLE job_log (
   details TEXT NOT NULL
 );
 CREATE INDEX job_log_by_system ON job_log (system_id, id);
+)sql";
+
+// Since version 3: each system's library list and current library.
+constexpr const char* kLibraryListTables = R"sql(
+CREATE TABLE library_list (
+  system_id INTEGER NOT NULL REFERENCES systems(id) ON DELETE CASCADE,
+  position INTEGER NOT NULL,
+  library TEXT NOT NULL,
+  PRIMARY KEY (system_id, position),
+  UNIQUE (system_id, library)
+);
+CREATE TABLE current_library (
+  system_id INTEGER PRIMARY KEY REFERENCES systems(id) ON DELETE CASCADE,
+  library TEXT NOT NULL
+);
 )sql";
 
 // Since version 4: the user profiles that may sign on to each system over the network, each
@@ -135,34 +139,29 @@ DROP TABLE IF EXISTS server_information;
 DROP TABLE IF EXISTS systems;
 )sql";
 
-// The steps from each earlier version to the next, each keeping what the database holds:
-// kUpgrades[0] takes version 1 to 2, and so on.
-constexpr const char* kUpgrades[] = {
-    // 2: sessions tell how many files they hold open and when they started.
-    R"sql(
-ALTER TABLE sessions ADD COLUMN open_files INTEGER NOT NULL DEFAULT 0;
-ALTER TABLE sessions ADD COLUMN started TEXT NOT NULL DEFAULT '';
-)sql",
-    // 3: systems have a library list and a current library; the existing ones get the list a
-    // new system starts with.
-    R"sql(
-CREATE TABLE library_list (
-  system_id INTEGER NOT NULL REFERENCES systems(id) ON DELETE CASCADE,
-  position INTEGER NOT NULL,
-  library TEXT NOT NULL,
-  PRIMARY KEY (system_id, position),
-  UNIQUE (system_id, library)
-);
-CREATE TABLE current_library (
-  system_id INTEGER PRIMARY KEY REFERENCES systems(id) ON DELETE CASCADE,
-  library TEXT NOT NULL
-);
+// Version 3 gives the systems a database already holds the list a new system starts with.
+constexpr const char* kDefaultLibraryLists = R"sql(
 INSERT INTO library_list (system_id, position, library)
   SELECT id, 1, 'QSYS' FROM systems UNION ALL SELECT id, 2, 'QSYS2' FROM systems
   UNION ALL SELECT id, 3, 'QUSRSYS' FROM systems UNION ALL SELECT id, 4, 'QGPL' FROM systems;
-)sql",
+)sql";
+
+// The steps from each earlier version to the next, each keeping what the database holds:
+// kUpgrades[0] takes version 1 to 2, and so on. A step runs its statements in order.
+struct UpgradeStep {
+  const char* statements;
+  const char* more = nullptr;
+};
+constexpr UpgradeStep kUpgrades[] = {
+    // 2: sessions tell how many files they hold open and when they started.
+    {R"sql(
+ALTER TABLE sessions ADD COLUMN open_files INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE sessions ADD COLUMN started TEXT NOT NULL DEFAULT '';
+)sql"},
+    // 3: systems have a library list and a current library.
+    {kLibraryListTables, kDefaultLibraryLists},
     // 4: user profiles, none at first: `sim add-user` adds them.
-    kUsersTable,
+    {kUsersTable},
 };
 static_assert(std::size(kUpgrades) == kHostSchemaVersion - 1, "one step to every version");
 
@@ -172,6 +171,7 @@ void WriteVersion(win32::SqliteDatabase& database) {
 
 void CreateTables(win32::SqliteDatabase& database) {
   database.Execute(kCreateTables);
+  database.Execute(kLibraryListTables);
   database.Execute(kUsersTable);
   WriteVersion(database);
 }
@@ -183,7 +183,9 @@ bool PrepareHostSchema(win32::SqliteDatabase& database) {
   if (version == kHostSchemaVersion) return false;
   if (version > 0 && version < kHostSchemaVersion) {
     for (int from = version; from < kHostSchemaVersion; ++from) {
-      database.Execute(kUpgrades[from - 1]);
+      const UpgradeStep& step = kUpgrades[from - 1];
+      database.Execute(step.statements);
+      if (step.more != nullptr) database.Execute(step.more);
     }
     WriteVersion(database);
     return false;
