@@ -9,8 +9,12 @@
 namespace win32 {
 namespace {
 
+// A cell is 4 dialog units wide and 10 high: a property sheet with its tabs and buttons then
+// fits 32 rows, and controls a template stacks 14 units apart still keep rows of their own.
+constexpr int kCellWidthUnits = 4;
+constexpr int kCellHeightUnits = 10;
 // The cell of the dialog font (MS Shell Dlg at 8 points) when nothing says otherwise.
-constexpr SIZE kDefaultCell{6, 13};
+constexpr SIZE kDefaultCell{6, 16};
 
 int Nearest(LONG pixels, LONG cell) {
   return static_cast<int>(std::lround(static_cast<double>(pixels) / static_cast<double>(cell)));
@@ -23,7 +27,7 @@ int Floor(LONG pixels, LONG cell) {
 }  // namespace
 
 SIZE CellMapping::CellSizeOf(HWND dialog) {
-  RECT unit{0, 0, 4, 8};
+  RECT unit{0, 0, kCellWidthUnits, kCellHeightUnits};
   if (dialog == nullptr || !MapDialogRect(dialog, &unit) || unit.right <= 0 || unit.bottom <= 0) return kDefaultCell;
   return SIZE{unit.right, unit.bottom};
 }

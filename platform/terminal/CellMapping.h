@@ -1,7 +1,7 @@
-// Where the window system's pixels land on a terminal. A character cell is one dialog base
-// unit: 4 horizontal and 8 vertical dialog units (6 by 13 pixels with the dialogs' 8-point
-// font), so a dialog of 200 by 110 units has a client area of 50 columns by 14 rows, and a
-// control moved in its template moves on screen too. Left, right, top and bottom edges round
+// Where the window system's pixels land on a terminal. A character cell is 4 horizontal and 10
+// vertical dialog units (6 by 16 pixels with the dialogs' 8-point font), so a dialog of 200 by
+// 110 units has a client area of 50 columns by 11 rows, and a control moved in its template
+// moves on screen too. Left, right, top and bottom edges round
 // to the nearest cell; a single-line control shows on the row that holds its middle, which
 // puts a label and the edit beside it on one row.
 #pragma once

@@ -33,7 +33,7 @@ cursor_in_field() {
 case "$scenario" in
   interactive-add)
     # The options come typed in; the person types the description and presses Enter for OK.
-    start_in 100 40 "$admin" share add DEMO WEB --path /public --interactive
+    start_in 100 32 "$admin" share add DEMO WEB --path /public --interactive
     wait_for "WEB_____"
     wait_for "/public____"
     cursor_in_field "Share name:" WEB
@@ -44,7 +44,7 @@ case "$scenario" in
     shares | grep -q "^WEB  *\/public  *Pages of the web site$" || fail "WEB is not on the host: $(shares)"
     ;;
   interactive-cancel)
-    start_in 100 40 "$admin" share change DEMO PUBLIC --description "Not to be kept" --interactive
+    start_in 100 32 "$admin" share change DEMO PUBLIC --description "Not to be kept" --interactive
     wait_for "Not to be kept___"
     keys Escape
     wait_for_exit 1
@@ -53,7 +53,7 @@ case "$scenario" in
     ;;
   interactive-printer-files)
     # The filter typed in and listed; the person selects the first row and presses OK.
-    start_in 100 40 "$admin" printer-files DEMO --library QGPL --interactive
+    start_in 100 32 "$admin" printer-files DEMO --library QGPL --interactive
     wait_for "QGPL      /WIDEPF"
     wait_for "Library:       QGPL___"
     keys Down Enter
@@ -61,13 +61,13 @@ case "$scenario" in
     screen | grep -qx "QGPL/NARROWPF" || fail "the chosen printer file was not printed"
     ;;
   ui-new-share)
-    start_in 100 40 "$admin" ui
+    start_in 100 32 "$admin" ui
     wait_for "sendrel-admin: systems"
     wait_for "Enter: the system's shares"
     keys Enter
     wait_for "sendrel-admin: shares of DEMO"
     wait_for "N: new file share"
-    wait_for "PRINTER1      print  QUSRSYS/PRT01"
+    wait_for "COLOR         print  PRTLIB/COLORQ"
     keys n
     wait_for "New File Share - Demo"
     keys WEB Tab "Pages of the web site" Tab /public
@@ -81,7 +81,7 @@ case "$scenario" in
     ;;
   ui-warning)
     # Enter on a new share's page without a name: the page's warning, then back in the field.
-    start_in 100 40 "$admin" ui DEMO
+    start_in 100 32 "$admin" ui DEMO
     wait_for "sendrel-admin: shares of DEMO"
     keys n
     wait_for "Share name:"
@@ -137,12 +137,12 @@ case "$scenario" in
     grep -q BRUNO <<<"$left" || fail "BRUNO's session went too: $left"
     ;;
   resize)
-    # The file share sheet needs more rows than 32: the terminal says so until it is larger.
-    start_in 100 32 "$admin" ui DEMO
+    # The file share sheet needs more rows than 24: the terminal says so until it is larger.
+    start_in 100 24 "$admin" ui DEMO
     wait_for "sendrel-admin: shares of DEMO"
     keys n
     wait_for "The terminal is too small for \"New File Share - Demo\""
-    tmux -L "$server" resize-window -t run -x 100 -y 40
+    tmux -L "$server" resize-window -t run -x 100 -y 32
     wait_for "Share name:"
     keys Escape
     wait_for "sendrel-admin: shares of DEMO"

@@ -92,7 +92,22 @@ INT_PTR CALLBACK OrderPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam
   }
 }
 
+// The templates' report lists need their window class.
+void RegisterListViews() {
+  INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES};
+  InitCommonControlsEx(&controls);
+}
+
 INT_PTR CALLBACK PlainPage(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG ? TRUE : FALSE; }
+
+INT_PTR CALLBACK PlainDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_INITDIALOG) return TRUE;
+  if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+    EndDialog(dialog, LOWORD(wParam));
+    return TRUE;
+  }
+  return FALSE;
+}
 
 PROPSHEETPAGEW Page(HINSTANCE library, int templateId, DLGPROC procedure) {
   PROPSHEETPAGEW page{};
@@ -226,12 +241,17 @@ DemoOutcome RunOrderSheet(HINSTANCE testPages) {
 }
 
 INT_PTR RunTemplateSheet(HINSTANCE library, int templateId) {
+  RegisterListViews();
   return RunSheet(library, u"Share", {Page(library, templateId, PlainPage)});
 }
 
+INT_PTR RunTemplateDialog(HINSTANCE library, int templateId) {
+  RegisterListViews();
+  return DialogBoxParamW(library, MAKEINTRESOURCEW(templateId), nullptr, PlainDialog, 0);
+}
+
 DemoOutcome RunSessionsWindow(HINSTANCE productLibrary) {
-  INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES};
-  InitCommonControlsEx(&controls);
+  RegisterListViews();
   DemoOutcome result;
   outcome = &result;
   result.result = DialogBoxParamW(productLibrary, MAKEINTRESOURCEW(IDD_ACTIVE_SESSIONS), nullptr, SessionsProcedure, 0);

@@ -26,6 +26,9 @@ DemoOutcome RunOrderSheet(HINSTANCE testPages);
 // A sheet of the one page template, with a dialog procedure that only lets the sheet run.
 INT_PTR RunTemplateSheet(HINSTANCE library, int templateId);
 
+// The dialog template as a modal dialog whose procedure only ends it on OK and Cancel.
+INT_PTR RunTemplateDialog(HINSTANCE library, int templateId);
+
 // The sessions window; End Session ends the selected sessions, Close closes, Help Topics asks
 // for topic 98342, Shift-F10 and a right click open the context menu.
 DemoOutcome RunSessionsWindow(HINSTANCE productLibrary);

@@ -30,7 +30,7 @@ TEST_F(RealFileSharePageTest, AnExistingShareShowsItsValuesAndTabs) {
   ASSERT_EQ(Lookup(u"DEMO", u"DOCS"), 1);
   AddBothPages(u"DEMO", 2);
   Then([&](HWND sheet) {
-    win32::ComposedScreen screen = win32::ComposeScreen({sheet}, 100, 40);
+    win32::ComposedScreen screen = win32::ComposeScreen({sheet}, 100, 32);
     ASSERT_FALSE(screen.tooSmall);
     int name = RowOf(screen.grid, u"DOCS ");
     ASSERT_GE(name, 0) << screen.grid.Text();
@@ -51,7 +51,7 @@ TEST_F(RealFileSharePageTest, EnterWithoutANameWarnsAndPutsTheCursorBackInTheFie
     SetFocus(Control(sheet, kPath));
     ASSERT_TRUE(win32::DeliverKey(win32::TerminalKey::Virtual(VK_RETURN)));
     ASSERT_TRUE(IsWindow(sheet) && IsWindowVisible(sheet)) << "the page refused to close";
-    win32::ComposedScreen screen = win32::ComposeScreen({sheet}, 100, 40);
+    win32::ComposedScreen screen = win32::ComposeScreen({sheet}, 100, 32);
     int label = RowOf(screen.grid, u"Share name:");
     ASSERT_GE(label, 0);
     EXPECT_EQ(screen.grid.cursorRow(), label);

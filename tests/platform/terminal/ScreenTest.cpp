@@ -45,8 +45,8 @@ bool AllCells(const CellGrid& grid, POINT at, int width, unsigned attribute) {
 // new golden screen with SENDREL_UPDATE_GOLDEN=1.
 TEST_F(ScreenTest, FileSharePageMatchesItsGoldenScreen) {
   std::string composed;
-  WithTemplateSheet(IDD_FILE_SHARE_PAGE, [&](HWND sheet) { composed = Screen(sheet, 100, 40).grid.Text(); });
-  const std::string golden = SENDREL_GOLDEN_DIR "/file-share-page-100x40.txt";
+  WithTemplateSheet(IDD_FILE_SHARE_PAGE, [&](HWND sheet) { composed = Screen(sheet, 100, 32).grid.Text(); });
+  const std::string golden = SENDREL_GOLDEN_DIR "/file-share-page-100x32.txt";
   if (std::getenv("SENDREL_UPDATE_GOLDEN") != nullptr) std::ofstream(golden, std::ios::binary) << composed;
   EXPECT_EQ(composed, ReadFile(golden));
 }
@@ -138,9 +138,9 @@ TEST_F(ScreenTest, TooSmallTerminalSaysSoPlainly) {
     EXPECT_TRUE(screen.tooSmall);
     std::string text = screen.grid.Text();
     std::erase(text, '\n');
-    EXPECT_NE(text.find("The terminal is too small for \"Order\": it needs 57 x 24, it has 40 x 12."), std::string::npos)
+    EXPECT_NE(text.find("The terminal is too small for \"Order\": it needs 57 x 20, it has 40 x 12."), std::string::npos)
         << text;
-    EXPECT_FALSE(Screen(sheet, 57, 24).tooSmall);
+    EXPECT_FALSE(Screen(sheet, 57, 20).tooSmall);
   });
 }
 

@@ -48,6 +48,11 @@ void TerminalFixture::WithTemplateSheet(int templateId, const Body& body) {
   RunTemplateSheet(product, templateId);
 }
 
+void TerminalFixture::WithTemplateDialog(HINSTANCE library, int templateId, const Body& body) {
+  Script(presenter.presenter(), body);
+  RunTemplateDialog(library, templateId);
+}
+
 HWND TerminalFixture::PageOf(HWND sheet) { return PropSheet_GetCurrentPageHwnd(sheet); }
 
 HWND TerminalFixture::ControlOf(HWND sheet, int id) { return GetDlgItem(PageOf(sheet), id); }

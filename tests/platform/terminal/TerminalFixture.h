@@ -25,13 +25,14 @@ class TerminalFixture : public testing::Test {
   void WithOrderSheet(const Body& body);
   void WithSessionsWindow(const Body& body);
   void WithTemplateSheet(int templateId, const Body& body);
+  void WithTemplateDialog(HINSTANCE library, int templateId, const Body& body);
 
   // The current page of the sheet, and one of its controls.
   static HWND PageOf(HWND sheet);
   static HWND ControlOf(HWND sheet, int id);
 
   // The screen of the window alone.
-  static win32::ComposedScreen Screen(HWND window, int columns = 100, int rows = 40);
+  static win32::ComposedScreen Screen(HWND window, int columns = 100, int rows = 32);
   // The first cell (column, row) where the text stands on the screen; (-1, -1) when nowhere.
   static POINT Find(const win32::CellGrid& grid, std::u16string_view text);
 
