@@ -30,14 +30,21 @@ constexpr CcsidName kKnownCcsids[] = {
     {1202, "UTF-16LE"},
 };
 
-const char* ConverterName(std::uint32_t ccsid) {
+}  // namespace
+
+const char* HostCodepage::ConverterName(std::uint32_t ccsid) {
   for (const CcsidName& known : kKnownCcsids) {
     if (known.ccsid == ccsid) return known.converter;
   }
   return nullptr;
 }
 
-}  // namespace
+std::vector<std::uint32_t> HostCodepage::KnownCcsids() {
+  std::vector<std::uint32_t> ccsids;
+  for (const CcsidName& known : kKnownCcsids) ccsids.push_back(known.ccsid);
+  std::sort(ccsids.begin(), ccsids.end());
+  return ccsids;
+}
 
 void HostCodepage::ConverterCloser::operator()(UConverter* converter) const {
   ucnv_close(converter);

@@ -25,6 +25,13 @@ class HostCodepage {
   // True for the CCSIDs the component knows (whether or not a converter was opened yet).
   static bool IsKnown(std::uint32_t ccsid);
 
+  // Every CCSID the component knows, ascending.
+  static std::vector<std::uint32_t> KnownCcsids();
+
+  // The name of the ICU converter a known CCSID converts through, or null for an unknown one.
+  // The build's conversion tables are generated from, and checked against, these converters.
+  static const char* ConverterName(std::uint32_t ccsid);
+
   // The code page of a known CCSID for the calling thread, or null when the CCSID is unknown
   // or its converter cannot be opened.
   static HostCodepage* ForCcsid(std::uint32_t ccsid);
