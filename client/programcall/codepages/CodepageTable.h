@@ -58,7 +58,8 @@ struct CodepageTable {
   // The byte the page substitutes for a character it cannot store. The component itself
   // refuses such text instead; a converter may offer substitution as an option.
   std::uint8_t substitutionByte;
-  // The character an unmapped byte decodes to (U+001A or U+FFFD, as ICU decides per page).
+  // The character an unmapped byte decodes to, as ICU decides per page; a page that maps every
+  // byte holds U+FFFD here and never writes it.
   char16_t substitutionCharacter;
 
   // True when the page maps byte to a character.
