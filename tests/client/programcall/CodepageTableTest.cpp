@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ class IcuPage {
  public:
   explicit IcuPage(std::uint32_t ccsid)
       : stopping_(Open(ccsid)), substituting_(Open(ccsid)) {
+    if (!stopping_ || !substituting_) throw std::runtime_error("no ICU converter");
     UErrorCode status = U_ZERO_ERROR;
     ucnv_setToUCallBack(stopping_.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
                         &status);
@@ -45,8 +47,10 @@ class IcuPage {
     EXPECT_TRUE(U_SUCCESS(status)) << u_errorName(status);
   }
 
+  // False as well for a CCSID whose converter ICU cannot open (Open reports that).
   static bool IsSingleByte(std::uint32_t ccsid) {
-    return ucnv_getMaxCharSize(Open(ccsid).get()) == 1;
+    const Converter converter = Open(ccsid);
+    return converter && ucnv_getMaxCharSize(converter.get()) == 1;
   }
 
   // The character of one byte, or nothing when the converter stops at it.
