@@ -7,6 +7,7 @@
 #include "platform/win32/CommCtrl.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Dialog.h"
+#include "platform/win32/Help.h"
 #include "platform/win32/Modules.h"
 #include "platform/win32/Resources.h"
 #include "platform/win32/Window.h"
@@ -90,6 +91,26 @@ INT_PTR SharePagesTest::Run() {
 
 void SharePagesTest::Then(std::function<void(HWND window)> action) {
   presenter().ScriptInput(std::move(action));
+}
+
+LRESULT SharePagesTest::AskHelp(HWND sheet, int id) {
+  HELPINFO info{};
+  info.cbSize = sizeof(info);
+  info.iContextType = HELPINFO_WINDOW;
+  info.iCtrlId = id;
+  info.hItemHandle = Control(sheet, id);
+  return SendMessageW(Sheet::CurrentPage(sheet), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+void SharePagesTest::ExpectHelpTopic(std::size_t before, int topic) {
+  const auto& requests = presenter().HelpRequests();
+  if (topic == 0) {
+    EXPECT_EQ(requests.size(), before);
+    return;
+  }
+  ASSERT_EQ(requests.size(), before + 1);
+  EXPECT_EQ(requests.back().data, static_cast<ULONG_PTR>(topic));
+  EXPECT_EQ(requests.back().command, HH_HELP_CONTEXT);
 }
 
 HWND SharePagesTest::Control(HWND sheet, int id) {

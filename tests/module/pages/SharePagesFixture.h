@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,6 +61,12 @@ class SharePagesTest : public testing::Test {
   static bool Enabled(HWND sheet, int id);
   static bool Visible(HWND sheet, int id);
   static bool Checked(HWND sheet, int id);
+
+  // Asks the page shown for help on one of its controls, as F1 does; the page's answer.
+  static LRESULT AskHelp(HWND sheet, int id);
+  // The help requests since `before` (a count of them): one more for the topic, with the
+  // context command, or none when topic is 0.
+  void ExpectHelpTopic(std::size_t before, int topic);
 
   // Texts of HKRUMNSS.DLL, with %1 filled in when given.
   CString String(UINT id) const;

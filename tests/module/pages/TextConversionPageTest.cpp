@@ -387,23 +387,12 @@ TEST_F(TextConversionPageTest, HelpNamesTheControlsTopic) {
     Add(NewConversionPage(c.system, 1));
     const std::size_t before = presenter().HelpRequests().size();
     Then([&](HWND sheet) {
-      HELPINFO info{};
-      info.cbSize = sizeof(info);
-      info.iContextType = HELPINFO_WINDOW;
-      info.iCtrlId = c.control;
-      info.hItemHandle = Control(sheet, c.control);
-      SendMessageW(Sheet::CurrentPage(sheet), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+      AskHelp(sheet, c.control);
       ASSERT_TRUE(Sheet::PressCancel(sheet));
     });
     EXPECT_EQ(Run(), 0);
-    const auto& requests = presenter().HelpRequests();
-    if (c.topic == 0) {
-      EXPECT_EQ(requests.size(), before) << c.control;
-    } else {
-      ASSERT_EQ(requests.size(), before + 1) << c.control;
-      EXPECT_EQ(requests.back().data, static_cast<ULONG_PTR>(c.topic));
-      EXPECT_EQ(requests.back().command, HH_HELP_CONTEXT);
-    }
+    SCOPED_TRACE(c.control);
+    ExpectHelpTopic(before, c.topic);
   }
 }
 
