@@ -2,8 +2,8 @@
 # The curses presenter end to end: the demo program (sendrel_terminal_demo) runs in a detached
 # tmux session of its own server, gets keys through send-keys and is read with capture-pane.
 #   terminal-tmux-test.sh SCENARIO DEMO HELP_TOPICS
-# Scenarios: warning-box, resize, menus-and-help, no-terminal. Waiting for a screen gives up
-# after a generous while so a broken presenter fails the test instead of hanging it.
+# Scenarios: warning-box, resize, menus-and-help, no-terminal. The tmux helpers are the shared
+# ones of the terminal tests (tests/support/tmux-screen.sh).
 set -euo pipefail
 scenario=$1
 demo=$2
@@ -13,47 +13,10 @@ work=$(mktemp -d)
 status="$work/status"
 trap 'tmux -L "$server" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 
-fail() {
-  echo "FAIL ($scenario): $1" >&2
-  echo "--- screen ---" >&2
-  tmux -L "$server" capture-pane -p -t demo >&2 2>/dev/null || true
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/tmux-screen.sh"
 
-start() {
-  tmux -L "$server" -f /dev/null new-session -d -s demo -x 100 -y 32 \
-    "$(printf '%q ' "$demo" "$@" --help-topics "$help"); echo \"exit=\$?\" > $(printf '%q' "$status"); sleep 600"
-}
-
-keys() { tmux -L "$server" send-keys -t demo "$@"; }
-screen() { tmux -L "$server" capture-pane -p -t demo; }
-cursor() { tmux -L "$server" display -p -t demo '#{cursor_x},#{cursor_y}'; }
-
-# Waits until the screen shows (or, with -not, no longer shows) the text.
-wait_for() {
-  local negate=0
-  if [ "$1" = "-not" ]; then negate=1; shift; fi
-  for _ in $(seq 1 200); do
-    if screen | grep -qF -- "$1"; then
-      [ $negate -eq 0 ] && return 0
-    else
-      [ $negate -eq 1 ] && return 0
-    fi
-    sleep 0.05
-  done
-  fail "waited for the screen to $([ $negate -eq 1 ] && echo 'lose' || echo 'show') \"$1\""
-}
-
-wait_for_exit() {
-  for _ in $(seq 1 200); do
-    [ -s "$status" ] && return 0
-    sleep 0.05
-  done
-  fail "the demo did not end"
-}
-
-# The row of the screen that holds the text.
-row_of() { screen | grep -nF -- "$1" | head -1 | cut -d: -f1 | awk '{print $1 - 1}'; }
+# The demo at the size the tests use, with the shipped help topics.
+start() { start_in 100 32 "$demo" "$@" --help-topics "$help"; }
 
 case "$scenario" in
   warning-box)
@@ -73,7 +36,7 @@ case "$scenario" in
     keys End "@x.dk" C-NPage
     wait_for "Street:"
     keys Enter
-    wait_for_exit
+    wait_for_exit 0
     screen | grep -qx "result=1" || fail "the sheet did not end with OK"
     screen | grep -qx "name=Ann" || fail "the scripted name is missing"
     screen | grep -qx "email=ann.example@x.dk" || fail "the typed address is missing"
@@ -81,15 +44,15 @@ case "$scenario" in
   resize)
     start order
     wait_for "Name:"
-    tmux -L "$server" resize-window -t demo -x 40 -y 12
+    tmux -L "$server" resize-window -t run -x 40 -y 12
     wait_for "The terminal is too small"
     keys Tab  # taken by nobody while the dialog cannot be seen
-    tmux -L "$server" resize-window -t demo -x 100 -y 32
+    tmux -L "$server" resize-window -t run -x 100 -y 32
     wait_for "Subscribe to the newsletter"
     [ "$(cursor)" = "$(screen | sed -n "$(( $(row_of "Name:") + 1 ))p" | awk '{print index($0, "_") - 1}'),$(row_of "Name:")" ] \
       || fail "the focus left the name field while the terminal was too small: cursor $(cursor)"
     keys Escape
-    wait_for_exit
+    wait_for_exit 0
     screen | grep -qx "result=0" || fail "Escape did not cancel the sheet"
     ;;
   menus-and-help)
@@ -115,7 +78,7 @@ case "$scenario" in
     wait_for -not "|   End Session   |"
     wait_for -not "PC-BO"
     keys Escape
-    wait_for_exit
+    wait_for_exit 0
     screen | grep -qx "result=2" || fail "Escape did not cancel the window"
     [ "$(screen | grep -c '^session=')" = 1 ] || fail "two sessions should have ended"
     screen | grep -qx "session=CARL" || fail "the last session should be left"
