@@ -22,7 +22,25 @@ target_compile_definitions(sendrel_options INTERFACE
 
 # Loadable modules must really unload when freed: GCC marks some symbols unique, which pins
 # a module in memory; clang never emits such symbols.
-set(SENDREL_NO_UNIQUE_SYMBOLS $<$<BOOL:${SENDREL_GCC}>:-fno-gnu-unique>)
+# (Windows has no such symbols.)
+if(WIN32)
+  set(SENDREL_NO_UNIQUE_SYMBOLS "")
+else()
+  set(SENDREL_NO_UNIQUE_SYMBOLS $<$<BOOL:${SENDREL_GCC}>:-fno-gnu-unique>)
+endif()
+
+if(WIN32)
+  # Every program and library carries its own copy of the compiler's run-time libraries, so
+  # the built folder runs as it stands, on Windows and under Wine. The project's own libraries
+  # are DLLs that export every symbol of their own (none of the static libraries they take in),
+  # as the Linux shared libraries do; the module alone names its exports, in its
+  # module-definition file.
+  target_link_options(sendrel_options INTERFACE -static -Wl,--exclude-libs,ALL)
+  target_compile_definitions(sendrel_options INTERFACE UNICODE _UNICODE NOMINMAX)
+  # GCC 12 misreports an overlapping copy inside std::string's operator+ at -O3 (GCC bug
+  # 105651); the native build keeps the warning an error.
+  target_compile_options(sendrel_options INTERFACE -Wno-restrict)
+endif()
 
 if(SENDREL_FUZZ)
   # Every library carries coverage for libFuzzer; only the harnesses link its driver.
@@ -56,12 +74,18 @@ endif()
 function(sendrel_shared_library name)
   add_library(${name} SHARED ${ARGN})
   target_link_libraries(${name} PUBLIC sendrel_options)
+  # A Windows DLL carries its plain name (sendrel_afx.dll), as Windows libraries do.
+  if(WIN32)
+    set_target_properties(${name} PROPERTIES PREFIX "")
+  endif()
 endfunction()
 
 # sendrel_test(NAME SOURCES... LIBS libs...): one GoogleTest program, registered with CTest.
 # Every test runs with a fresh temporary SENDREL_HOME so no test sees a user's real state.
-find_package(GTest REQUIRED)
-include(GoogleTest)
+if(SENDREL_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
 function(sendrel_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})

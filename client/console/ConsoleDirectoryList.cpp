@@ -98,7 +98,7 @@ const programcall::StaticFormat gListParameters(_T("QZLSLDIR parameters"), kList
 constexpr DWORD kFirstReceiverEntries = 64;
 
 // The host's message for a directory its tree does not have.
-constexpr win32::WideStringView kDirectoryNotFound = u"CPFB6C0";
+constexpr win32::WideStringView kDirectoryNotFound = _T("CPFB6C0");
 
 // --- One call --------------------------------------------------------------------------------
 

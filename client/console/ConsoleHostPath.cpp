@@ -2,7 +2,7 @@
 
 namespace {
 
-bool IsSeparator(WCHAR c) { return c == u'/' || c == u'\\'; }
+bool IsSeparator(WCHAR c) { return c == _T('/') || c == _T('\\'); }
 
 }  // namespace
 
@@ -15,9 +15,9 @@ std::optional<ConsoleHostPath> ConsoleHostPath::Parse(win32::WideStringView text
     std::size_t end = at;
     while (end < text.size() && !IsSeparator(text[end])) ++end;
     win32::WideStringView step = text.substr(at, end - at);
-    if (step == u"..") {
+    if (step == _T("..")) {
       if (!path.steps_.empty()) path.steps_.pop_back();
-    } else if (!step.empty() && step != u".") {
+    } else if (!step.empty() && step != _T(".")) {
       path.steps_.emplace_back(step);
     }
     at = end;
@@ -37,7 +37,7 @@ ConsoleHostPath ConsoleHostPath::Child(win32::WideStringView name) const {
   return child;
 }
 
-win32::WideString ConsoleHostPath::HostText() const { return Joined(u"/", false); }
+win32::WideString ConsoleHostPath::HostText() const { return Joined(_T("/"), false); }
 
 win32::WideString ConsoleHostPath::Joined(win32::WideStringView separator, bool trailing) const {
   if (steps_.empty()) return win32::WideString(separator);

@@ -2,7 +2,7 @@
 
 namespace {
 
-WCHAR Folded(WCHAR c) { return c >= u'a' && c <= u'z' ? static_cast<WCHAR>(c - u'a' + u'A') : c; }
+WCHAR Folded(WCHAR c) { return c >= _T('a') && c <= _T('z') ? static_cast<WCHAR>(c - _T('a') + _T('A')) : c; }
 
 }  // namespace
 
@@ -14,10 +14,10 @@ bool ConsoleNameMatchesFilter(win32::WideStringView filter, win32::WideStringVie
   std::size_t star = win32::WideStringView::npos;
   std::size_t resume = 0;
   while (n < name.size()) {
-    if (f < filter.size() && (filter[f] == u'?' || Folded(filter[f]) == Folded(name[n]))) {
+    if (f < filter.size() && (filter[f] == _T('?') || Folded(filter[f]) == Folded(name[n]))) {
       ++f;
       ++n;
-    } else if (f < filter.size() && filter[f] == u'*') {
+    } else if (f < filter.size() && filter[f] == _T('*')) {
       star = f++;
       resume = n;
     } else if (star != win32::WideStringView::npos) {
@@ -27,6 +27,6 @@ bool ConsoleNameMatchesFilter(win32::WideStringView filter, win32::WideStringVie
       return false;
     }
   }
-  while (f < filter.size() && filter[f] == u'*') ++f;
+  while (f < filter.size() && filter[f] == _T('*')) ++f;
   return f == filter.size();
 }

@@ -143,7 +143,7 @@ void ConsolePathBrowseDialog::ShowDirectory() {
   }
   for (std::size_t index = 0; index < entries_.size(); ++index) {
     const win32::WideString& name = entries_[index].name;
-    if (!dotDirectories_ && !name.empty() && name.front() == u'.') continue;
+    if (!dotDirectories_ && !name.empty() && name.front() == _T('.')) continue;
     if (!ConsoleNameMatchesFilter(filter_.View(), name)) continue;
     CString text = wholePathRows_ ? Shown(current_.Child(name)) : CString(name.c_str());
     list_.InsertItem(row, text);
@@ -242,5 +242,5 @@ void ConsolePathBrowseDialog::Warn(const CString& text) {
   CString caption = title_;
   if (caption.IsEmpty() && GetSafeHwnd() != nullptr) GetWindowText(caption);
   if (caption.IsEmpty()) caption = system_;
-  MessageBoxW(owner, text, caption, MB_OK | MB_ICONWARNING);
+  ::MessageBoxW(owner, text, caption, MB_OK | MB_ICONWARNING);
 }

@@ -52,7 +52,7 @@ int OlCreateObjectList(LPCWSTR system, DWORD kind, OlListHandle* list, CoreError
       return Status::Error(PC_FAILURE_REQUEST,
                            "List kind " + std::to_string(kind) + " is not one the library knows.");
     }
-    win32::WideStringView name = system != nullptr ? win32::WideView(system) : u"";
+    win32::WideStringView name = system != nullptr ? win32::WideView(system) : _T("");
     if (std::string problem = programcall::SystemNameProblem(name); !problem.empty()) {
       return Status::Error(PC_FAILURE_REQUEST, problem);
     }

@@ -9,7 +9,7 @@ namespace {
 // The attribute's text as the host holds it: blank-padded to its length.
 win32::WideString Padded(const win32::WideString& text, DWORD length) {
   win32::WideString padded = text.substr(0, length);
-  padded.resize(length, u' ');
+  padded.resize(length, _T(' '));
   return padded;
 }
 
@@ -38,7 +38,7 @@ int OlListObject::attribute(DWORD key, WCHAR* buffer, DWORD bufferLength, DWORD*
                                                               : listed.name;
   *neededLength = length + 1;
   if (bufferLength < *neededLength) {
-    if (bufferLength > 0) buffer[0] = u'\0';
+    if (bufferLength > 0) buffer[0] = _T('\0');
     *reason = "Attribute " + std::to_string(key) + " needs a buffer of " +
               std::to_string(*neededLength) + " characters; the buffer holds " +
               std::to_string(bufferLength) + ".";
@@ -46,6 +46,6 @@ int OlListObject::attribute(DWORD key, WCHAR* buffer, DWORD bufferLength, DWORD*
   }
   const win32::WideString value = Padded(text, length);
   std::copy(value.begin(), value.end(), buffer);
-  buffer[value.size()] = u'\0';
+  buffer[value.size()] = _T('\0');
   return 0;
 }

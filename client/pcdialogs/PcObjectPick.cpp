@@ -13,7 +13,7 @@ namespace {
 
 constexpr UINT kOutputQueueTemplate = 10300;
 
-int Refuse(PcErrorRecord** error, const char16_t* text) {
+int Refuse(PcErrorRecord** error, const WCHAR* text) {
   PcErrorRecord* record = nullptr;
   try {
     record = PcErrorRecord::WithText(win32::WideString(text));
@@ -25,13 +25,13 @@ int Refuse(PcErrorRecord** error, const char16_t* text) {
 }
 
 // What is wrong with the block, or null when the helpers take it.
-const char16_t* BlockProblem(const PcObjectBrowseBlock* block) {
-  if (block == nullptr) return u"The object browse has no parameter block.";
+const WCHAR* BlockProblem(const PcObjectBrowseBlock* block) {
+  if (block == nullptr) return _T("The object browse has no parameter block.");
   if (block->objectKind != PC_BROWSE_OUTPUT_QUEUES) {
-    return u"The object browse asks for a kind of object the pick dialog does not list.";
+    return _T("The object browse asks for a kind of object the pick dialog does not list.");
   }
-  if (block->request == nullptr) return u"The object browse has no request to fill.";
-  if (block->programCall == nullptr) return u"The object browse names no system.";
+  if (block->request == nullptr) return _T("The object browse has no request to fill.");
+  if (block->programCall == nullptr) return _T("The object browse names no system.");
   return nullptr;
 }
 
@@ -53,17 +53,17 @@ LPCDLGTEMPLATEW PickTemplate(HINSTANCE caller) {
 int PcObjectPickDialog(HWND owner, HINSTANCE caller, PcObjectBrowseBlock* block, LPCWSTR helpFile,
                        PcErrorRecord** error) {
   if (error == nullptr) return -1;
-  if (const char16_t* problem = BlockProblem(block)) return Refuse(error, problem);
+  if (const WCHAR* problem = BlockProblem(block)) return Refuse(error, problem);
   if (block->programCall->connect(error) != 0) return -1;
   LPCDLGTEMPLATEW dialogTemplate = PickTemplate(caller);
   if (dialogTemplate == nullptr) {
-    return Refuse(error, u"The list of output queues cannot be shown: its dialog is missing.");
+    return Refuse(error, _T("The list of output queues cannot be shown: its dialog is missing."));
   }
   PcClearObjectBrowseRequest(block->request);
   PcOutputQueuePickDialog dialog(CString(block->programCall->system().c_str()), block->request,
                                  CString(helpFile != nullptr ? helpFile : _T("")),
                                  CWnd::FromHandle(owner));
   const INT_PTR result = dialog.RunWith(dialogTemplate);
-  if (result == -1) return Refuse(error, u"The list of output queues cannot be shown.");
+  if (result == -1) return Refuse(error, _T("The list of output queues cannot be shown."));
   return result == IDOK ? 0 : 1;
 }

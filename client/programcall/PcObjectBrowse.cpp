@@ -15,8 +15,8 @@ bool FitsName(win32::WideStringView name) {
 bool PcObjectBrowseRequest::pick(win32::WideStringView name, win32::WideStringView library) {
   if (!FitsName(name) || !FitsName(library)) return false;
   win32::WideString text(name);
-  text.resize(PC_BROWSE_NAME_CHARS, u' ');
-  text += u'/';
+  text.resize(PC_BROWSE_NAME_CHARS, _T(' '));
+  text += _T('/');
   text += library;
   text_ = std::move(text);
   return true;

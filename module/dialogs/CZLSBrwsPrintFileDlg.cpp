@@ -57,7 +57,7 @@ CString Working(const CString& entry) {
 // Up to `count` characters without their trailing blanks.
 CString Trimmed(const CString& text, int count) {
   CString part = text.Left(count);
-  part.TrimRight(u' ');
+  part.TrimRight(_T(' '));
   return part;
 }
 
@@ -240,7 +240,7 @@ void CZLSBrwsPrintFileDlg::OnOK() {
   // Enter can reach OK while no row is chosen; there is then nothing to confirm.
   if (row < 0) return;
   selectedEntry = fileView.GetItemText(row, 0);
-  const int slash = selectedEntry.Find(u'/');
+  const int slash = selectedEntry.Find(_T('/'));
   const CString library = slash < 0 ? selectedEntry : selectedEntry.Left(slash);
   const CString file = slash < 0 ? CString() : selectedEntry.Mid(slash + 1);
   libraryName = Trimmed(library, kEntryCharacters);

@@ -66,7 +66,7 @@ constexpr DWORD kSettingBufferBytes = 4;
 // Between a CCSID's number and its description; right-to-left display keeps the number and
 // the dash in reading order with directional marks.
 CString ConversionSeparator() {
-  return CoreIsRightToLeft() != 0 ? CString(u"\u200E\u200F - \u200F\u200E") : CString(_T(" - "));
+  return CoreIsRightToLeft() != 0 ? CString(_T("\u200E\u200F - \u200F\u200E")) : CString(_T(" - "));
 }
 
 // The decimal number at the start of the text: leading blanks and a sign allowed, reading stops

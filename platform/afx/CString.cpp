@@ -1,39 +1,16 @@
 #include "platform/afx/CString.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf16.h>
-
 #include <algorithm>
 #include <ostream>
 
+#include "platform/afx/CaseMapping.h"
 #include "platform/afx/MessageFormat.h"
 #include "platform/afx/PrintfFormat.h"
 #include "platform/extras/TextEdges.h"
 
 namespace {
 
-bool IsWhiteSpace(WCHAR ch) { return u_isUWhiteSpace(ch); }
-
-// Calls mapping on every code point of text, pairing surrogates, and returns the result;
-// a mapping may change a character's length in UTF-16.
-template <typename Mapping>
-win32::WideString MapCodePoints(const win32::WideString& text, Mapping mapping) {
-  win32::WideString mapped;
-  mapped.reserve(text.size());
-  int32_t length = static_cast<int32_t>(text.size());
-  for (int32_t i = 0; i < length;) {
-    UChar32 codePoint;
-    U16_NEXT(win32::AsUChars(text.data()), i, length, codePoint);
-    UChar32 result = mapping(codePoint);
-    if (U_IS_BMP(result)) {
-      mapped.push_back(static_cast<WCHAR>(result));
-    } else {
-      mapped.push_back(U16_LEAD(result));
-      mapped.push_back(U16_TRAIL(result));
-    }
-  }
-  return mapped;
-}
+using afx::IsWhiteSpace;
 
 // The text up to the first character for which keep is false.
 template <typename Keep>
@@ -115,9 +92,8 @@ int CString::Compare(LPCWSTR text) const {
 }
 
 int CString::CompareNoCase(LPCWSTR text) const {
-  auto fold = [](UChar32 c) { return u_foldCase(c, U_FOLD_CASE_DEFAULT); };
-  win32::WideString mine = MapCodePoints(text_, fold);
-  win32::WideString theirs = MapCodePoints(win32::WideString(win32::WideView(text)), fold);
+  win32::WideString mine = afx::FoldCase(text_);
+  win32::WideString theirs = afx::FoldCase(win32::WideString(win32::WideView(text)));
   int order = mine.compare(theirs);
   return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
@@ -161,12 +137,12 @@ CString CString::Mid(int first, int count) const {
 }
 
 CString& CString::MakeUpper() {
-  text_ = MapCodePoints(text_, [](UChar32 c) { return u_toupper(c); });
+  text_ = afx::ToUpperCase(text_);
   return *this;
 }
 
 CString& CString::MakeLower() {
-  text_ = MapCodePoints(text_, [](UChar32 c) { return u_tolower(c); });
+  text_ = afx::ToLowerCase(text_);
   return *this;
 }
 

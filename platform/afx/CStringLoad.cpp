@@ -6,7 +6,7 @@
 
 BOOL CString::LoadString(UINT id) {
   LPCWSTR text = nullptr;
-  int length = LoadStringW(AfxFindStringResourceHandle(id), id, reinterpret_cast<LPWSTR>(&text), 0);
+  int length = ::LoadStringW(AfxFindStringResourceHandle(id), id, reinterpret_cast<LPWSTR>(&text), 0);
   if (length <= 0) return FALSE;
   *this = CString(text, length);
   return TRUE;

@@ -33,7 +33,7 @@ void FreeText(LPCTSTR text) { std::free(const_cast<WCHAR*>(text)); }
 }  // namespace
 
 CWinApp::CWinApp(LPCTSTR appName) : m_pszAppName(DuplicateText(appName)) {
-  if (win32::IsRunningModuleInitialisers()) {
+  if (win32::IsModuleInitialiserObject(this)) {
     std::lock_guard<std::mutex> guard(constructedLock);
     constructedApp = this;
     return;
@@ -72,12 +72,12 @@ int CWinApp::DoMessageBox(LPCTSTR prompt, UINT type, UINT helpId) {
 
 void CWinApp::WinHelp(DWORD_PTR data, UINT command) {
   if (m_pszHelpFilePath == nullptr) return;
-  WinHelpW(GetActiveWindow(), m_pszHelpFilePath, command, data);
+  ::WinHelpW(GetActiveWindow(), m_pszHelpFilePath, command, data);
 }
 
 void CWinApp::HtmlHelp(DWORD_PTR data, UINT command) {
   if (m_pszHelpFilePath == nullptr) return;
-  HtmlHelpW(GetActiveWindow(), m_pszHelpFilePath, command, data);
+  ::HtmlHelpW(GetActiveWindow(), m_pszHelpFilePath, command, data);
 }
 
 CWinApp* AfxClaimConstructedApp() {

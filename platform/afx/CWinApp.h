@@ -4,7 +4,7 @@
 // its module is current goes through its DoMessageBox.
 //
 // How an application object becomes its module's: constructed while a module's static
-// initialisers run (win32::IsRunningModuleInitialisers), it is recorded as the process's one
+// initialisers run (win32::IsModuleInitialiserObject), it is recorded as the process's one
 // "constructed application", and the module's start-up (DllMain in sendrel_afxmodule) claims it
 // with AfxClaimConstructedApp into the module's state. Constructed at any other time it becomes
 // the application of the thread's current module state at once, as in an executable.

@@ -10,7 +10,13 @@
 
 #include "platform/afx/ModuleState.h"
 
+// Each module keeps its copy to itself: hidden on Linux; on Windows a DLL exports only what its
+// module-definition file names.
+#if defined(_WIN32)
+#define AFX_MODULE_LOCAL
+#else
 #define AFX_MODULE_LOCAL __attribute__((visibility("hidden")))
+#endif
 
 // This module's state; it lives from the module's load to its unload.
 AFX_MODULE_LOCAL AFX_MODULE_STATE* AfxGetStaticModuleState();

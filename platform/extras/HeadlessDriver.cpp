@@ -30,25 +30,25 @@ WPARAM MouseKeys(unsigned modifiers, WPARAM button) {
   return keys;
 }
 
-std::u16string TextOf(HWND window) {
-  std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
+win32::WideString TextOf(HWND window) {
+  win32::WideString text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, _T('\0'));
   text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return text;
 }
 
-std::u16string WithoutMnemonic(const std::u16string& text) {
-  std::u16string plain;
+win32::WideString WithoutMnemonic(const win32::WideString& text) {
+  win32::WideString plain;
   for (std::size_t at = 0; at < text.size(); ++at) {
-    if (text[at] == u'&' && at + 1 < text.size()) ++at;
+    if (text[at] == _T('&') && at + 1 < text.size()) ++at;
     plain.push_back(text[at]);
   }
   return plain;
 }
 
-bool IsClass(HWND window, std::u16string_view name) {
+bool IsClass(HWND window, win32::WideStringView name) {
   WCHAR className[32] = {};
   GetClassNameW(window, className, 32);
-  return std::u16string_view(className) == name;
+  return win32::WideStringView(className) == name;
 }
 
 // Where a person types into the control: a combo box's edit, or the control itself.
@@ -82,7 +82,7 @@ bool RowPoint(HWND list, int row, POINT& point) {
   return true;
 }
 
-HWND FindButton(HWND dialog, std::u16string_view text) {
+HWND FindButton(HWND dialog, win32::WideStringView text) {
   for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
     if (IsClass(child, WC_BUTTONW) && WithoutMnemonic(TextOf(child)) == text) return child;
   }
@@ -114,23 +114,23 @@ bool HeadlessDriver::RightClickAt(HWND window, POINT client) {
   return true;
 }
 
-bool HeadlessDriver::TypeText(HWND control, std::u16string_view text) {
+bool HeadlessDriver::TypeText(HWND control, win32::WideStringView text) {
   HWND target = TypingTarget(control);
   RECT client{};
   GetClientRect(target, &client);
   // At the right end of the control, so the caret lands after the text.
   if (!ClickAt(target, POINT{client.right > 1 ? client.right - 1 : 0, client.bottom / 2})) return false;
-  for (char16_t c : text) {
+  for (WCHAR c : text) {
     if (!InputRouter::Key(WM_CHAR, c, 1)) return false;
   }
   return true;
 }
 
-bool HeadlessDriver::ReplaceText(HWND control, std::u16string_view text) {
+bool HeadlessDriver::ReplaceText(HWND control, win32::WideStringView text) {
   HWND target = TypingTarget(control);
   if (!ClickAt(target, CenterOf(target))) return false;
   if (!PressKey(VK_HOME) || !PressKey(VK_END, kShift)) return false;
-  for (char16_t c : text) {
+  for (WCHAR c : text) {
     if (!InputRouter::Key(WM_CHAR, c, 1)) return false;
   }
   return true;
@@ -157,7 +157,7 @@ bool HeadlessDriver::PressButton(HWND dialog, int id) {
   return button != nullptr && Click(button);
 }
 
-bool HeadlessDriver::PressButton(HWND dialog, std::u16string_view text) {
+bool HeadlessDriver::PressButton(HWND dialog, win32::WideStringView text) {
   HWND button = FindButton(dialog, text);
   return button != nullptr && Click(button);
 }

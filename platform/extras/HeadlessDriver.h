@@ -5,8 +5,7 @@
 // code directly, so a dialog reacts exactly as it would to a person.
 #pragma once
 
-#include <string_view>
-
+#include "platform/extras/TextEdges.h"
 #include "platform/win32/WindowTypes.h"
 
 namespace win32 {
@@ -26,9 +25,9 @@ class HeadlessDriver {
 
   // Clicks into the control (a combo box: into its edit) to give it the focus with the caret
   // after its text, and types each character (WM_CHAR).
-  static bool TypeText(HWND control, std::u16string_view text);
+  static bool TypeText(HWND control, win32::WideStringView text);
   // As TypeText, after selecting the whole text (Home, Shift+End) so the typing replaces it.
-  static bool ReplaceText(HWND control, std::u16string_view text);
+  static bool ReplaceText(HWND control, win32::WideStringView text);
 
   // Presses and releases a key (with modifiers) for the window with the focus; Alt makes it a
   // system key, as Alt+mnemonic is.
@@ -36,7 +35,7 @@ class HeadlessDriver {
 
   // Clicks the dialog's button with the id, or with the text (its '&' left out).
   static bool PressButton(HWND dialog, int id);
-  static bool PressButton(HWND dialog, std::u16string_view text);
+  static bool PressButton(HWND dialog, win32::WideStringView text);
 
   // Opens the combo box's list with a click and picks the entry, as a person's choice does:
   // the selection changes, the parent hears CBN_SELCHANGE and CBN_SELENDOK, and the list

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/extras/TextEdges.h"
 #include "platform/win32/Dialog.h"
 #include "platform/win32/Messages.h"
 #include "platform/win32/Window.h"
@@ -12,7 +13,7 @@ namespace {
 bool IsDialog(HWND window) {
   WCHAR name[16] = {};
   GetClassNameW(window, name, 16);
-  return std::u16string_view(name) == u"#32770";
+  return win32::WideStringView(name) == _T("#32770");
 }
 
 bool EnabledUpToRoot(HWND window) {

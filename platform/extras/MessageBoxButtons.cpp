@@ -24,19 +24,19 @@ int DefaultMessageBoxButton(UINT style) {
   return index < buttons.size() ? buttons[index] : buttons.front();
 }
 
-std::u16string_view MessageBoxButtonLabel(int result) {
+win32::WideStringView MessageBoxButtonLabel(int result) {
   switch (result) {
-    case IDOK: return u"OK";
-    case IDCANCEL: return u"Cancel";
-    case IDABORT: return u"Abort";
-    case IDRETRY: return u"Retry";
-    case IDIGNORE: return u"Ignore";
-    case IDYES: return u"Yes";
-    case IDNO: return u"No";
-    case IDCLOSE: return u"Close";
-    case IDHELP: return u"Help";
-    case IDTRYAGAIN: return u"Try Again";
-    case IDCONTINUE: return u"Continue";
+    case IDOK: return _T("OK");
+    case IDCANCEL: return _T("Cancel");
+    case IDABORT: return _T("Abort");
+    case IDRETRY: return _T("Retry");
+    case IDIGNORE: return _T("Ignore");
+    case IDYES: return _T("Yes");
+    case IDNO: return _T("No");
+    case IDCLOSE: return _T("Close");
+    case IDHELP: return _T("Help");
+    case IDTRYAGAIN: return _T("Try Again");
+    case IDCONTINUE: return _T("Continue");
     default: return {};
   }
 }

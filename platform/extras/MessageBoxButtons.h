@@ -2,9 +2,9 @@
 // shows from left to right, which of them is the default, and their labels.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
+#include "platform/extras/TextEdges.h"
 #include "platform/win32/WinTypes.h"
 
 namespace win32 {
@@ -18,6 +18,6 @@ std::vector<int> MessageBoxButtons(UINT style);
 int DefaultMessageBoxButton(UINT style);
 
 // The label of a button result, such as "OK" or "Try Again"; empty for an unknown result.
-std::u16string_view MessageBoxButtonLabel(int result);
+win32::WideStringView MessageBoxButtonLabel(int result);
 
 }  // namespace win32

@@ -12,7 +12,13 @@
 // The mark of a function, class or datum that a module (or a shared library of the platform)
 // offers to whoever loads it. Modules build with hidden symbols, so exactly the marked ones are
 // visible.
+// On Windows a module names its exports in its module-definition file instead, and the
+// project's other libraries export every symbol.
+#if defined(_WIN32)
+#define SENDREL_EXPORT
+#else
 #define SENDREL_EXPORT __attribute__((visibility("default")))
+#endif
 
 struct SendrelExportEntry {
   WORD ordinal;        // the entry's fixed number

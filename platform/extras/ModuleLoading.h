@@ -10,9 +10,10 @@ namespace win32 {
 // when it refused a file); empty after a success.
 std::string LastModuleErrorText();
 
-// True while this thread is inside the loader mapping a module, that is while the module's static
-// initialisers run. The class library uses it to tell a module's application object from the
-// executable's.
-bool IsRunningModuleInitialisers();
+// True when the object under construction belongs to a loadable module rather than to the
+// program: on Linux, while this thread is inside the loader mapping a module (the module's
+// static initialisers run); on Windows, when the object lies in a DLL's image. The class library
+// uses it to tell a module's application object from the executable's.
+bool IsModuleInitialiserObject(const void* object);
 
 }  // namespace win32

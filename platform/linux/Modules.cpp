@@ -136,6 +136,6 @@ namespace win32 {
 
 std::string LastModuleErrorText() { return lastModuleError; }
 
-bool IsRunningModuleInitialisers() { return ModuleLoader::IsMapping(); }
+bool IsModuleInitialiserObject(const void*) { return ModuleLoader::IsMapping(); }
 
 }  // namespace win32
