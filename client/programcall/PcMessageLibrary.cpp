@@ -2,11 +2,8 @@
 
 #include <vector>
 
+#include "client/programcall/PcResourceDirectoryDefault.h"
 #include "platform/win32/Environment.h"
-
-#ifndef SENDREL_RESOURCE_DIR_DEFAULT
-#error "SENDREL_RESOURCE_DIR_DEFAULT must name the built resource directory"
-#endif
 
 namespace programcall {
 
@@ -26,8 +23,8 @@ win32::WideString EnvironmentValue(LPCWSTR name) {
 
 win32::WideString ResourceDirectory() {
   win32::WideString directory = EnvironmentValue(_T("SENDREL_RESOURCE_DIR"));
-  if (directory.empty()) directory = win32::Utf8ToUtf16(SENDREL_RESOURCE_DIR_DEFAULT);
-  if (directory.empty() || directory.back() != _T('/')) directory += _T('/');
+  if (directory.empty()) directory = DefaultResourceDirectory();
+  if (directory.empty() || !IsDirectorySeparator(directory.back())) directory += DirectorySeparator();
   return directory;
 }
 

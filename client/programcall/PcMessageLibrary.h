@@ -1,6 +1,7 @@
 // Where the client's resource libraries lie: the directory to which a message library's file
 // name ("HKRUMNSS.DLL") is appended. It is $SENDREL_RESOURCE_DIR when that is set and not
-// empty, else the directory the build installs them to; it always ends with "/".
+// empty, else the platform's default (the directory the build installs them to on Linux, the
+// folder mri beside the component's DLL on Windows); it always ends with a separator.
 #pragma once
 
 #include <string>
