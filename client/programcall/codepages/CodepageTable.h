@@ -14,34 +14,30 @@
 #include <string_view>
 #include <vector>
 
-namespace programcall::codepages {
+#include "client/programcall/codepages/CodepageLookup.h"
 
-// Code points above the BMP, first to last, that a page writes alike: an entry as in
-// CodepageTable::blocks.
-struct SupplementaryRange {
-  char32_t first;
-  char32_t last;
-  std::uint16_t entry;
-};
+namespace programcall::codepages {
 
 // What a page writes for one character.
 enum class CharacterForm {
   kByte,        // one byte
   kIgnored,     // nothing: a default-ignorable character the page lacks is dropped, as ICU does
   kUnmappable,  // the page cannot store it
+  kPair,        // two bytes in double-byte mode (mixed pages only)
 };
 
 struct EncodedCharacter {
   CharacterForm form;
-  std::uint8_t byte;  // for kByte
+  std::uint8_t byte;       // for kByte, and the first byte of a kPair
+  std::uint8_t trail = 0;  // the second byte of a kPair
 };
 
 struct CodepageTable {
   // Entries of blocks beside the bytes 0x00-0xFF: a character written as nothing, and one the
   // page cannot store.
   static constexpr std::uint16_t kIgnored = 0xFFFE;
-  static constexpr std::uint16_t kNoByte = 0xFFFF;
-  static constexpr std::size_t kBlockSize = 256;
+  static constexpr std::uint16_t kNoByte = lookup::kNoForm;
+  static constexpr std::size_t kBlockSize = lookup::kBlockSize;
 
   std::uint32_t ccsid;
   // The character of each byte; an unmapped byte holds the substitution character.

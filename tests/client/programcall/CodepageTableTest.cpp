@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "IcuComparison.h"
 #include "client/programcall/HostCodepage.h"
 #include "client/programcall/codepages/CodepageTable.h"
 
@@ -26,6 +27,7 @@ using programcall::codepages::CodepageTable;
 using programcall::codepages::EncodedCharacter;
 using programcall::codepages::FindCodepageTable;
 using Bytes = std::vector<std::uint8_t>;
+using hosttext::Disagreements;
 
 struct ConverterCloser {
   void operator()(UConverter* converter) const { ucnv_close(converter); }
@@ -120,6 +122,7 @@ std::string Describe(const EncodedCharacter& encoded) {
     case CharacterForm::kByte: return "byte " + std::to_string(encoded.byte);
     case CharacterForm::kIgnored: return "nothing";
     case CharacterForm::kUnmappable: return "unmappable";
+    case CharacterForm::kPair: return "a pair";
   }
   return "?";
 }
@@ -127,23 +130,6 @@ std::string Describe(const EncodedCharacter& encoded) {
 bool Same(const EncodedCharacter& left, const EncodedCharacter& right) {
   return left.form == right.form && (left.form != CharacterForm::kByte || left.byte == right.byte);
 }
-
-// Collects disagreements and reports the first few with their count, so that one wrong block
-// does not bury the log under a thousand lines.
-class Disagreements {
- public:
-  void Add(const std::string& what) {
-    if (count_++ < 10) first_ << "\n  " << what;
-  }
-  ::testing::AssertionResult None() const {
-    if (count_ == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << count_ << " disagreements with ICU:" << first_.str();
-  }
-
- private:
-  std::size_t count_ = 0;
-  std::ostringstream first_;
-};
 
 std::string Hex(char32_t value) {
   std::ostringstream text;
