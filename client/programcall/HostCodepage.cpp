@@ -1,7 +1,6 @@
+// What every platform's host code pages share: the known CCSIDs and their ICU converter names,
+// the per-thread cache and the request CCSIDs; the conversion itself is each platform's own.
 #include "client/programcall/HostCodepage.h"
-
-#include <unicode/ucnv.h>
-#include <unicode/ucnv_err.h>
 
 #include <algorithm>
 #include <map>
@@ -46,10 +45,6 @@ std::vector<std::uint32_t> HostCodepage::KnownCcsids() {
   return ccsids;
 }
 
-void HostCodepage::ConverterCloser::operator()(UConverter* converter) const {
-  ucnv_close(converter);
-}
-
 bool HostCodepage::IsKnown(std::uint32_t ccsid) { return ConverterName(ccsid) != nullptr; }
 
 bool HostCodepage::EncodesRequests(std::uint32_t ccsid) {
@@ -73,59 +68,18 @@ HostCodepage* HostCodepage::ForCcsid(std::uint32_t ccsid) {
 
   const char* name = ConverterName(ccsid);
   if (name == nullptr) return nullptr;
-  UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<UConverter, ConverterCloser> converter(ucnv_open(name, &status));
-  if (U_FAILURE(status) || !converter) return nullptr;
-  // A character the host cannot store must fail the call rather than reach it as a guess.
-  ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
-                        &status);
-  if (U_FAILURE(status)) return nullptr;
+  ConverterHandle converter = OpenConverter(ccsid, name);
+  if (!converter) return nullptr;
   std::unique_ptr<HostCodepage> codepage(new HostCodepage(ccsid, std::move(converter)));
   if (codepage->blank_.empty()) return nullptr;
   return opened.emplace(ccsid, std::move(codepage)).first->second.get();
 }
 
-HostCodepage::HostCodepage(std::uint32_t ccsid,
-                           std::unique_ptr<UConverter, ConverterCloser> converter)
+HostCodepage::HostCodepage(std::uint32_t ccsid, ConverterHandle converter)
     : ccsid_(ccsid), converter_(std::move(converter)) {
   Encode(_T(" "), blank_);
 }
 
 HostCodepage::~HostCodepage() = default;
-
-bool HostCodepage::Encode(win32::WideStringView text, std::vector<std::uint8_t>& out) {
-  if (text.empty()) return true;
-  const std::size_t start = out.size();
-  const std::size_t room = text.size() * static_cast<std::size_t>(ucnv_getMaxCharSize(converter_.get())) + 4;
-  out.resize(start + room);
-  UErrorCode status = U_ZERO_ERROR;
-  const int32_t written =
-      ucnv_fromUChars(converter_.get(), reinterpret_cast<char*>(out.data() + start),
-                      static_cast<int32_t>(room), win32::AsUChars(text.data()),
-                      static_cast<int32_t>(text.size()), &status);
-  if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING) {
-    out.resize(start);
-    return false;
-  }
-  out.resize(start + static_cast<std::size_t>(written));
-  return true;
-}
-
-void HostCodepage::Decode(std::span<const std::uint8_t> bytes, win32::WideString& out) {
-  if (bytes.empty()) return;
-  const std::size_t start = out.size();
-  const std::size_t room = bytes.size() * 2 + 2;
-  out.resize(start + room);
-  UErrorCode status = U_ZERO_ERROR;
-  const int32_t written =
-      ucnv_toUChars(converter_.get(), win32::AsUChars(out.data() + start),
-                    static_cast<int32_t>(room), reinterpret_cast<const char*>(bytes.data()),
-                    static_cast<int32_t>(bytes.size()), &status);
-  if (U_FAILURE(status)) {
-    out.resize(start);
-    return;
-  }
-  out.resize(start + static_cast<std::size_t>(written));
-}
 
 }  // namespace programcall

@@ -16,8 +16,6 @@
 
 #include "platform/extras/TextEdges.h"
 
-struct UConverter;
-
 namespace programcall {
 
 class HostCodepage {
@@ -55,7 +53,7 @@ class HostCodepage {
   bool Encode(win32::WideStringView text, std::vector<std::uint8_t>& out);
 
   // Appends the UTF-16 form of host bytes to out; bytes without a mapping become the
-  // substitution character.
+  // substitution character ICU writes for them, ill-formed Unicode forms included.
   void Decode(std::span<const std::uint8_t> bytes, win32::WideString& out);
 
   // The host form of one blank, which pads fixed text fields (0x40 in EBCDIC, 00 20 in UTF-16
@@ -63,14 +61,21 @@ class HostCodepage {
   const std::vector<std::uint8_t>& blank() const { return blank_; }
 
  private:
+  // The conversion of one CCSID, which each platform defines for itself: ICU's converter on
+  // Linux, the generated tables on Windows.
+  struct Converter;
   struct ConverterCloser {
-    void operator()(UConverter* converter) const;
+    void operator()(Converter* converter) const;
   };
+  using ConverterHandle = std::unique_ptr<Converter, ConverterCloser>;
 
-  HostCodepage(std::uint32_t ccsid, std::unique_ptr<UConverter, ConverterCloser> converter);
+  // The converter of a known CCSID, or null when the platform cannot convert it.
+  static ConverterHandle OpenConverter(std::uint32_t ccsid, const char* converterName);
+
+  HostCodepage(std::uint32_t ccsid, ConverterHandle converter);
 
   std::uint32_t ccsid_;
-  std::unique_ptr<UConverter, ConverterCloser> converter_;
+  ConverterHandle converter_;
   std::vector<std::uint8_t> blank_;
 };
 
