@@ -1,7 +1,8 @@
 // The host's text encodings. A CCSID names how a host system stores text: EBCDIC code pages
 // such as 37, 273, 500 and 1047, UTF-16 big-endian (1200, 13488), UTF-16 little-endian (1202)
-// and a few PC code pages. Each known CCSID maps to an ICU converter; host text is converted
-// through it in both directions.
+// and a few PC code pages. Each known CCSID names an ICU converter. On Linux host text is
+// converted through it in both directions; the Windows build, which has no ICU, converts
+// through tables generated from those converters at build time and answers alike.
 //
 // Converters keep state between calls, so each thread has its own set: a HostCodepage is used
 // only on the thread that obtained it, and lives as long as that thread.
