@@ -4,7 +4,8 @@
 #include <sys/socket.h>
 
 #include <memory>
-#include <string_view>
+
+#include "platform/extras/HostNamesLoopback.h"
 
 namespace win32 {
 namespace {
@@ -12,22 +13,6 @@ namespace {
 struct AddressInfoFree {
   void operator()(addrinfo* list) const { freeaddrinfo(list); }
 };
-
-bool IsLoopbackName(std::string_view name) {
-  auto equalsIgnoringCase = [](std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      if ((a[i] | 0x20) != (b[i] | 0x20)) return false;
-    }
-    return true;
-  };
-  if (!name.empty() && name.back() == '.') name.remove_suffix(1);  // the absolute form
-  constexpr std::string_view kLocalhost = "localhost";
-  if (equalsIgnoringCase(name, kLocalhost)) return true;
-  return name.size() > kLocalhost.size() + 1 &&
-         name[name.size() - kLocalhost.size() - 1] == '.' &&
-         equalsIgnoringCase(name.substr(name.size() - kLocalhost.size()), kLocalhost);
-}
 
 }  // namespace
 
@@ -45,7 +30,7 @@ bool LookUpOfficialHostName(const char* name, std::string& official) {
       return true;
     }
   }
-  if (IsLoopbackName(name)) {
+  if (IsLoopbackHostName(name)) {
     official = "localhost";
     return true;
   }

@@ -1,6 +1,6 @@
 #include "transport/network/NetworkTransport.h"
 
-#include <openssl/crypto.h>
+#include <cstddef>
 
 #include "transport/network/ConnectionSource.h"
 #include "transport/network/Deadline.h"
@@ -38,10 +38,12 @@ CallReply UnreachableReply(std::string text) {
   return reply;
 }
 
-// Overwrites what held a password before the memory goes back.
+// Overwrites what held a password before the memory goes back. Stores through a volatile
+// pointer are never dropped as dead, so the wipe survives the optimiser on every platform.
 template <typename Buffer>
 void Wipe(Buffer& buffer) {
-  OPENSSL_cleanse(buffer.data(), buffer.size());
+  volatile auto* bytes = reinterpret_cast<volatile unsigned char*>(buffer.data());
+  for (std::size_t i = 0; i < buffer.size() * sizeof(*buffer.data()); ++i) bytes[i] = 0;
 }
 
 SystemDescription UnreachableDescription(std::string text) {
