@@ -29,6 +29,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
+#include <iterator>
 #include <vector>
 
 namespace transport::network {
@@ -214,6 +216,11 @@ std::optional<Socket> ConnectSocket(const Endpoint& endpoint, const Deadline& de
   return std::nullopt;
 }
 
+UNICODE_STRING Unicode(const wchar_t* text) {
+  const auto bytes = static_cast<USHORT>(std::wcslen(text) * sizeof(wchar_t));
+  return {bytes, bytes, const_cast<wchar_t*>(text)};
+}
+
 // The client credentials of Schannel, freed on every exit.
 class Credentials {
  public:
@@ -227,9 +234,18 @@ class Credentials {
   // TLS 1.3 and 1.2 where the system describes versions by what it turns off (SCH_CREDENTIALS);
   // TLS 1.2 alone where it knows only the older description.
   bool Acquire(Fault* fault) {
+    UNICODE_STRING cbc = Unicode(BCRYPT_CHAIN_MODE_CBC);
+    // The TLS 1.2 suites the Linux connection refuses: key exchanges that are not ephemeral
+    // elliptic curves, and ciphers without authenticated encryption.
+    CRYPTO_SETTINGS refused[] = {
+        {TlsParametersCngAlgUsageKeyExchange, Unicode(BCRYPT_RSA_ALGORITHM), 0, nullptr, 0, 0},
+        {TlsParametersCngAlgUsageKeyExchange, Unicode(BCRYPT_DH_ALGORITHM), 0, nullptr, 0, 0},
+        {TlsParametersCngAlgUsageCipher, Unicode(BCRYPT_AES_ALGORITHM), 1, &cbc, 0, 0}};
     TLS_PARAMETERS parameters{};
     parameters.grbitDisabledProtocols = ~static_cast<DWORD>(SP_PROT_TLS1_3_CLIENT |
                                                             SP_PROT_TLS1_2_CLIENT);
+    parameters.cDisabledCrypto = static_cast<DWORD>(std::size(refused));
+    parameters.pDisabledCrypto = refused;
     SCH_CREDENTIALS current{};
     current.dwVersion = SCH_CREDENTIALS_VERSION;
     current.dwFlags = kCredentialFlags;
@@ -356,6 +372,18 @@ const char* ProtocolName(DWORD protocol) {
   if ((protocol & kTls13) != 0) return "TLSv1.3";
   if ((protocol & kTls12) != 0) return "TLSv1.2";
   return nullptr;
+}
+
+// Why a TLS 1.2 suite the handshake agreed on is not taken, for a system that let one through
+// all the same; nothing when it is. Every TLS 1.3 suite is forward-secret and authenticated.
+// A suite with SHA-1 or MD5 as its hash is a CBC suite.
+std::optional<std::string> RefusedSuite(const SecPkgContext_ConnectionInfo& info) {
+  if ((info.dwProtocol & kTls13) != 0) return std::nullopt;
+  if (info.aiExch != CALG_ECDH_EPHEM) return "the server's key exchange is not forward-secret";
+  if (info.aiHash == CALG_SHA1 || info.aiHash == CALG_MD5) {
+    return "the server's suite has no authenticated encryption";
+  }
+  return std::nullopt;
 }
 
 // What one decryption step gave.
@@ -506,6 +534,10 @@ struct TlsConnection::Tls {
       return false;
     }
     protocol = name;
+    if (std::optional<std::string> refused = RefusedSuite(info)) {
+      *fault = {FaultKind::TlsFailed, *refused};
+      return false;
+    }
     status = QueryContextAttributesW(context.get(), SECPKG_ATTR_STREAM_SIZES, &sizes);
     if (status != SEC_E_OK) {
       *fault = {FaultKind::TlsFailed, "no record sizes: " + SecurityStatusText(status)};

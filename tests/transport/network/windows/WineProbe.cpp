@@ -1,0 +1,196 @@
+#include "tests/transport/network/windows/WineProbe.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "tests/support/ConsoleRun.h"
+#include "transport/network/TlsConnection.h"
+#include "transport/wire/Messages.h"
+
+namespace winnet {
+namespace {
+
+// A file lock held for the object's lifetime.
+class FileLock {
+ public:
+  explicit FileLock(const std::filesystem::path& path)
+      : fd_(open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600)) {
+    if (fd_ >= 0) flock(fd_, LOCK_EX);
+  }
+  ~FileLock() {
+    if (fd_ >= 0) close(fd_);
+  }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+ private:
+  int fd_;
+};
+
+// CTest runs each test as a process of its own, many at once; making a prefix takes seconds,
+// so the first makes it under a lock and the others find it made.
+std::filesystem::path SharedWinePrefix() {
+  const char* scratch = std::getenv("SENDREL_TEST_TMP");
+  const std::filesystem::path folder =
+      std::filesystem::path(scratch != nullptr && *scratch != '\0'
+                                ? scratch
+                                : std::filesystem::temp_directory_path().c_str()) /
+      "wine-network-transport";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path prefix = folder / "prefix";
+  FileLock lock(folder / "lock");
+  if (!std::filesystem::exists(folder / "made")) {
+    testsupport::ScopedEnvironment at("WINEPREFIX", prefix.c_str());
+    testsupport::ConsoleResult boot = testsupport::RunProgram(SENDREL_WINE, {"wineboot", "-i"});
+    if (boot.exitCode == 0) {
+      std::ofstream(folder / "made") << "made\n";
+    } else {
+      ADD_FAILURE() << "wineboot failed: " << boot.err;
+    }
+  }
+  return prefix;
+}
+
+ProbeRun Parse(const testsupport::ConsoleResult& result) {
+  ProbeRun run{result.exitCode, {}, result.out, result.err};
+  std::istringstream out(result.out);
+  for (std::string line; std::getline(out, line);) {
+    if (const std::size_t colon = line.find(": "); colon != std::string::npos) {
+      run.lines[line.substr(0, colon)].push_back(line.substr(colon + 2));
+    }
+  }
+  return run;
+}
+
+transport::network::Endpoint EndpointOf(const std::string& address) {
+  std::string problem;
+  std::optional<transport::network::Endpoint> endpoint =
+      transport::network::ParseEndpoint(address, &problem);
+  EXPECT_TRUE(endpoint) << problem;
+  return endpoint.value_or(transport::network::Endpoint{});
+}
+
+class StaticPins : public transport::network::CertificatePins {
+ public:
+  explicit StaticPins(std::string pin) : pin_(std::move(pin)) {}
+  std::string Pinned(const std::string&) override { return pin_; }
+  std::optional<std::string> Pin(const std::string&, const std::string& fingerprint) override {
+    pin_ = fingerprint;
+    return std::nullopt;
+  }
+
+ private:
+  std::string pin_;
+};
+
+class StaticPassword : public transport::network::PasswordSource {
+ public:
+  explicit StaticPassword(std::string password) : password_(std::move(password)) {}
+  std::optional<std::string> Password(const std::string&, const std::string&,
+                                      std::string*) override {
+    return password_;
+  }
+
+ private:
+  std::string password_;
+};
+
+}  // namespace
+
+std::string ProbeRun::operator[](const std::string& key) const {
+  auto found = lines.find(key);
+  return found == lines.end() ? std::string() : found->second.front();
+}
+
+std::vector<std::string> ProbeRun::All(const std::string& key) const {
+  auto found = lines.find(key);
+  return found == lines.end() ? std::vector<std::string>() : found->second;
+}
+
+std::string WithoutReason(const std::string& text) { return text.substr(0, text.find(" (")); }
+
+// The Linux transport and what it borrows, made again for each OnLinux.
+struct WineProbeTest::LinuxSide {
+  LinuxSide(transport::network::ConnectionSettings settings, std::string pin,
+            std::string password)
+      : pins(std::move(pin)), passwords(std::move(password)),
+        transport(std::move(settings), pins, passwords) {}
+
+  StaticPins pins;
+  StaticPassword passwords;
+  transport::network::NetworkTransport transport;
+};
+
+std::filesystem::path* WineProbeTest::prefix_ = nullptr;
+
+void WineProbeTest::SetUpTestSuite() { prefix_ = new std::filesystem::path(SharedWinePrefix()); }
+
+void WineProbeTest::TearDownTestSuite() {
+  delete prefix_;
+  prefix_ = nullptr;
+}
+
+WineProbeTest::WineProbeTest() : prefixed_("WINEPREFIX", prefix_->c_str()) {}
+
+WineProbeTest::~WineProbeTest() = default;
+
+ProbeRun WineProbeTest::RunOnWindows(const std::vector<std::string>& options,
+                                     const std::string& password) {
+  std::vector<std::string> arguments{std::string(SENDREL_WINDOWS_BIN_DIR) + "/network-probe.exe",
+                                     address_, kSystem, kUser};
+  arguments.insert(arguments.end(), options.begin(), options.end());
+  return Parse(testsupport::RunProgram(SENDREL_WINE, arguments, password + "\n"));
+}
+
+transport::network::NetworkTransport& WineProbeTest::OnLinux(
+    const std::string& pin, const std::string& password, std::chrono::milliseconds connectTimeout,
+    std::chrono::milliseconds replyTimeout) {
+  transport::network::ConnectionSettings settings;
+  settings.system = kSystem;
+  settings.endpoint = EndpointOf(address_);
+  settings.user = kUser;
+  settings.connectTimeout = connectTimeout;
+  settings.replyTimeout = replyTimeout;
+  onLinux_ = std::make_unique<LinuxSide>(std::move(settings), pin, password);
+  return onLinux_->transport;
+}
+
+std::string WineProbeTest::FingerprintOnLinux() {
+  transport::network::Fault fault;
+  auto connection = transport::network::TlsConnection::Open(
+      EndpointOf(address_), transport::network::Deadline(std::chrono::seconds(5)), &fault);
+  EXPECT_TRUE(connection) << fault.detail;
+  return connection ? connection->PeerFingerprint() : std::string();
+}
+
+std::vector<std::string> WineProbeTest::CallOptions(const transport::CallRequest& request,
+                                                    const std::string& name) {
+  const std::filesystem::path requestFile = home_.path() / (name + ".request");
+  const transport::Bytes payload = transport::wire::EncodeCallRequest(request);
+  std::ofstream(requestFile, std::ios::binary)
+      .write(reinterpret_cast<const char*>(payload.data()),
+             static_cast<std::streamsize>(payload.size()));
+  // Wine shows the Linux root as drive Z:.
+  return {"--call", "Z:" + requestFile.string(), "Z:" + ReplyFile(name).string()};
+}
+
+std::filesystem::path WineProbeTest::ReplyFile(const std::string& name) const {
+  return home_.path() / (name + ".reply");
+}
+
+transport::CallReply WineProbeTest::ReplyOnWindows(const std::string& name) {
+  std::ifstream in(ReplyFile(name), std::ios::binary);
+  const transport::Bytes payload{std::istreambuf_iterator<char>(in),
+                                 std::istreambuf_iterator<char>()};
+  transport::wire::Decoded<transport::CallReply> reply = transport::wire::DecodeCallReply(payload);
+  EXPECT_TRUE(reply.ok()) << name << ": " << reply.error;
+  return reply.ok() ? *reply.value : transport::CallReply{};
+}
+
+}  // namespace winnet
