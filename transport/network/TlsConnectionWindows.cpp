@@ -85,8 +85,40 @@ std::string SystemErrorText(DWORD code) {
   return hex;
 }
 
+// The name of an SSPI status a TLS connection meets, for systems without words for it.
+const char* SecurityStatusName(SECURITY_STATUS status) {
+  struct Named {
+    SECURITY_STATUS status;
+    const char* name;
+  };
+  static constexpr Named kNames[] = {
+      {SEC_E_INTERNAL_ERROR, "SEC_E_INTERNAL_ERROR"},
+      {SEC_E_ILLEGAL_MESSAGE, "SEC_E_ILLEGAL_MESSAGE"},
+      {SEC_E_ALGORITHM_MISMATCH, "SEC_E_ALGORITHM_MISMATCH"},
+      {SEC_E_DECRYPT_FAILURE, "SEC_E_DECRYPT_FAILURE"},
+      {SEC_E_MESSAGE_ALTERED, "SEC_E_MESSAGE_ALTERED"},
+      {SEC_E_INVALID_TOKEN, "SEC_E_INVALID_TOKEN"},
+      {SEC_E_UNSUPPORTED_FUNCTION, "SEC_E_UNSUPPORTED_FUNCTION"},
+      {SEC_E_UNKNOWN_CREDENTIALS, "SEC_E_UNKNOWN_CREDENTIALS"},
+      {SEC_E_NO_CREDENTIALS, "SEC_E_NO_CREDENTIALS"},
+      {SEC_E_CERT_UNKNOWN, "SEC_E_CERT_UNKNOWN"},
+      {SEC_E_INVALID_HANDLE, "SEC_E_INVALID_HANDLE"},
+      {SEC_E_CONTEXT_EXPIRED, "SEC_E_CONTEXT_EXPIRED"},
+      {SEC_E_INSUFFICIENT_MEMORY, "SEC_E_INSUFFICIENT_MEMORY"},
+  };
+  for (const Named& named : kNames) {
+    if (named.status == status) return named.name;
+  }
+  return nullptr;
+}
+
+// The system's words for the status, or its name and code.
 std::string SecurityStatusText(SECURITY_STATUS status) {
-  return SystemErrorText(static_cast<DWORD>(status));
+  const DWORD code = static_cast<DWORD>(status);
+  std::string text = SystemErrorText(code);
+  const char* name = SecurityStatusName(status);
+  if (name == nullptr || text.rfind("error 0x", 0) != 0) return text;
+  return std::string(name) + ", " + text;
 }
 
 // Winsock serves a process only after WSAStartup. A connection may be made at any time of the
@@ -386,6 +418,15 @@ std::optional<std::string> RefusedSuite(const SecPkgContext_ConnectionInfo& info
   return std::nullopt;
 }
 
+// Whether the bytes can begin a TLS record: a known content type, then major version 3. Schannel
+// would wait for the whole of a "record" whose length it read from bytes that are none.
+bool StartsLikeARecord(std::span<const std::uint8_t> bytes) {
+  constexpr std::uint8_t kChangeCipherSpec = 20;
+  constexpr std::uint8_t kApplicationData = 23;
+  if (bytes[0] < kChangeCipherSpec || bytes[0] > kApplicationData) return false;
+  return bytes.size() < 2 || bytes[1] == 3;
+}
+
 // What one decryption step gave.
 enum class Decrypted {
   Record,       // a record was taken (its plaintext, if any, is waiting)
@@ -539,7 +580,7 @@ struct TlsConnection::Tls {
       return false;
     }
     status = QueryContextAttributesW(context.get(), SECPKG_ATTR_STREAM_SIZES, &sizes);
-    if (status != SEC_E_OK) {
+    if (status != SEC_E_OK || sizes.cbMaximumMessage == 0) {
       *fault = {FaultKind::TlsFailed, "no record sizes: " + SecurityStatusText(status)};
       return false;
     }
@@ -563,6 +604,11 @@ struct TlsConnection::Tls {
   // Decrypts the next record of what was received, in place.
   Decrypted DecryptNext(Fault* fault) {
     if (received.empty()) return Decrypted::NeedMore;
+    if (!StartsLikeARecord(received)) {
+      broken = true;
+      *fault = {FaultKind::Garbled, "the server sent bytes that are no TLS record"};
+      return Decrypted::Failed;
+    }
     const std::size_t given = received.size();
     SecBuffer buffers[4] = {{static_cast<unsigned long>(given), SECBUFFER_DATA, received.data()},
                             {0, SECBUFFER_EMPTY, nullptr},
