@@ -97,14 +97,11 @@ struct TlsConnection::Tls {
     const int error = got < 0 ? WSAGetLastError() : 0;
     received.resize(had + static_cast<std::size_t>(std::max(got, 0)));
     if (got > 0) return Arrival::Bytes;
+    if (got < 0 && (error == WSAEWOULDBLOCK || error == WSAEINTR)) return Arrival::Nothing;
     broken = true;
     if (got == 0) {
       *fault = {FaultKind::Lost, "the connection ended without TLS's closing message"};
       return Arrival::Ended;
-    }
-    if (error == WSAEWOULDBLOCK || error == WSAEINTR) {
-      broken = false;
-      return Arrival::Nothing;
     }
     *fault = {FaultKind::Lost, SystemErrorText(error)};
     return Arrival::Broken;
@@ -287,6 +284,8 @@ struct TlsConnection::Tls {
     SecBufferDesc description{SECBUFFER_VERSION, 4, buffers};
     const SECURITY_STATUS status = EncryptMessage(context.get(), 0, &description, 0);
     if (status != SEC_E_OK) {
+      // The piece is still plaintext, and may be the sign-on with its password.
+      SecureZeroMemory(record.data(), record.size());
       broken = true;
       *fault = {FaultKind::Lost, "cannot encrypt: " + SecurityStatusText(status)};
       return false;
