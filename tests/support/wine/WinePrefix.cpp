@@ -1,0 +1,70 @@
+#include "tests/support/wine/WinePrefix.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "tests/support/TempHome.h"
+
+#ifndef SENDREL_WINDOWS_BIN_DIR
+#error "SENDREL_WINDOWS_BIN_DIR must name the Windows build's binary folder"
+#endif
+
+namespace testsupport {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path MasterPrefix() {
+  const char* master = std::getenv("SENDREL_WINE_MASTER_PREFIX");
+  if (master == nullptr || *master == '\0') {
+    throw std::runtime_error("SENDREL_WINE_MASTER_PREFIX is not set: run the test through ctest, "
+                             "whose fixture wine_prefix makes the master prefix");
+  }
+  if (!fs::exists(fs::path(master) / "system.reg")) {
+    throw std::runtime_error(std::string("there is no booted Wine prefix at ") + master);
+  }
+  return master;
+}
+
+// A copy of the master whose files are hard links, except the registry hives, which Wine
+// rewrites and which must be the clone's own.
+void ClonePrefix(const fs::path& master, const fs::path& clone) {
+  fs::copy(master, clone, fs::copy_options::recursive | fs::copy_options::create_hard_links |
+                              fs::copy_options::copy_symlinks);
+  for (const char* hive : {"system.reg", "user.reg", "userdef.reg"}) {
+    const fs::path file = clone / hive;
+    if (!fs::exists(file)) continue;
+    fs::remove(file);
+    fs::copy_file(master / hive, file);
+  }
+}
+
+}  // namespace
+
+WinePrefix::WinePrefix() : scratch_(MakeScratchFolder("wine")), path_(scratch_ / "prefix") {
+  ClonePrefix(MasterPrefix(), path_);
+  environment_.push_back(std::make_unique<ScopedEnvironment>("WINEPREFIX", path_.c_str()));
+  environment_.push_back(std::make_unique<ScopedEnvironment>("WINEDEBUG", "-all"));
+  environment_.push_back(
+      std::make_unique<ScopedEnvironment>("WINEDLLOVERRIDES", "mscoree,mshtml="));
+}
+
+WinePrefix::~WinePrefix() {
+  // Stops the prefix's wineserver and whatever still runs in it, then drops the clone.
+  RunProgram("/usr/bin/wineserver", {"-k"});
+  RunProgram("/usr/bin/wineserver", {"-w"});
+  environment_.clear();
+  std::error_code ignored;
+  fs::remove_all(scratch_, ignored);
+}
+
+fs::path WindowsBinDir() { return SENDREL_WINDOWS_BIN_DIR; }
+
+ConsoleResult RunWindowsProgram(const std::string& name, const std::vector<std::string>& args,
+                                const std::string& input) {
+  std::vector<std::string> words{(WindowsBinDir() / name).string()};
+  words.insert(words.end(), args.begin(), args.end());
+  return RunProgram("/usr/bin/wine", words, input);
+}
+
+}  // namespace testsupport

@@ -1,0 +1,113 @@
+// The Windows module's export table, read back from the built hkrunnss.dll, against the Linux
+// module's own table: every entry at its fixed number, the entries bound by name under their
+// symbol (as the compiler names it for wchar_t text), the number-only ones without a name,
+// nothing more; and the resource libraries carry resources and no code.
+#include <dlfcn.h>
+
+#include <set>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/extras/ModuleExports.h"
+#include "tests/support/wine/WinePrefix.h"
+#include "tests/windows/PeExportTable.h"
+
+namespace {
+
+using wintest::PeExportTable;
+
+// The Linux module's table, from the module itself.
+std::vector<SendrelExportEntry> LinuxExports() {
+  void* module = dlopen(SENDREL_LINUX_MODULE, RTLD_NOW | RTLD_LOCAL);
+  if (module == nullptr) {
+    ADD_FAILURE() << "cannot open the Linux module: " << dlerror();
+    return {};
+  }
+  auto table = reinterpret_cast<SendrelExportTableFunction>(dlsym(module, kSendrelExportTableSymbol));
+  std::vector<SendrelExportEntry> entries;
+  if (table == nullptr) {
+    ADD_FAILURE() << "the Linux module has no export table";
+  } else {
+    unsigned count = 0;
+    const SendrelExportEntry* first = table(&count);
+    entries.assign(first, first + count);
+  }
+  dlclose(module);
+  return entries;
+}
+
+// The symbol the Windows compiler gives a Linux symbol: text parameters are wchar_t ("w")
+// there and char16_t ("Ds") here; nothing else in the module's signatures differs.
+std::string WindowsSymbol(std::string symbol) {
+  for (std::size_t at = symbol.find("Ds"); at != std::string::npos; at = symbol.find("Ds", at)) {
+    symbol.replace(at, 2, "w");
+  }
+  return symbol;
+}
+
+PeExportTable WindowsExports() {
+  auto table = wintest::ReadPeExportTable(testsupport::WindowsBinDir() / "hkrunnss.dll");
+  if (auto* problem = std::get_if<std::string>(&table)) {
+    ADD_FAILURE() << "hkrunnss.dll: " << *problem;
+    return {};
+  }
+  return std::get<PeExportTable>(table);
+}
+
+TEST(WindowsExportTable, EveryNumberOfTheModuleAndNoOtherIsExportedAsCode) {
+  const PeExportTable windows = WindowsExports();
+  const std::vector<SendrelExportEntry> linux = LinuxExports();
+  ASSERT_FALSE(linux.empty());
+  EXPECT_EQ(windows.dllName, "hkrunnss.dll");
+
+  std::set<WORD> expected, exported;
+  for (const SendrelExportEntry& entry : linux) expected.insert(entry.ordinal);
+  for (const auto& [number, entry] : windows.entries) {
+    exported.insert(number);
+    EXPECT_TRUE(entry.inCode) << "export " << number << " does not lie in code";
+  }
+  EXPECT_EQ(exported, expected);
+}
+
+TEST(WindowsExportTable, NamedEntriesCarryTheirSymbolAndNumberOnlyEntriesNoName) {
+  const PeExportTable windows = WindowsExports();
+  for (const SendrelExportEntry& entry : LinuxExports()) {
+    auto found = windows.entries.find(entry.ordinal);
+    ASSERT_NE(found, windows.entries.end()) << entry.ordinal;
+    if (entry.byName) {
+      EXPECT_EQ(found->second.name, WindowsSymbol(entry.symbol)) << entry.ordinal;
+    } else {
+      EXPECT_EQ(found->second.name, std::nullopt) << entry.ordinal << " is bound by number only";
+    }
+  }
+}
+
+TEST(WindowsExportTable, TheResourceLibrariesCarryResourcesAndNoCode) {
+  for (const char* library : {"HKRUMNSS.DLL", "HKRUNMRI.DLL"}) {
+    auto facts = wintest::ReadPeImageFacts(testsupport::WindowsBinDir() / "mri" / library);
+    ASSERT_TRUE(std::holds_alternative<wintest::PeImageFacts>(facts))
+        << library << ": " << std::get<std::string>(facts);
+    const auto& image = std::get<wintest::PeImageFacts>(facts);
+    EXPECT_TRUE(image.hasResources) << library;
+    EXPECT_EQ(image.entryPoint, 0u) << library;
+    EXPECT_FALSE(image.hasImports) << library;
+    EXPECT_FALSE(image.hasExports) << library;
+  }
+}
+
+TEST(WindowsExportTable, ADamagedFileIsAnErrorNotARead) {
+  const std::filesystem::path scratch = testsupport::MakeScratchFolder("pe");
+  const std::filesystem::path copy = scratch / "cut.dll";
+  std::filesystem::copy_file(testsupport::WindowsBinDir() / "hkrunnss.dll", copy);
+  // Cut the file inside its section table, then inside its sections.
+  for (std::uintmax_t size : {std::uintmax_t{0x40}, std::uintmax_t{0x1F0}, std::uintmax_t{0x1000}}) {
+    std::filesystem::resize_file(copy, size);
+    auto table = wintest::ReadPeExportTable(copy);
+    EXPECT_TRUE(std::holds_alternative<std::string>(table)) << "cut at " << size;
+  }
+  std::filesystem::remove_all(scratch);
+}
+
+}  // namespace

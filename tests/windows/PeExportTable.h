@@ -1,0 +1,40 @@
+// The export table of a PE file (a Windows DLL), read back from the file itself: every entry
+// under its number, with its name when it has one; and the facts of its headers. Every offset and count is checked against
+// the file, so a damaged file gives an error, never a read outside it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace wintest {
+
+struct PeExport {
+  std::uint32_t rva = 0;             // where the entry's code or data lies in the image
+  std::optional<std::string> name;   // none for an entry bound by number only
+  bool inCode = false;               // the address lies in a section of executable code
+};
+
+struct PeExportTable {
+  std::string dllName;                       // the name the table gives the DLL
+  std::map<std::uint16_t, PeExport> entries; // by number
+};
+
+// What the headers say of the image: where it starts running (0 for none), and which data
+// directories it has.
+struct PeImageFacts {
+  std::uint32_t entryPoint = 0;
+  bool hasExports = false;
+  bool hasImports = false;
+  bool hasResources = false;
+};
+
+std::variant<PeImageFacts, std::string> ReadPeImageFacts(const std::filesystem::path& file);
+
+// The table, or why it cannot be read.
+std::variant<PeExportTable, std::string> ReadPeExportTable(const std::filesystem::path& file);
+
+}  // namespace wintest
