@@ -2,8 +2,11 @@
 // module's own table: every entry at its fixed number, the entries bound by name under their
 // symbol (as the compiler names it for wchar_t text), the number-only ones without a name,
 // nothing more; and the resource libraries carry resources and no code.
+#include <cxxabi.h>
 #include <dlfcn.h>
 
+#include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/extras/ModuleExports.h"
+#include "tests/support/TempHome.h"
 #include "tests/support/wine/WinePrefix.h"
 #include "tests/windows/PeExportTable.h"
 
@@ -38,13 +42,22 @@ std::vector<SendrelExportEntry> LinuxExports() {
   return entries;
 }
 
-// The symbol the Windows compiler gives a Linux symbol: text parameters are wchar_t ("w")
-// there and char16_t ("Ds") here; nothing else in the module's signatures differs.
-std::string WindowsSymbol(std::string symbol) {
-  for (std::size_t at = symbol.find("Ds"); at != std::string::npos; at = symbol.find("Ds", at)) {
-    symbol.replace(at, 2, "w");
+// A symbol as C++ reads it, with the Windows types written as their Linux counterparts: WCHAR
+// is wchar_t there and char16_t here, DWORD unsigned long there and unsigned int here. Nothing
+// else in the module's signatures differs between the two.
+std::string Signature(const std::string& symbol, bool windows) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> readable(
+      abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status), std::free);
+  std::string text = status == 0 ? readable.get() : symbol;  // extern "C" names stay as they are
+  if (!windows) return text;
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"wchar_t", "char16_t"},
+                                 {"unsigned long", "unsigned int"}}) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+      text.replace(at, from.size(), to);
+    }
   }
-  return symbol;
+  return text;
 }
 
 PeExportTable WindowsExports() {
@@ -77,7 +90,9 @@ TEST(WindowsExportTable, NamedEntriesCarryTheirSymbolAndNumberOnlyEntriesNoName)
     auto found = windows.entries.find(entry.ordinal);
     ASSERT_NE(found, windows.entries.end()) << entry.ordinal;
     if (entry.byName) {
-      EXPECT_EQ(found->second.name, WindowsSymbol(entry.symbol)) << entry.ordinal;
+      ASSERT_TRUE(found->second.name.has_value()) << entry.ordinal << " has no name";
+      EXPECT_EQ(Signature(*found->second.name, true), Signature(entry.symbol, false))
+          << entry.ordinal;
     } else {
       EXPECT_EQ(found->second.name, std::nullopt) << entry.ordinal << " is bound by number only";
     }
@@ -92,8 +107,8 @@ TEST(WindowsExportTable, TheResourceLibrariesCarryResourcesAndNoCode) {
     const auto& image = std::get<wintest::PeImageFacts>(facts);
     EXPECT_TRUE(image.hasResources) << library;
     EXPECT_EQ(image.entryPoint, 0u) << library;
-    EXPECT_FALSE(image.hasImports) << library;
-    EXPECT_FALSE(image.hasExports) << library;
+    EXPECT_THAT(image.importedDlls, testing::IsEmpty()) << library;
+    EXPECT_EQ(image.exportCount, 0u) << library;
   }
 }
 

@@ -111,12 +111,33 @@ constexpr int kExportDirectory = 0, kImportDirectory = 1, kResourceDirectory = 2
 std::variant<PeImageFacts, std::string> ReadPeImageFacts(const std::filesystem::path& file) {
   const auto bytes = ReadFile(file);
   if (!bytes) return "cannot open " + file.string();
-  auto headers = ReadHeaders(Reader(*bytes));
+  const Reader r(*bytes);
+  auto headers = ReadHeaders(r);
   if (auto* problem = std::get_if<std::string>(&headers)) return *problem;
   const Image& image = std::get<Image>(headers);
-  return PeImageFacts{image.entryPoint, image.directories[kExportDirectory][1] != 0,
-                      image.directories[kImportDirectory][1] != 0,
-                      image.directories[kResourceDirectory][1] != 0};
+  PeImageFacts facts;
+  facts.entryPoint = image.entryPoint;
+  facts.hasResources = image.directories[kResourceDirectory][1] != 0;
+  // The import descriptors, 20 bytes each, end with one of zeros.
+  if (image.directories[kImportDirectory][1] != 0) {
+    const auto imports = FileOffset(image.sections, image.directories[kImportDirectory][0]);
+    if (!imports) return "import directory outside the file";
+    for (std::uint64_t at = *imports;; at += 20) {
+      if (!r.Has(at, 20)) return "import descriptors run off the file";
+      const std::uint32_t nameRva = r.U32(at + 12);
+      if (nameRva == 0) break;
+      const auto name = FileOffset(image.sections, nameRva);
+      const auto text = name ? r.Text(*name) : std::nullopt;
+      if (!text) return "an imported DLL's name outside the file";
+      facts.importedDlls.push_back(*text);
+    }
+  }
+  if (image.directories[kExportDirectory][1] != 0) {
+    const auto directory = FileOffset(image.sections, image.directories[kExportDirectory][0]);
+    if (!directory || !r.Has(*directory, 40)) return "export directory outside the file";
+    facts.exportCount = r.U32(*directory + 20);
+  }
+  return facts;
 }
 
 std::variant<PeExportTable, std::string> ReadPeExportTable(const std::filesystem::path& file) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace wintest {
 
@@ -23,12 +24,12 @@ struct PeExportTable {
   std::map<std::uint16_t, PeExport> entries; // by number
 };
 
-// What the headers say of the image: where it starts running (0 for none), and which data
-// directories it has.
+// What the headers say of the image: where it starts running (0 for none), the DLLs it imports
+// from, how many entries it exports and whether it carries resources.
 struct PeImageFacts {
   std::uint32_t entryPoint = 0;
-  bool hasExports = false;
-  bool hasImports = false;
+  std::vector<std::string> importedDlls;
+  std::size_t exportCount = 0;
   bool hasResources = false;
 };
 
