@@ -1,12 +1,11 @@
 #include "tests/support/wine/WinePrefix.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
 #include "tests/support/TempHome.h"
 
-#ifndef SENDREL_WINDOWS_BIN_DIR
-#error "SENDREL_WINDOWS_BIN_DIR must name the Windows build's binary folder"
+#if !defined(SENDREL_WINDOWS_BIN_DIR) || !defined(SENDREL_WINE_MASTER_PREFIX)
+#error "SENDREL_WINDOWS_BIN_DIR and SENDREL_WINE_MASTER_PREFIX must name the Windows build and the master prefix"
 #endif
 
 namespace testsupport {
@@ -15,13 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path MasterPrefix() {
-  const char* master = std::getenv("SENDREL_WINE_MASTER_PREFIX");
-  if (master == nullptr || *master == '\0') {
-    throw std::runtime_error("SENDREL_WINE_MASTER_PREFIX is not set: run the test through ctest, "
-                             "whose fixture wine_prefix makes the master prefix");
-  }
-  if (!fs::exists(fs::path(master) / "system.reg")) {
-    throw std::runtime_error(std::string("there is no booted Wine prefix at ") + master);
+  const fs::path master = SENDREL_WINE_MASTER_PREFIX;
+  if (!fs::exists(master / "system.reg")) {
+    throw std::runtime_error("there is no booted Wine prefix at " + master.string() +
+                             ": run the test through ctest, whose fixture wine_prefix makes it");
   }
   return master;
 }

@@ -1,9 +1,5 @@
 #include "tests/transport/network/windows/WineProbe.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -15,47 +11,6 @@
 
 namespace winnet {
 namespace {
-
-// A file lock held for the object's lifetime.
-class FileLock {
- public:
-  explicit FileLock(const std::filesystem::path& path)
-      : fd_(open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600)) {
-    if (fd_ >= 0) flock(fd_, LOCK_EX);
-  }
-  ~FileLock() {
-    if (fd_ >= 0) close(fd_);
-  }
-  FileLock(const FileLock&) = delete;
-  FileLock& operator=(const FileLock&) = delete;
-
- private:
-  int fd_;
-};
-
-// CTest runs each test as a process of its own, many at once; making a prefix takes seconds,
-// so the first makes it under a lock and the others find it made.
-std::filesystem::path SharedWinePrefix() {
-  const char* scratch = std::getenv("SENDREL_TEST_TMP");
-  const std::filesystem::path folder =
-      std::filesystem::path(scratch != nullptr && *scratch != '\0'
-                                ? scratch
-                                : std::filesystem::temp_directory_path().c_str()) /
-      "wine-network-transport";
-  std::filesystem::create_directories(folder);
-  const std::filesystem::path prefix = folder / "prefix";
-  FileLock lock(folder / "lock");
-  if (!std::filesystem::exists(folder / "made")) {
-    testsupport::ScopedEnvironment at("WINEPREFIX", prefix.c_str());
-    testsupport::ConsoleResult boot = testsupport::RunProgram(SENDREL_WINE, {"wineboot", "-i"});
-    if (boot.exitCode == 0) {
-      std::ofstream(folder / "made") << "made\n";
-    } else {
-      ADD_FAILURE() << "wineboot failed: " << boot.err;
-    }
-  }
-  return prefix;
-}
 
 ProbeRun Parse(const testsupport::ConsoleResult& result) {
   ProbeRun run{result.exitCode, {}, result.out, result.err};
@@ -127,25 +82,15 @@ struct WineProbeTest::LinuxSide {
   transport::network::NetworkTransport transport;
 };
 
-std::filesystem::path* WineProbeTest::prefix_ = nullptr;
-
-void WineProbeTest::SetUpTestSuite() { prefix_ = new std::filesystem::path(SharedWinePrefix()); }
-
-void WineProbeTest::TearDownTestSuite() {
-  delete prefix_;
-  prefix_ = nullptr;
-}
-
-WineProbeTest::WineProbeTest() : prefixed_("WINEPREFIX", prefix_->c_str()) {}
+WineProbeTest::WineProbeTest() = default;
 
 WineProbeTest::~WineProbeTest() = default;
 
 ProbeRun WineProbeTest::RunOnWindows(const std::vector<std::string>& options,
                                      const std::string& password) {
-  std::vector<std::string> arguments{std::string(SENDREL_WINDOWS_BIN_DIR) + "/network-probe.exe",
-                                     address_, kSystem, kUser};
+  std::vector<std::string> arguments{address_, kSystem, kUser};
   arguments.insert(arguments.end(), options.begin(), options.end());
-  return Parse(testsupport::RunProgram(SENDREL_WINE, arguments, password + "\n"));
+  return Parse(testsupport::RunWindowsProgram("network-probe.exe", arguments, password + "\n"));
 }
 
 transport::network::NetworkTransport& WineProbeTest::OnLinux(

@@ -1,8 +1,7 @@
 // Running the Windows build's network-probe.exe under Wine from a Linux test, and the Linux
 // transport to compare it with: the fixture of the tests of the network transport on Windows.
 //
-// Every test runs in one Wine prefix shared by all processes of this test program, with a
-// fresh SENDREL_HOME of its own; the probe reaches the server at address_, and OnLinux makes
+// Every test runs in a Wine prefix and a fresh SENDREL_HOME of its own; the probe reaches the server at address_, and OnLinux makes
 // the Linux transport to the same address with the same settings.
 #pragma once
 
@@ -17,6 +16,7 @@
 
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/wine/WinePrefix.h"
 #include "transport/HostTransport.h"
 #include "transport/network/NetworkTransport.h"
 
@@ -44,9 +44,6 @@ std::string WithoutReason(const std::string& text);
 
 class WineProbeTest : public testing::Test {
  protected:
-  static void SetUpTestSuite();
-  static void TearDownTestSuite();
-
   WineProbeTest();
   ~WineProbeTest() override;
 
@@ -75,12 +72,8 @@ class WineProbeTest : public testing::Test {
 
   std::filesystem::path ReplyFile(const std::string& name) const;
 
-  static std::filesystem::path* prefix_;
   testsupport::TempHome home_;
-  testsupport::ScopedEnvironment quiet_{"WINEDEBUG", "-all"};
-  // No dialogs offering to install Mono or Gecko.
-  testsupport::ScopedEnvironment noDialogs_{"WINEDLLOVERRIDES", "mscoree,mshtml="};
-  testsupport::ScopedEnvironment prefixed_;
+  testsupport::WinePrefix prefix_;
   std::unique_ptr<LinuxSide> onLinux_;
 };
 
