@@ -1,3 +1,8 @@
+// The terminal presenter has one face on both platforms: on Windows it works the real window
+// manager's dialogs, elsewhere it is a presenter of our own window system.
+#if defined(_WIN32)
+#include "platform/extras/TerminalPresenterWindows.h"
+#else
 // The presenter for people at a terminal. A message box is written to a stream (the console's
 // standard error) as one readable block: a box with the warning icon as "warning: <text>",
 // any other as "<caption>: <text>", the lines after the first indented by two blanks. A box with
@@ -52,8 +57,6 @@ class TerminalPresenter : public Presenter {
   int boxesShown() const { return boxesShown_; }
 
  private:
-  int AskForButton(const std::vector<int>& buttons, int defaultButton);
-
   std::ostream& out_;
   std::istream* in_ = nullptr;
   int boxesShown_ = 0;
@@ -62,3 +65,4 @@ class TerminalPresenter : public Presenter {
 };
 
 }  // namespace win32
+#endif

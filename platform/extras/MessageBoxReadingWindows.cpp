@@ -1,0 +1,73 @@
+#include "platform/extras/MessageBoxReadingWindows.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/extras/MessageBoxButtons.h"
+#include "platform/win32/Window.h"
+
+namespace win32 {
+namespace {
+
+constexpr int kBoxTextId = 0xFFFF;
+
+WideString TextOf(HWND window) {
+  WideString text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, _T('\0'));
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+bool IsClass(HWND window, WideStringView name) {
+  WCHAR className[32] = {};
+  GetClassNameW(window, className, 32);
+  return CompareStringOrdinal(className, -1, name.data(), static_cast<int>(name.size()), TRUE) == CSTR_EQUAL;
+}
+
+DWORD StyleOf(HWND window) { return static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)); }
+
+bool IsClosingButton(HWND child) {
+  int id = GetDlgCtrlID(child);
+  return IsClass(child, _T("Button")) && IsWindowVisible(child) && id != IDHELP &&
+         !MessageBoxButtonLabel(id).empty();
+}
+
+bool ShowsWarningIcon(HWND icon) {
+  auto shown = reinterpret_cast<HICON>(SendMessageW(icon, STM_GETICON, 0, 0));
+  return shown != nullptr && shown == LoadIconW(nullptr, IDI_WARNING);
+}
+
+int DefaultButtonOf(HWND box, const std::vector<std::pair<LONG, HWND>>& buttons) {
+  for (const auto& [left, button] : buttons) {
+    if ((StyleOf(button) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) return GetDlgCtrlID(button);
+  }
+  LRESULT definition = SendMessageW(box, DM_GETDEFID, 0, 0);
+  if (HIWORD(definition) == DC_HASDEFID) return LOWORD(definition);
+  return buttons.empty() ? 0 : GetDlgCtrlID(buttons.front().second);
+}
+
+}  // namespace
+
+std::optional<TerminalBox> ReadMessageBox(HWND window) {
+  if (!IsClass(window, _T("#32770"))) return std::nullopt;
+  HWND text = GetDlgItem(window, kBoxTextId);
+  if (text == nullptr || !IsClass(text, _T("Static"))) return std::nullopt;
+  TerminalBox box;
+  box.caption = TextOf(window);
+  box.text = TextOf(text);
+  std::vector<std::pair<LONG, HWND>> buttons;  // by their left edge
+  for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (IsClosingButton(child)) {
+      RECT rect{};
+      GetWindowRect(child, &rect);
+      buttons.emplace_back(rect.left, child);
+    } else if (IsClass(child, _T("Static")) && (StyleOf(child) & SS_TYPEMASK) == SS_ICON) {
+      box.warning = box.warning || ShowsWarningIcon(child);
+    }
+  }
+  std::sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& entry : buttons) box.buttons.push_back(GetDlgCtrlID(entry.second));
+  box.defaultButton = DefaultButtonOf(window, buttons);
+  return box;
+}
+
+}  // namespace win32

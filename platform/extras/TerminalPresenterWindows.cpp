@@ -1,0 +1,155 @@
+#include "platform/extras/TerminalPresenter.h"
+
+#include <algorithm>
+#include <exception>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "platform/extras/HeadlessDriver.h"
+#include "platform/extras/MessageBoxReadingWindows.h"
+#include "platform/extras/TerminalText.h"
+#include "platform/win32/Window.h"
+
+namespace win32 {
+namespace {
+
+// Often enough that a script runs without a noticeable pause; the timer is only dispatched
+// when the loop has nothing else to do.
+constexpr UINT kTickMilliseconds = 10;
+
+thread_local TerminalPresenter* currentPresenter = nullptr;
+
+WideString TextOf(HWND window) {
+  WideString text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, _T('\0'));
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+bool IsClass(HWND window, const WCHAR* name) {
+  WCHAR className[32] = {};
+  GetClassNameW(window, className, 32);
+  return CompareStringOrdinal(className, -1, name, -1, TRUE) == CSTR_EQUAL;
+}
+
+struct ThreadWindows {
+  HWND dialog = nullptr;  // the first enabled, visible dialog in z-order
+  HWND menu = nullptr;    // a visible pop-up menu
+};
+
+BOOL CALLBACK Collect(HWND window, LPARAM found) {
+  auto& windows = *reinterpret_cast<ThreadWindows*>(found);
+  if (!IsWindowVisible(window)) return TRUE;
+  if (windows.menu == nullptr && IsClass(window, _T("#32768"))) windows.menu = window;
+  if (windows.dialog == nullptr && IsWindowEnabled(window) && IsClass(window, _T("#32770"))) windows.dialog = window;
+  return TRUE;
+}
+
+// The modal window of this thread that waits: the active window when it is an enabled dialog
+// (its owners are disabled while it runs), else the first such dialog.
+ThreadWindows WaitingWindows() {
+  ThreadWindows windows;
+  EnumThreadWindows(GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(&windows));
+  HWND active = GetActiveWindow();
+  if (active != nullptr && IsWindowVisible(active) && IsWindowEnabled(active) && IsClass(active, _T("#32770"))) {
+    windows.dialog = active;
+  }
+  return windows;
+}
+
+bool IsPropertySheet(HWND window) { return SendMessageW(window, PSM_GETTABCONTROL, 0, 0) != 0; }
+
+// Marks the window as being worked on for the life of the guard, so that a tick dispatched by
+// the work itself leaves it alone.
+class BusyGuard {
+ public:
+  BusyGuard(std::vector<HWND>& busy, HWND window) : busy_(busy) { busy_.push_back(window); }
+  ~BusyGuard() { busy_.pop_back(); }
+  BusyGuard(const BusyGuard&) = delete;
+  BusyGuard& operator=(const BusyGuard&) = delete;
+
+ private:
+  std::vector<HWND>& busy_;
+};
+
+}  // namespace
+
+TerminalPresenter::TerminalPresenter(std::ostream& out) : out_(out) {
+  previous_ = std::exchange(currentPresenter, this);
+  timer_ = SetTimer(nullptr, 0, kTickMilliseconds, &TerminalPresenter::Tick);
+}
+
+TerminalPresenter::TerminalPresenter(std::ostream& out, std::istream& in) : TerminalPresenter(out) { in_ = &in; }
+
+TerminalPresenter::~TerminalPresenter() {
+  if (timer_ != 0) KillTimer(nullptr, timer_);
+  if (currentPresenter == this) currentPresenter = previous_;
+}
+
+void TerminalPresenter::ScriptInput(Action action) { script_->Add(std::move(action)); }
+
+void CALLBACK TerminalPresenter::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
+  TerminalPresenter* presenter = currentPresenter;
+  // An older presenter's timer stays quiet while a newer one is current.
+  if (presenter == nullptr || presenter->timer_ != timer) return;
+  ThreadWindows windows = WaitingWindows();
+  if (windows.menu != nullptr) {
+    presenter->out_ << "sendrel: a menu cannot be shown on the terminal; dismissed\n";
+    presenter->out_.flush();
+    EndMenu();
+    return;
+  }
+  if (windows.dialog != nullptr) presenter->Serve(windows.dialog);
+}
+
+void TerminalPresenter::Serve(HWND waiting) {
+  if (std::find(busy_.begin(), busy_.end(), waiting) != busy_.end()) return;
+  BusyGuard guard(busy_, waiting);
+  // Actions are the console's code, run from inside a loop of the window manager: what they
+  // throw ends the dialog here, said in a line, instead of unwinding through that loop.
+  try {
+    if (ReadMessageBox(waiting)) {
+      AnswerBox(waiting);
+    } else {
+      ActOn(waiting);
+    }
+  } catch (const std::exception& error) {
+    GiveUp(waiting, error.what());
+  }
+}
+
+void TerminalPresenter::AnswerBox(HWND box) {
+  std::optional<TerminalBox> shown = ReadMessageBox(box);
+  ++boxesShown_;
+  int answer = WriteTerminalBox(*shown, out_, in_);
+  if (!HeadlessDriver::PressButton(box, answer)) {
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));
+  }
+}
+
+void TerminalPresenter::ActOn(HWND dialog) {
+  if (script_->PlayNext(dialog)) return;
+  if (dialog == cancelled_) {
+    GiveUp(dialog, "it stayed open when cancelled");
+    return;
+  }
+  cancelled_ = dialog;
+  out_ << "sendrel: the dialog \"" << TerminalText(TextOf(dialog))
+       << "\" cannot be shown on the terminal; cancelled\n";
+  out_.flush();
+  HeadlessDriver::PressKey(VK_ESCAPE);
+}
+
+void TerminalPresenter::GiveUp(HWND dialog, const char* why) {
+  if (!IsWindow(dialog)) return;
+  out_ << "sendrel: the dialog \"" << TerminalText(TextOf(dialog)) << "\" was closed: " << TerminalText(why) << '\n';
+  out_.flush();
+  // A sheet's loop ends when its window goes; a dialog's when it is ended.
+  if (IsPropertySheet(dialog)) {
+    DestroyWindow(dialog);
+  } else {
+    EndDialog(dialog, IDCANCEL);
+  }
+}
+
+}  // namespace win32

@@ -1,0 +1,68 @@
+// The presenter for people at a terminal, over the real window manager: what
+// TerminalPresenter.h is over our own window system, with the same public face, so the
+// console scripts a person the same way on both platforms. The real modal loops run; while
+// this presenter lives, a thread timer (which every modal loop of the thread dispatches, and
+// only when its queue is empty) looks for the modal window that waits: the enabled, visible
+// dialog (class #32770: a property sheet, a dialog, a message box) on top of this thread.
+// - A message box is read as a person reads it (caption, text, warning icon, buttons), written
+//   to `out` exactly as the Linux presenter writes a box (TerminalBoxText.h), counted, and
+//   answered by clicking its default button, or the one read from `in`.
+// - Any other dialog gets the next scripted action (ScriptInput). One that waits with no action
+//   left is cancelled with Escape; if it stays open it is closed and said so, rather than left
+//   waiting.
+// - A tracked pop-up menu is dismissed, and said so.
+// An action runs inside the loop of the dialog it acts on; a dialog it opens gets the next one.
+// The presenter belongs to the thread that made it; a newer one takes over until it is gone.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <vector>
+
+#include "platform/extras/ScriptedActions.h"
+#include "platform/win32/WindowTypes.h"
+
+namespace win32 {
+
+class TerminalPresenter {
+ public:
+  using Action = ScriptedActions::Action;
+
+  // Writes boxes to `out` and answers each with its default button.
+  explicit TerminalPresenter(std::ostream& out);
+  // Writes boxes to `out` and reads the answers from `in`.
+  TerminalPresenter(std::ostream& out, std::istream& in);
+  ~TerminalPresenter();
+  TerminalPresenter(const TerminalPresenter&) = delete;
+  TerminalPresenter& operator=(const TerminalPresenter&) = delete;
+
+  // Queues an action for the next dialog that waits for input (the window it gets).
+  void ScriptInput(Action action);
+  // Drops the actions not taken yet.
+  void ClearScript() { script_->Clear(); }
+  std::size_t PendingActions() const { return script_->Pending(); }
+  // The queue itself, shared with whatever else plays the script.
+  const std::shared_ptr<ScriptedActions>& script() const { return script_; }
+
+  // How many boxes this presenter has shown, so a caller can tell whether anybody has told
+  // the user about a failure yet.
+  int boxesShown() const { return boxesShown_; }
+
+ private:
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
+  void Serve(HWND waiting);
+  void AnswerBox(HWND box);
+  void ActOn(HWND dialog);
+  void GiveUp(HWND dialog, const char* why);
+
+  std::ostream& out_;
+  std::istream* in_ = nullptr;
+  int boxesShown_ = 0;
+  UINT_PTR timer_ = 0;
+  TerminalPresenter* previous_ = nullptr;  // the presenter this one took over from
+  HWND cancelled_ = nullptr;               // the dialog last cancelled with Escape
+  std::vector<HWND> busy_;                 // the windows an action or an answer is working on
+  std::shared_ptr<ScriptedActions> script_ = std::make_shared<ScriptedActions>();
+};
+
+}  // namespace win32

@@ -1,0 +1,477 @@
+#include "tests/platform/sheets/SheetScenarios.h"
+
+#include <ostream>
+#include <streambuf>
+#include <utility>
+
+#include "platform/extras/HeadlessDriver.h"
+#include "platform/extras/HeadlessSheetDriver.h"
+#include "platform/extras/TextEdges.h"
+#include "platform/win32/Controls.h"
+#include "platform/win32/Dialog.h"
+#include "platform/win32/MessageBox.h"
+#include "platform/win32/Window.h"
+#include "tests/platform/sheets/TestPages.h"
+
+namespace sheettest {
+
+using Driver = win32::HeadlessSheetDriver;
+using win32::HeadlessDriver;
+
+// What a scenario works with: the two pages' scripts, the person's next steps, and the notes.
+class ScenarioRun {
+ public:
+  ScenarioRun(HMODULE library, win32::TerminalPresenter& presenter) : library_(library), presenter_(presenter) {}
+
+  PageScript contact{"Contact"};
+  PageScript delivery{"Delivery"};
+
+  // What the person does the next time a dialog waits for input.
+  void Then(win32::TerminalPresenter::Action action) { presenter_.ScriptInput(std::move(action)); }
+
+  // Writes "= <what> <value>" into the transcript.
+  void Note(const std::string& what, long long value) { Journal().push_back("= " + what + " " + std::to_string(value)); }
+  void Note(const std::string& what, win32::WideStringView text) {
+    Journal().push_back("= " + what + " " + win32::Utf16ToUtf8(text));
+  }
+
+  PROPSHEETPAGEW ContactPage(DWORD flags = 0) { return TestPage(library_, contact, IDD_TEST_CONTACT_PAGE, flags); }
+  PROPSHEETPAGEW DeliveryPage(DWORD flags = 0) { return TestPage(library_, delivery, IDD_TEST_DELIVERY_PAGE, flags); }
+
+  // Runs the sheet and notes its result.
+  void Sheet(std::vector<PROPSHEETPAGEW> pages, DWORD flags = 0, UINT startPage = 0) {
+    Note("result", RunOrderSheet(library_, std::move(pages), flags, startPage));
+    presenter_.ClearScript();
+  }
+  void Both(DWORD flags = 0) { Sheet({ContactPage(), DeliveryPage()}, flags); }
+
+  // Which page the sheet shows, by its index and by its dialog (0 Contact, 1 Delivery, -1 other).
+  void NoteShown(HWND sheet) {
+    Note("index", Driver::CurrentPageIndex(sheet));
+    HWND page = Driver::CurrentPage(sheet);
+    Note("page", page == contact.dialog ? 0 : page == delivery.dialog ? 1 : -1);
+  }
+
+  // The control with the focus: its id, and whether it sits on the sheet itself.
+  void NoteFocus(HWND sheet) {
+    HWND focus = GetFocus();
+    Note("focus", focus != nullptr ? GetDlgCtrlID(focus) : -1);
+    Note("focus on sheet", focus != nullptr && GetParent(focus) == sheet);
+  }
+
+ private:
+  HMODULE library_;
+  win32::TerminalPresenter& presenter_;
+};
+
+namespace {
+
+win32::WideString TextOf(HWND window) {
+  WCHAR text[64] = {};
+  GetWindowTextW(window, text, 64);
+  return text;
+}
+
+void OkAppliesEveryPageMade(ScenarioRun& run) {
+  run.Then([&](HWND sheet) {
+    run.NoteShown(sheet);
+    run.Note("switched", Driver::SwitchToPage(sheet, 1));
+    run.NoteShown(sheet);
+    run.Note("contact visible", IsWindowVisible(run.contact.dialog));
+    run.Note("delivery visible", IsWindowVisible(run.delivery.dialog));
+    run.Note("ok", Driver::PressOk(sheet));
+  });
+  run.Both();
+}
+
+void APageNeverShownIsOnlyReleased(ScenarioRun& run) {
+  run.Then([](HWND sheet) { Driver::PressOk(sheet); });
+  run.Both();
+  run.Note("delivery made", run.delivery.dialog != nullptr);
+}
+
+void CancelResetsEveryPageMade(ScenarioRun& run) {
+  run.Then([&](HWND sheet) {
+    Driver::SwitchToPage(sheet, 1);
+    run.Note("cancel", Driver::PressCancel(sheet));
+  });
+  run.Both();
+}
+
+void AVetoedCancelKeepsTheSheetOpen(ScenarioRun& run) {
+  run.contact.queryCancel = TRUE;
+  run.Then([&](HWND sheet) {
+    Driver::PressCancel(sheet);
+    run.Note("sheet visible", IsWindowVisible(sheet));
+    run.contact.queryCancel = FALSE;
+    Driver::PressCancel(sheet);
+  });
+  run.Both();
+}
+
+void TypingEnablesApply(ScenarioRun& run) {
+  run.Then([&](HWND sheet) {
+    HWND apply = Driver::ApplyButton(sheet);
+    run.Note("apply enabled", IsWindowEnabled(apply));
+    run.Note("apply pressed", Driver::PressApply(sheet));
+    run.Note("typed", HeadlessDriver::TypeText(GetDlgItem(run.contact.dialog, IDC_TEST_NAME), _T("Ada")));
+    run.Note("name", TextOf(GetDlgItem(run.contact.dialog, IDC_TEST_NAME)));
+    run.Note("apply enabled", IsWindowEnabled(apply));
+    run.Note("apply pressed", Driver::PressApply(sheet));
+    run.Note("apply enabled", IsWindowEnabled(apply));
+    run.Note("sheet visible", IsWindowVisible(sheet));
+    Driver::PressCancel(sheet);
+  });
+  run.Both();
+}
+
+void ApplyStaysEnabledUntilEveryPageIsUnchanged(ScenarioRun& run) {
+  run.Then([&](HWND sheet) {
+    HWND apply = Driver::ApplyButton(sheet);
+    Driver::SwitchToPage(sheet, 1);
+    PropSheet_Changed(sheet, run.contact.dialog);
+    PropSheet_Changed(sheet, run.delivery.dialog);
+    PropSheet_UnChanged(sheet, run.contact.dialog);
+    run.Note("apply enabled", IsWindowEnabled(apply));
+    PropSheet_UnChanged(sheet, run.delivery.dialog);
+    run.Note("apply enabled", IsWindowEnabled(apply));
+    PropSheet_Changed(sheet, nullptr);
+    run.Note("apply enabled", IsWindowEnabled(apply));
+    Driver::PressCancel(sheet);
+  });
+  run.Both();
+}
+
+void ARefusingKillActiveKeepsItsPage(ScenarioRun& run) {
+  run.contact.killActive = TRUE;
+  run.Then([&](HWND sheet) {
+    Driver::SwitchToPage(sheet, 1);
+    run.NoteShown(sheet);
+    Driver::PressOk(sheet);
+    run.Note("sheet visible", IsWindowVisible(sheet));
+    run.Note("delivery made", run.delivery.dialog != nullptr);
+    run.contact.killActive = FALSE;
+    Driver::PressOk(sheet);
+  });
+  run.Both();
+}
+
+void RefuseApply(ScenarioRun& run, LRESULT answer) {
+  run.contact.apply = answer;
+  run.Then([&](HWND sheet) {
+    Driver::SwitchToPage(sheet, 1);
+    Driver::PressOk(sheet);
+    run.Note("sheet visible", IsWindowVisible(sheet));
+    run.NoteShown(sheet);
+    Driver::PressCancel(sheet);
+  });
+  run.Both();
+}
+
+void AnInvalidApplyReturnsToItsPage(ScenarioRun& run) { RefuseApply(run, PSNRET_INVALID); }
+void AnInvalidApplyWithoutPageChangeStays(ScenarioRun& run) { RefuseApply(run, PSNRET_INVALID_NOCHANGEPAGE); }
+
+void APageRefusingSetActiveIsNotShown(ScenarioRun& run) {
+  run.delivery.setActive = -1;
+  run.Then([&](HWND sheet) {
+    Driver::SwitchToPage(sheet, 1);
+    run.NoteShown(sheet);
+    run.Note("contact visible", IsWindowVisible(run.contact.dialog));
+    run.Note("delivery visible", IsWindowVisible(run.delivery.dialog));
+    Driver::PressOk(sheet);
+  });
+  run.Both();
+}
+
+void AStartPageRefusingActivationGivesWay(ScenarioRun& run) {
+  run.contact.setActive = -1;
+  run.Then([&](HWND sheet) {
+    run.NoteShown(sheet);
+    run.Note("contact visible", IsWindowVisible(run.contact.dialog));
+    Driver::PressCancel(sheet);
+  });
+  run.Both();
+}
+
+void ASheetDestroyedFromOutside(ScenarioRun& run) {
+  run.Then([&](HWND sheet) {
+    Driver::SwitchToPage(sheet, 1);
+    DestroyWindow(sheet);
+  });
+  run.Both();
+}
+
+void APageNamesItsInitialFocus(ScenarioRun& run) {
+  run.contact.initialFocusId = IDC_TEST_SUBSCRIBE;
+  run.delivery.initialFocusId = IDC_TEST_CITY;
+  run.Then([&](HWND sheet) {
+    run.NoteFocus(sheet);
+    run.Note("selected", PropSheet_SetCurSel(sheet, nullptr, 1));
+    run.NoteFocus(sheet);
+    Driver::PressCancel(sheet);
+  });
+  run.Both();
+}
+
+void HelpGoesToThePageShown(ScenarioRun& run) {
+  run.Then([&](HWND sheet) {
+    HWND help = GetDlgItem(sheet, IDHELP);
+    run.Note("help visible", IsWindowVisible(help));
+    run.Note("help enabled", IsWindowEnabled(help));
+    run.Note("help pressed", Driver::PressHelp(sheet));
+    Driver::SwitchToPage(sheet, 1);
+    run.Note("help enabled", IsWindowEnabled(help));
+    run.Note("help pressed", Driver::PressHelp(sheet));
+    Driver::PressCancel(sheet);
+  });
+  run.Sheet({run.ContactPage(PSP_HASHELP), run.DeliveryPage()}, PSH_HASHELP);
+}
+
+void WithoutHelpOrApplyTheirButtonsAreHidden(ScenarioRun& run) {
+  run.Then([&](HWND sheet) {
+    run.Note("help visible", IsWindowVisible(GetDlgItem(sheet, IDHELP)));
+    run.Note("apply visible", IsWindowVisible(Driver::ApplyButton(sheet)));
+    run.Note("apply pressed", Driver::PressApply(sheet));
+    Driver::PressOk(sheet);
+  });
+  run.Both(PSH_NOAPPLYNOW);
+}
+
+void TabMnemonicAndEscape(ScenarioRun& run) {
+  run.Then([&](HWND sheet) {
+    run.NoteFocus(sheet);
+    SendMessageW(sheet, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(run.contact.dialog, IDC_TEST_VERIFY)), TRUE);
+    HeadlessDriver::PressKey(VK_TAB);
+    run.NoteFocus(sheet);
+    HeadlessDriver::PressKey(VK_TAB, HeadlessDriver::kShift);
+    run.NoteFocus(sheet);
+    HeadlessDriver::PressKey('E', HeadlessDriver::kAlt);
+    run.NoteFocus(sheet);
+    HeadlessDriver::PressKey(VK_ESCAPE);
+  });
+  run.Both();
+}
+
+void EnterPressesThePushButtonOrOk(ScenarioRun& run) {
+  run.Then([&](HWND sheet) {
+    SendMessageW(sheet, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(run.contact.dialog, IDC_TEST_VERIFY)), TRUE);
+    HeadlessDriver::PressKey(VK_RETURN);
+    HeadlessDriver::Click(GetDlgItem(run.contact.dialog, IDC_TEST_EMAIL));
+    run.NoteFocus(sheet);
+    HeadlessDriver::PressKey(VK_RETURN);
+  });
+  run.Both();
+}
+
+void CancelToCloseLeavesOnlyClose(ScenarioRun& run) {
+  run.Then([&](HWND sheet) {
+    PropSheet_CancelToClose(sheet);
+    run.Note("cancel enabled", IsWindowEnabled(GetDlgItem(sheet, IDCANCEL)));
+    run.Note("ok text", TextOf(GetDlgItem(sheet, IDOK)));
+    HeadlessDriver::PressKey(VK_ESCAPE);
+    run.Note("cancel pressed", Driver::PressCancel(sheet));
+    run.Note("ok pressed", Driver::PressOk(sheet));
+  });
+  run.Both();
+}
+
+void SelectingByIndexHandleOrId(ScenarioRun& run) {
+  run.Then([&](HWND sheet) {
+    run.Note("by index", PropSheet_SetCurSel(sheet, nullptr, 1));
+    run.NoteShown(sheet);
+    auto deliveryHandle = reinterpret_cast<HPROPSHEETPAGE>(SendMessageW(sheet, PSM_INDEXTOPAGE, 1, 0));
+    run.Note("by id", PropSheet_SetCurSelByID(sheet, IDD_TEST_CONTACT_PAGE));
+    run.NoteShown(sheet);
+    run.Note("by handle", PropSheet_SetCurSel(sheet, deliveryHandle, 0));
+    run.NoteShown(sheet);
+    run.Note("by bad index", PropSheet_SetCurSel(sheet, nullptr, 7));
+    run.Note("by bad id", PropSheet_SetCurSelByID(sheet, 999));
+    run.delivery.killActive = TRUE;
+    run.Note("refused", PropSheet_SetCurSel(sheet, nullptr, 0));
+    run.delivery.killActive = FALSE;
+    Driver::PressCancel(sheet);
+  });
+  run.Both();
+}
+
+void PagesAreFoundByIndex(ScenarioRun& run) {
+  run.Then([&](HWND sheet) {
+    run.Note("hwnd 0 is contact",
+             reinterpret_cast<HWND>(SendMessageW(sheet, PSM_INDEXTOHWND, 0, 0)) == run.contact.dialog);
+    run.Note("hwnd 1", SendMessageW(sheet, PSM_INDEXTOHWND, 1, 0));
+    run.Note("index of contact", SendMessageW(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(run.contact.dialog), 0));
+    run.Note("index of sheet", SendMessageW(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(sheet), 0));
+    LRESULT page = SendMessageW(sheet, PSM_INDEXTOPAGE, 1, 0);
+    run.Note("index of page 1", SendMessageW(sheet, PSM_PAGETOINDEX, 0, page));
+    run.Note("page 2", SendMessageW(sheet, PSM_INDEXTOPAGE, 2, 0));
+    Driver::PressCancel(sheet);
+  });
+  run.Both();
+}
+
+void QuerySiblingsUntilOneAnswers(ScenarioRun& run) {
+  run.Then([&](HWND sheet) {
+    Driver::SwitchToPage(sheet, 1);
+    run.Note("answer", PropSheet_QuerySiblings(GetParent(run.delivery.dialog), 5, 0));
+    run.contact.querySiblings = 42;
+    run.Note("answer", PropSheet_QuerySiblings(sheet, 6, 0));
+    Driver::PressCancel(sheet);
+  });
+  run.Both();
+}
+
+void PressButtonDoesWhatAClickDoes(ScenarioRun& run) {
+  run.Then([&](HWND sheet) {
+    run.Note("help", PropSheet_PressButton(GetParent(run.contact.dialog), PSBTN_HELP));
+    PropSheet_Changed(sheet, run.contact.dialog);
+    run.Note("apply", PropSheet_PressButton(sheet, PSBTN_APPLYNOW));
+    PropSheet_PressButton(sheet, PSBTN_OK);
+  });
+  run.Both();
+}
+
+void TheTitleAndTabTexts(ScenarioRun& run) {
+  run.Then([&](HWND sheet) {
+    run.Note("title", TextOf(sheet));
+    for (int index : {0, 1}) {
+      WCHAR text[32] = {};
+      TCITEMW item{};
+      item.mask = TCIF_TEXT;
+      item.pszText = text;
+      item.cchTextMax = 32;
+      SendMessageW(Driver::TabControl(sheet), TCM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+      run.Note("tab", text);
+    }
+    PropSheet_SetTitle(sheet, 0, _T("Order 7"));
+    run.Note("title", TextOf(sheet));
+    PropSheet_SetTitle(sheet, PSH_PROPTITLE, _T("Order 8"));
+    run.Note("title", TextOf(sheet));
+    SetWindowTextW(GetParent(run.contact.dialog), _T("Order 9"));
+    run.Note("title", TextOf(sheet));
+    Driver::PressCancel(sheet);
+  });
+  run.Both(PSH_PROPTITLE);
+}
+
+void IsDialogMessageRunsTheKeyboard(ScenarioRun& run) {
+  run.Then([&](HWND sheet) {
+    HWND name = GetDlgItem(run.contact.dialog, IDC_TEST_NAME);
+    SendMessageW(sheet, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(name), TRUE);
+    MSG tab{name, WM_KEYDOWN, VK_TAB, 1, 0, {}};
+    run.Note("handled", PropSheet_IsDialogMessage(sheet, &tab));
+    run.NoteFocus(sheet);
+    MSG elsewhere{nullptr, WM_KEYDOWN, VK_TAB, 1, 0, {}};
+    run.Note("handled", PropSheet_IsDialogMessage(sheet, &elsewhere));
+    Driver::PressCancel(sheet);
+  });
+  run.Both();
+}
+
+// Sizes in pixels follow the dialog font's base units, which differ between the platforms;
+// the layout's relations do not.
+void PagesSitInsideTheTabs(ScenarioRun& run) {
+  run.Then([&](HWND sheet) {
+    run.NoteShown(sheet);
+    run.Note("contact made", run.contact.dialog != nullptr);
+    HWND page = run.delivery.dialog;
+    run.Note("parent is sheet", GetParent(page) == sheet);
+    auto style = static_cast<DWORD>(GetWindowLongW(page, GWL_STYLE));
+    run.Note("child control", (style & (WS_CHILD | WS_CAPTION | WS_DISABLED | DS_CONTROL)) == (WS_CHILD | DS_CONTROL));
+    run.Note("control parent", (GetWindowLongW(page, GWL_EXSTYLE) & static_cast<LONG>(WS_EX_CONTROLPARENT)) != 0);
+    RECT tab{}, shown{}, ok{};
+    GetWindowRect(Driver::TabControl(sheet), &tab);
+    GetWindowRect(page, &shown);
+    GetWindowRect(GetDlgItem(sheet, IDOK), &ok);
+    run.Note("inside tabs", shown.top > tab.top && shown.bottom <= tab.bottom && shown.left >= tab.left &&
+                                shown.right <= tab.right);
+    run.Note("buttons below", ok.top >= tab.bottom);
+    Driver::PressCancel(sheet);
+  });
+  run.Sheet({run.ContactPage(), run.DeliveryPage()}, PSH_DEFAULT, 1);
+}
+
+void BoxesOverTheSheet(ScenarioRun& run) {
+  run.Then([&](HWND sheet) {
+    run.Note("answer", MessageBoxW(sheet, _T("Save the order?"), _T("Order"), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2));
+    run.Note("answer", MessageBoxW(sheet, _T("The order was sent.\r\nIts number is 7."), _T("Order"),
+                                   MB_OK | MB_ICONINFORMATION));
+    run.Note("answer", MessageBoxW(sheet, _T("Try once more?"), _T("Order"), MB_RETRYCANCEL));
+    Driver::PressOk(sheet);
+  });
+  run.Both();
+}
+
+// A sheet the script leaves waiting is cancelled as a person would cancel it.
+void AnUnscriptedSheetIsCancelled(ScenarioRun& run) { run.Both(); }
+
+// Lines the presenter writes, each taken into the journal when it ends.
+class JournalLines : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    if (traits_type::to_char_type(c) == '\n') {
+      Journal().push_back("box| " + line_);
+      line_.clear();
+    } else {
+      line_.push_back(traits_type::to_char_type(c));
+    }
+    return c;
+  }
+
+ private:
+  std::string line_;
+};
+
+}  // namespace
+
+const std::vector<SheetScenario>& SheetScenarios() {
+  static const std::vector<SheetScenario> scenarios{
+      {"OkAppliesEveryPageMade", OkAppliesEveryPageMade},
+      {"APageNeverShownIsOnlyReleased", APageNeverShownIsOnlyReleased},
+      {"CancelResetsEveryPageMade", CancelResetsEveryPageMade},
+      {"AVetoedCancelKeepsTheSheetOpen", AVetoedCancelKeepsTheSheetOpen},
+      {"TypingEnablesApply", TypingEnablesApply},
+      {"ApplyStaysEnabledUntilEveryPageIsUnchanged", ApplyStaysEnabledUntilEveryPageIsUnchanged},
+      {"ARefusingKillActiveKeepsItsPage", ARefusingKillActiveKeepsItsPage},
+      {"AnInvalidApplyReturnsToItsPage", AnInvalidApplyReturnsToItsPage},
+      {"AnInvalidApplyWithoutPageChangeStays", AnInvalidApplyWithoutPageChangeStays},
+      {"APageRefusingSetActiveIsNotShown", APageRefusingSetActiveIsNotShown},
+      {"AStartPageRefusingActivationGivesWay", AStartPageRefusingActivationGivesWay},
+      {"ASheetDestroyedFromOutside", ASheetDestroyedFromOutside},
+      {"APageNamesItsInitialFocus", APageNamesItsInitialFocus},
+      {"HelpGoesToThePageShown", HelpGoesToThePageShown},
+      {"WithoutHelpOrApplyTheirButtonsAreHidden", WithoutHelpOrApplyTheirButtonsAreHidden},
+      {"TabMnemonicAndEscape", TabMnemonicAndEscape},
+      {"EnterPressesThePushButtonOrOk", EnterPressesThePushButtonOrOk},
+      {"CancelToCloseLeavesOnlyClose", CancelToCloseLeavesOnlyClose},
+      {"SelectingByIndexHandleOrId", SelectingByIndexHandleOrId},
+      {"PagesAreFoundByIndex", PagesAreFoundByIndex},
+      {"QuerySiblingsUntilOneAnswers", QuerySiblingsUntilOneAnswers},
+      {"PressButtonDoesWhatAClickDoes", PressButtonDoesWhatAClickDoes},
+      {"TheTitleAndTabTexts", TheTitleAndTabTexts},
+      {"IsDialogMessageRunsTheKeyboard", IsDialogMessageRunsTheKeyboard},
+      {"PagesSitInsideTheTabs", PagesSitInsideTheTabs},
+      {"BoxesOverTheSheet", BoxesOverTheSheet},
+      {"AnUnscriptedSheetIsCancelled", AnUnscriptedSheetIsCancelled},
+  };
+  return scenarios;
+}
+
+std::ostream& ScenarioOutput() {
+  static JournalLines lines;
+  static std::ostream output(&lines);
+  return output;
+}
+
+std::vector<std::string> PlayScenario(const SheetScenario& scenario, HMODULE library,
+                                      win32::TerminalPresenter& presenter) {
+  Journal().clear();
+  ScenarioRun run(library, presenter);
+  scenario.play(run);
+  ScenarioOutput().flush();
+  std::vector<std::string> transcript = std::move(Journal());
+  Journal().clear();
+  return transcript;
+}
+
+}  // namespace sheettest
