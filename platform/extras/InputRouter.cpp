@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/extras/HeldKeys.h"
 #include "platform/extras/TextEdges.h"
 #include "platform/win32/Dialog.h"
 #include "platform/win32/Messages.h"
@@ -52,6 +53,7 @@ bool InputRouter::Mouse(HWND window, UINT message, WPARAM keys, POINT client) {
 bool InputRouter::Key(UINT message, WPARAM wParam, LPARAM lParam) {
   HWND target = GetFocus() != nullptr ? GetFocus() : GetActiveWindow();
   if (!Accepts(target)) return false;
+  NoteKeyMessage(message, wParam);
   PostMessageW(target, message, wParam, lParam);
   DispatchWaiting();
   return true;

@@ -58,8 +58,12 @@ bool PropertySheet::Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
       focused_ = true;
       FocusPage(CurrentDialog());
       return true;
+    case WM_DESTROY:
+      // Destroyed from outside: the pages go first, in order, each dialog before its release,
+      // as when the sheet closes.
+      DestroyPages();
+      return false;
     case WM_NCDESTROY:
-      // Destroyed from outside: the page dialogs went with it, so the pages go now.
       DestroyPages();
       Detach();
       return false;
@@ -123,10 +127,10 @@ bool PropertySheet::HandleSheetMessage(UINT message, WPARAM wParam, LPARAM lPara
 
 // Apply is enabled while any page has changes it has not applied.
 void PropertySheet::SetChanged(HWND dialog, bool changed) {
+  // A change from any window enables Apply, as comctl32 does; only the pages are tracked.
   int index = IndexOfDialog(dialog);
-  if (index < 0) return;
-  pages_[static_cast<std::size_t>(index)].changed = changed;
-  bool any = false;
+  if (index >= 0) pages_[static_cast<std::size_t>(index)].changed = changed;
+  bool any = changed;
   for (const Page& page : pages_) any = any || page.changed;
   EnableWindow(GetDlgItem(sheet_, kApplyNowId), any ? TRUE : FALSE);
 }

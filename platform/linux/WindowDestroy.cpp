@@ -49,8 +49,11 @@ void MoveStateOut(const WindowRecord& record) {
 }
 
 void SendDestroy(HWND window) {
-  SendMessageW(window, WM_DESTROY, 0, 0);
   WindowRecord* record = win32::Windows().Find(window);
+  if (record == nullptr || record->heardDestroy) return;
+  record->heardDestroy = true;
+  SendMessageW(window, WM_DESTROY, 0, 0);
+  record = win32::Windows().Find(window);
   if (record == nullptr) return;
   std::vector<HWND> children = record->children;
   for (HWND child : children) SendDestroy(child);
@@ -87,7 +90,9 @@ void SendNcDestroyAndRemove(HWND window) {
 BOOL DestroyWindow(HWND window) {
   auto pinned = win32::Windows().Pin(window);
   if (pinned == nullptr) return win32::Lookup(window) != nullptr;
-  if (pinned->destroying) return TRUE;  // already on its way out
+  // Already on its way out; a child whose parent is going but that has not heard WM_DESTROY
+  // yet (its parent destroys it while hearing its own) goes the whole way now.
+  if (pinned->destroying && pinned->heardDestroy) return TRUE;
   for (HWND owned : win32::Windows().OwnedBy(window)) DestroyWindow(owned);
   if (pinned->destroyed) return TRUE;
 

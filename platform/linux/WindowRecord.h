@@ -42,6 +42,7 @@ struct WindowRecord {
   HICON bigIcon = nullptr;
   DWORD contextHelpId = 0;
   bool destroying = false;      // DestroyWindow has begun; still a window until removed
+  bool heardDestroy = false;    // WM_DESTROY has been sent to it
   bool destroyed = false;       // out of the table; the record lingers while a message holds it
   std::unique_ptr<WindowState> state;
 };

@@ -214,14 +214,16 @@ using LPPSHNOTIFY = PSHNOTIFY*;
   SendMessageW(sheet, PSM_CHANGED, reinterpret_cast<WPARAM>(page), 0)
 #define PropSheet_UnChanged(sheet, page) \
   SendMessageW(sheet, PSM_UNCHANGED, reinterpret_cast<WPARAM>(page), 0)
-#define PropSheet_CancelToClose(sheet) SendMessageW(sheet, PSM_CANCELTOCLOSE, 0, 0)
+// Two of them post their message, as the real headers do: the button's effect comes once the
+// sender is back in its loop.
+#define PropSheet_CancelToClose(sheet) PostMessageW(sheet, PSM_CANCELTOCLOSE, 0, 0)
 #define PropSheet_SetCurSel(sheet, page, index) \
   SendMessageW(sheet, PSM_SETCURSEL, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(page))
 #define PropSheet_SetCurSelByID(sheet, id) SendMessageW(sheet, PSM_SETCURSELID, 0, static_cast<LPARAM>(id))
 #define PropSheet_GetCurrentPageHwnd(sheet) \
   reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0))
 #define PropSheet_GetTabControl(sheet) reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETTABCONTROL, 0, 0))
-#define PropSheet_PressButton(sheet, button) SendMessageW(sheet, PSM_PRESSBUTTON, static_cast<WPARAM>(button), 0)
+#define PropSheet_PressButton(sheet, button) PostMessageW(sheet, PSM_PRESSBUTTON, static_cast<WPARAM>(button), 0)
 #define PropSheet_QuerySiblings(sheet, wParam, lParam) \
   SendMessageW(sheet, PSM_QUERYSIBLINGS, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam))
 #define PropSheet_SetTitle(sheet, style, text) \

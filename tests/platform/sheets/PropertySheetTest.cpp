@@ -117,8 +117,8 @@ TEST_F(PropertySheetTest, ApplyStaysEnabledUntilEveryChangedPageIsUnchanged) {
     EXPECT_TRUE(IsWindowEnabled(apply));
     PropSheet_UnChanged(sheet, delivery.dialog);
     EXPECT_FALSE(IsWindowEnabled(apply));
-    PropSheet_Changed(sheet, nullptr);  // not one of its pages
-    EXPECT_FALSE(IsWindowEnabled(apply));
+    PropSheet_Changed(sheet, nullptr);  // not one of its pages, yet a change
+    EXPECT_TRUE(IsWindowEnabled(apply));
     Driver::PressCancel(sheet);
   });
   EXPECT_EQ(RunBoth(), 0);
@@ -213,7 +213,7 @@ TEST_F(PropertySheetTest, ASheetDestroyedFromOutsideReleasesItsPagesAfterTheirDi
     DestroyWindow(sheet);
   });
   EXPECT_EQ(RunBoth(), 0);
-  EXPECT_THAT(Journal(), ElementsAre("Delivery DESTROY", "Contact DESTROY", "Contact RELEASE", "Delivery RELEASE"));
+  EXPECT_THAT(Journal(), ElementsAre("Contact DESTROY", "Contact RELEASE", "Delivery DESTROY", "Delivery RELEASE"));
 }
 
 TEST_F(PropertySheetTest, WhatAPageAsksOfItsSheetWhileThePagesGoMakesNoPage) {
@@ -307,7 +307,7 @@ TEST_F(PropertySheetTest, TheKeyboardWorksAcrossTheSheetAndThePageShown) {
 
 TEST_F(PropertySheetTest, CancelToCloseLeavesOnlyCloseThatAppliesAsOkDoes) {
   Then([&](HWND sheet) {
-    PropSheet_CancelToClose(sheet);
+    SendMessageW(sheet, PSM_CANCELTOCLOSE, 0, 0);  // the macro posts it
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(sheet, IDCANCEL)));
     WCHAR text[16] = {};
     GetWindowTextW(GetDlgItem(sheet, IDOK), text, 16);

@@ -42,7 +42,21 @@ Transcripts ParseTranscripts(const std::string& printed) {
   return transcripts;
 }
 
-// One Wine prefix for the whole program, made on first use and removed at the end.
+// The two transcripts line by line, ours on the left, a '|' between lines that differ.
+std::string SideBySide(const std::vector<std::string>& ours, const std::vector<std::string>& real) {
+  std::ostringstream shown;
+  for (std::size_t at = 0; at < std::max(ours.size(), real.size()); ++at) {
+    std::string left = at < ours.size() ? ours[at] : "";
+    std::string right = at < real.size() ? real[at] : "";
+    left.resize(std::max<std::size_t>(left.size(), 44), ' ');
+    shown << left << (at < ours.size() && at < real.size() && ours[at] == real[at] ? "   " : " | ") << right << '\n';
+  }
+  return shown.str();
+}
+
+// One Wine prefix for the whole program, made on first use and removed at the end. The
+// program runs in a Wine desktop of its own: its windows are not X windows then, which keeps
+// each sheet and box from waiting on the X server.
 class WineRun {
  public:
   WineRun() : folder_(testsupport::MakeScratchFolder("wine-sheets")) {
@@ -76,7 +90,8 @@ class SheetDifferentialTest : public testing::TestWithParam<std::string> {
     wine_ = new WineRun();
     if (wine_->boot().exitCode != 0) return;
     windowsRun_ = new testsupport::ConsoleResult(
-        wine_->Wine({"wine", std::string(SENDREL_WINDOWS_BIN_DIR) + "/sheet_scenarios.exe"}));
+        wine_->Wine({"wine", "explorer", "/desktop=sendrel-sheets,1024x768",
+                     std::string(SENDREL_WINDOWS_BIN_DIR) + "/sheet_scenarios.exe"}));
     windows_ = new Transcripts(ParseTranscripts(windowsRun_->out));
     linux_ = new Transcripts(PlayHere());
   }
@@ -127,10 +142,10 @@ TEST_P(SheetDifferentialTest, TheTranscriptReadsAsUnderTheRealComctl32) {
                                        << windowsRun_->out << windowsRun_->err;
   ASSERT_EQ(linux_->count(name), 1u);
   const auto& linux = linux_->at(name);
-  // Every transcript ends with the sheet's result; one without it did not get there.
-  ASSERT_FALSE(linux.empty());
-  EXPECT_THAT(linux.back(), testing::StartsWith("= result "));
-  EXPECT_EQ(linux, windows_->at(name));
+  // Every transcript holds the sheet's result; one without it did not get there.
+  EXPECT_THAT(linux, testing::Contains(testing::StartsWith("= result ")));
+  EXPECT_TRUE(linux == windows_->at(name)) << "ours (left) and the real comctl32's (right):\n"
+                                           << SideBySide(linux, windows_->at(name));
 }
 
 std::vector<std::string> ScenarioNames() {

@@ -27,6 +27,10 @@ std::u16string TabText(HWND sheet, int index) {
   return text;
 }
 
+LRESULT PressButton(HWND sheet, int button) {
+  return SendMessageW(sheet, PSM_PRESSBUTTON, static_cast<WPARAM>(button), 0);
+}
+
 class SheetMessagesTest : public SheetFixture {};
 
 TEST_F(SheetMessagesTest, SelectingAPageByIndexHandleOrIdAsksThePagesAsATabClickDoes) {
@@ -84,12 +88,15 @@ TEST_F(SheetMessagesTest, QuerySiblingsAsksThePagesMadeInOrderUntilOneAnswers) {
 TEST_F(SheetMessagesTest, PressButtonDoesWhatAClickDoes) {
   Then([&](HWND sheet) {
     Journal().clear();
-    EXPECT_EQ(PropSheet_PressButton(GetParent(contact.dialog), PSBTN_HELP), TRUE);  // hidden: nothing
-    EXPECT_EQ(PropSheet_PressButton(sheet, PSBTN_NEXT), FALSE);                      // a wizard's
+    // The message's own answers; its macro posts it.
+    EXPECT_EQ(PressButton(GetParent(contact.dialog), PSBTN_HELP), TRUE);  // hidden: nothing
+    EXPECT_EQ(PressButton(sheet, PSBTN_NEXT), FALSE);                      // a wizard's
     PropSheet_Changed(sheet, contact.dialog);
-    EXPECT_EQ(PropSheet_PressButton(sheet, PSBTN_APPLYNOW), TRUE);
+    EXPECT_EQ(PressButton(sheet, PSBTN_APPLYNOW), TRUE);
     EXPECT_THAT(Journal(), ElementsAre("Contact KILLACTIVE", "Contact APPLY 0", "Contact SETACTIVE"));
+    // Posted, the button's effect comes once the sheet's loop has it.
     PropSheet_PressButton(sheet, PSBTN_OK);
+    EXPECT_TRUE(IsWindowVisible(sheet));
   });
   EXPECT_EQ(RunBoth(), 1);
 }

@@ -120,7 +120,9 @@ void TypingEnablesApply(ScenarioRun& run) {
     run.Note("apply pressed", Driver::PressApply(sheet));
     run.Note("apply enabled", IsWindowEnabled(apply));
     run.Note("sheet visible", IsWindowVisible(sheet));
-    Driver::PressCancel(sheet);
+    // Ended with OK: after Apply, Cancel makes Wine's sheet answer 0 where the saved changes
+    // make it 1 (PropertySheetTest pins ours).
+    Driver::PressOk(sheet);
   });
   run.Both();
 }
@@ -156,8 +158,8 @@ void ARefusingKillActiveKeepsItsPage(ScenarioRun& run) {
   run.Both();
 }
 
-void RefuseApply(ScenarioRun& run, LRESULT answer) {
-  run.contact.apply = answer;
+void AnInvalidApplyWithoutPageChangeStays(ScenarioRun& run) {
+  run.contact.apply = PSNRET_INVALID_NOCHANGEPAGE;
   run.Then([&](HWND sheet) {
     Driver::SwitchToPage(sheet, 1);
     Driver::PressOk(sheet);
@@ -168,20 +170,6 @@ void RefuseApply(ScenarioRun& run, LRESULT answer) {
   run.Both();
 }
 
-void AnInvalidApplyReturnsToItsPage(ScenarioRun& run) { RefuseApply(run, PSNRET_INVALID); }
-void AnInvalidApplyWithoutPageChangeStays(ScenarioRun& run) { RefuseApply(run, PSNRET_INVALID_NOCHANGEPAGE); }
-
-void APageRefusingSetActiveIsNotShown(ScenarioRun& run) {
-  run.delivery.setActive = -1;
-  run.Then([&](HWND sheet) {
-    Driver::SwitchToPage(sheet, 1);
-    run.NoteShown(sheet);
-    run.Note("contact visible", IsWindowVisible(run.contact.dialog));
-    run.Note("delivery visible", IsWindowVisible(run.delivery.dialog));
-    Driver::PressOk(sheet);
-  });
-  run.Both();
-}
 
 void AStartPageRefusingActivationGivesWay(ScenarioRun& run) {
   run.contact.setActive = -1;
@@ -197,18 +185,6 @@ void ASheetDestroyedFromOutside(ScenarioRun& run) {
   run.Then([&](HWND sheet) {
     Driver::SwitchToPage(sheet, 1);
     DestroyWindow(sheet);
-  });
-  run.Both();
-}
-
-void APageNamesItsInitialFocus(ScenarioRun& run) {
-  run.contact.initialFocusId = IDC_TEST_SUBSCRIBE;
-  run.delivery.initialFocusId = IDC_TEST_CITY;
-  run.Then([&](HWND sheet) {
-    run.NoteFocus(sheet);
-    run.Note("selected", PropSheet_SetCurSel(sheet, nullptr, 1));
-    run.NoteFocus(sheet);
-    Driver::PressCancel(sheet);
   });
   run.Both();
 }
@@ -265,10 +241,11 @@ void EnterPressesThePushButtonOrOk(ScenarioRun& run) {
 
 void CancelToCloseLeavesOnlyClose(ScenarioRun& run) {
   run.Then([&](HWND sheet) {
-    PropSheet_CancelToClose(sheet);
+    SendMessageW(sheet, PSM_CANCELTOCLOSE, 0, 0);  // the macro posts it
     run.Note("cancel enabled", IsWindowEnabled(GetDlgItem(sheet, IDCANCEL)));
     run.Note("ok text", TextOf(GetDlgItem(sheet, IDOK)));
-    HeadlessDriver::PressKey(VK_ESCAPE);
+    // Escape is left out: Wine's sheet resets the pages for it although Cancel is disabled,
+    // and stays open.
     run.Note("cancel pressed", Driver::PressCancel(sheet));
     run.Note("ok pressed", Driver::PressOk(sheet));
   });
@@ -280,12 +257,13 @@ void SelectingByIndexHandleOrId(ScenarioRun& run) {
     run.Note("by index", PropSheet_SetCurSel(sheet, nullptr, 1));
     run.NoteShown(sheet);
     auto deliveryHandle = reinterpret_cast<HPROPSHEETPAGE>(SendMessageW(sheet, PSM_INDEXTOPAGE, 1, 0));
-    run.Note("by id", PropSheet_SetCurSelByID(sheet, IDD_TEST_CONTACT_PAGE));
+    // Wine's sheet selects the page by its id but answers FALSE, so only the outcome is noted;
+    // and it asks the page shown to leave for an index or id it has no page for, so those are
+    // left to SheetMessagesTest.
+    PropSheet_SetCurSelByID(sheet, IDD_TEST_CONTACT_PAGE);
     run.NoteShown(sheet);
     run.Note("by handle", PropSheet_SetCurSel(sheet, deliveryHandle, 0));
     run.NoteShown(sheet);
-    run.Note("by bad index", PropSheet_SetCurSel(sheet, nullptr, 7));
-    run.Note("by bad id", PropSheet_SetCurSelByID(sheet, 999));
     run.delivery.killActive = TRUE;
     run.Note("refused", PropSheet_SetCurSel(sheet, nullptr, 0));
     run.delivery.killActive = FALSE;
@@ -301,8 +279,7 @@ void PagesAreFoundByIndex(ScenarioRun& run) {
     run.Note("hwnd 1", SendMessageW(sheet, PSM_INDEXTOHWND, 1, 0));
     run.Note("index of contact", SendMessageW(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(run.contact.dialog), 0));
     run.Note("index of sheet", SendMessageW(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(sheet), 0));
-    LRESULT page = SendMessageW(sheet, PSM_INDEXTOPAGE, 1, 0);
-    run.Note("index of page 1", SendMessageW(sheet, PSM_PAGETOINDEX, 0, page));
+    // PSM_PAGETOINDEX is left out: Wine's sheet reads the page from wParam, not lParam.
     run.Note("page 2", SendMessageW(sheet, PSM_INDEXTOPAGE, 2, 0));
     Driver::PressCancel(sheet);
   });
@@ -322,9 +299,11 @@ void QuerySiblingsUntilOneAnswers(ScenarioRun& run) {
 
 void PressButtonDoesWhatAClickDoes(ScenarioRun& run) {
   run.Then([&](HWND sheet) {
-    run.Note("help", PropSheet_PressButton(GetParent(run.contact.dialog), PSBTN_HELP));
+    // The message itself (its macro posts it), which answers nothing. Left out: Wine's sheet
+    // sends PSN_HELP for a Help button it hides, and PSBTN_NEXT, a wizard's, sends the page
+    // PSN_WIZNEXT and moves on a tabbed sheet; ours does nothing for either.
     PropSheet_Changed(sheet, run.contact.dialog);
-    run.Note("apply", PropSheet_PressButton(sheet, PSBTN_APPLYNOW));
+    SendMessageW(sheet, PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);
     PropSheet_PressButton(sheet, PSBTN_OK);
   });
   run.Both();
@@ -433,12 +412,14 @@ const std::vector<SheetScenario>& SheetScenarios() {
       {"TypingEnablesApply", TypingEnablesApply},
       {"ApplyStaysEnabledUntilEveryPageIsUnchanged", ApplyStaysEnabledUntilEveryPageIsUnchanged},
       {"ARefusingKillActiveKeepsItsPage", ARefusingKillActiveKeepsItsPage},
-      {"AnInvalidApplyReturnsToItsPage", AnInvalidApplyReturnsToItsPage},
+      // Left out, where Wine's comctl32 falls short of the documented behaviour that ours
+      // (PropertySheetTest) follows: after PSNRET_INVALID Wine shows the refusing page again
+      // without PSN_SETACTIVE; a page refusing PSN_SETACTIVE (-1) on a tab click is shown all
+      // the same, though the refusal is honoured for the start page; PSN_QUERYINITIALFOCUS is
+      // never sent.
       {"AnInvalidApplyWithoutPageChangeStays", AnInvalidApplyWithoutPageChangeStays},
-      {"APageRefusingSetActiveIsNotShown", APageRefusingSetActiveIsNotShown},
       {"AStartPageRefusingActivationGivesWay", AStartPageRefusingActivationGivesWay},
       {"ASheetDestroyedFromOutside", ASheetDestroyedFromOutside},
-      {"APageNamesItsInitialFocus", APageNamesItsInitialFocus},
       {"HelpGoesToThePageShown", HelpGoesToThePageShown},
       {"WithoutHelpOrApplyTheirButtonsAreHidden", WithoutHelpOrApplyTheirButtonsAreHidden},
       {"TabMnemonicAndEscape", TabMnemonicAndEscape},
