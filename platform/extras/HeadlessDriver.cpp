@@ -1,8 +1,10 @@
 #include "platform/extras/HeadlessDriver.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/extras/ComboPick.h"
 #include "platform/extras/InputRouter.h"
 #include "platform/win32/CommCtrl.h"
 #include "platform/win32/Controls.h"
@@ -165,19 +167,12 @@ bool HeadlessDriver::PressButton(HWND dialog, win32::WideStringView text) {
 bool HeadlessDriver::ChooseComboEntry(HWND combo, int index) {
   if (!InputRouter::Accepts(combo) || index < 0 || index >= SendMessageW(combo, CB_GETCOUNT, 0, 0)) return false;
   if (SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) == FALSE) {
+    // On the drop-down button, about a square at the right end of the box.
     RECT client{};
     GetClientRect(combo, &client);
-    if (!ClickAt(combo, POINT{client.right > 1 ? client.right - 1 : 0, client.bottom / 2})) return false;
+    if (!ClickAt(combo, POINT{std::max<LONG>(client.right - client.bottom / 2, 0), client.bottom / 2})) return false;
   }
-  // The pick in the open list: the selection as the list sets it, then the notifications.
-  HWND parent = GetAncestor(combo, GA_PARENT);
-  auto id = static_cast<WORD>(GetDlgCtrlID(combo));
-  SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-  SendMessageW(parent, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
-  if (!IsWindow(combo)) return true;
-  SendMessageW(parent, WM_COMMAND, MAKEWPARAM(id, CBN_SELENDOK), reinterpret_cast<LPARAM>(combo));
-  if (IsWindow(combo)) SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
-  return true;
+  return PickOpenComboEntry(combo, index);
 }
 
 bool HeadlessDriver::SelectListRow(HWND list, int row, unsigned modifiers) {

@@ -38,8 +38,8 @@ class HeadlessDriver {
   static bool PressButton(HWND dialog, win32::WideStringView text);
 
   // Opens the combo box's list with a click and picks the entry, as a person's choice does:
-  // the selection changes, the parent hears CBN_SELCHANGE and CBN_SELENDOK, and the list
-  // closes. False for an entry that is not there.
+  // the selection changes and the parent hears CBN_SELENDOK, CBN_CLOSEUP and CBN_SELCHANGE
+  // (ComboPick.h). False for an entry that is not there.
   static bool ChooseComboEntry(HWND combo, int index);
 
   // Clicks (right-clicks, double-clicks) a list view row on its label.

@@ -176,7 +176,16 @@ void CreateEdit(HWND combo, ComboState& state) {
                                reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kEditId)), instance, nullptr);
 }
 
+// The focus leaves the box (or its edit). That ends any choice unmade, open list or not, as
+// comctl32's box does.
+void Leave(HWND combo, ComboState& state) {
+  NotifyParent(combo, CBN_SELENDCANCEL);
+  Drop(combo, state, false);
+  NotifyParent(combo, CBN_KILLFOCUS);
+}
+
 void EditNotification(HWND combo, ComboState& state, WORD code) {
+  if (code == EN_KILLFOCUS && !IsSelfOrDescendant(combo, GetFocus())) Leave(combo, state);
   if (state.settingEdit) return;
   if (code == EN_CHANGE) NotifyParent(combo, CBN_EDITCHANGE);
   if (code == EN_UPDATE) NotifyParent(combo, CBN_EDITUPDATE);
@@ -276,10 +285,7 @@ LRESULT HandleComboMessage(HWND combo, ComboState& state, UINT message, WPARAM w
       NotifyParent(combo, CBN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS:
-      if (!IsSelfOrDescendant(combo, reinterpret_cast<HWND>(wParam))) {
-        CloseList(combo, state, false);
-        NotifyParent(combo, CBN_KILLFOCUS);
-      }
+      if (!IsSelfOrDescendant(combo, reinterpret_cast<HWND>(wParam))) Leave(combo, state);
       return 0;
     case WM_LBUTTONDOWN:
       SetFocus(combo);

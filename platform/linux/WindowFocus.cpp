@@ -34,12 +34,14 @@ HWND SetFocus(HWND window) {
     if (table.focus() == window || !CanTakeFocus(window)) return previous;
     previous = table.focus();
   }
-  if (previous != nullptr) {
-    SendMessageW(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
-    if (table.focus() != previous || !CanTakeFocus(window)) return previous;  // moved meanwhile
-  }
+  // The focus moves first, so the window losing it already finds the new one with GetFocus, as
+  // on Windows (a combo box's edit tells its box that the focus left it).
   table.SetFocusWindow(window);
   win32::Notify(win32::WindowEventKind::kFocusChanged, window);
+  if (previous != nullptr) {
+    SendMessageW(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
+    if (table.focus() != window) return previous;  // moved on meanwhile
+  }
   SendMessageW(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
   return previous;
 }

@@ -369,6 +369,74 @@ void PagesSitInsideTheTabs(ScenarioRun& run) {
   run.Sheet({run.ContactPage(), run.DeliveryPage()}, PSH_DEFAULT, 1);
 }
 
+void ChoosingAComboEntry(ScenarioRun& run) {
+  run.Then([&](HWND sheet) {
+    HWND country = GetDlgItem(run.contact.dialog, IDC_TEST_COUNTRY);
+    for (const WCHAR* name : {_T("France"), _T("Italy"), _T("Spain")}) {
+      SendMessageW(country, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+    }
+    run.Note("chosen", HeadlessDriver::ChooseComboEntry(country, 2));
+    run.Note("selection", SendMessageW(country, CB_GETCURSEL, 0, 0));
+    run.Note("dropped", SendMessageW(country, CB_GETDROPPEDSTATE, 0, 0));
+    run.Note("text", TextOf(country));
+    run.Note("chosen", HeadlessDriver::ChooseComboEntry(country, 3));
+    run.Note("selection", SendMessageW(country, CB_GETCURSEL, 0, 0));
+    // The carrier box takes typing as well as a choice.
+    Driver::SwitchToPage(sheet, 1);
+    HWND carrier = GetDlgItem(run.delivery.dialog, IDC_TEST_CARRIER);
+    SendMessageW(carrier, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(_T("Post")));
+    SendMessageW(carrier, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(_T("Courier")));
+    run.Note("chosen", HeadlessDriver::ChooseComboEntry(carrier, 1));
+    run.Note("text", TextOf(carrier));
+    run.Note("typed", HeadlessDriver::ReplaceText(carrier, _T("Van")));
+    run.Note("text", TextOf(carrier));
+    Driver::PressOk(sheet);
+  });
+  run.Both();
+}
+
+// A list view a page holds, its rows clicked as a person clicks them.
+void ClickingListRows(ScenarioRun& run) {
+  // Registered as a program does before it shows a list view.
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES};
+  InitCommonControlsEx(&controls);
+  run.Then([&](HWND sheet) {
+    HWND list = CreateWindowExW(0, WC_LISTVIEWW, _T(""), WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS,
+                                10, 10, 200, 100, run.contact.dialog, nullptr, nullptr, nullptr);
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.cx = 150;
+    column.pszText = const_cast<LPWSTR>(_T("Order"));
+    SendMessageW(list, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+    for (int row = 0; row < 3; ++row) {
+      win32::WideString text = win32::Utf8ToUtf16("Order " + std::to_string(row + 1));
+      LVITEMW item{};
+      item.mask = LVIF_TEXT;
+      item.iItem = row;
+      item.pszText = text.data();
+      SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    auto selected = [&] {
+      std::string rows;
+      for (int row = 0; row < 3; ++row) {
+        if (SendMessageW(list, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_SELECTED) != 0) rows += std::to_string(row);
+      }
+      return win32::Utf8ToUtf16(rows.empty() ? "none" : rows);
+    };
+    run.Note("clicked", HeadlessDriver::SelectListRow(list, 1));
+    run.Note("selected", selected());
+    run.Note("focus is list", GetFocus() == list);
+    run.Note("clicked", HeadlessDriver::SelectListRow(list, 2, HeadlessDriver::kControl));
+    run.Note("selected", selected());
+    run.Note("clicked", HeadlessDriver::SelectListRow(list, 0));
+    run.Note("selected", selected());
+    run.Note("clicked", HeadlessDriver::SelectListRow(list, 7));
+    DestroyWindow(list);
+    Driver::PressCancel(sheet);
+  });
+  run.Both();
+}
+
 void BoxesOverTheSheet(ScenarioRun& run) {
   run.Then([&](HWND sheet) {
     run.Note("answer", MessageBoxW(sheet, _T("Save the order?"), _T("Order"), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2));
@@ -432,6 +500,8 @@ const std::vector<SheetScenario>& SheetScenarios() {
       {"TheTitleAndTabTexts", TheTitleAndTabTexts},
       {"IsDialogMessageRunsTheKeyboard", IsDialogMessageRunsTheKeyboard},
       {"PagesSitInsideTheTabs", PagesSitInsideTheTabs},
+      {"ChoosingAComboEntry", ChoosingAComboEntry},
+      {"ClickingListRows", ClickingListRows},
       {"BoxesOverTheSheet", BoxesOverTheSheet},
       {"AnUnscriptedSheetIsCancelled", AnUnscriptedSheetIsCancelled},
   };

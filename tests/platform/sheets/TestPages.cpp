@@ -29,6 +29,19 @@ LRESULT AnswerOf(const PageScript& script, UINT code) {
   }
 }
 
+bool IsComboId(int id) { return id == IDC_TEST_COUNTRY || id == IDC_TEST_CARRIER; }
+
+// A combo box's choice, as its parent hears it; nothing for its other notifications.
+const char* ChoiceName(WORD code) {
+  switch (code) {
+    case CBN_SELCHANGE: return "SELCHANGE";
+    case CBN_SELENDOK: return "SELENDOK";
+    case CBN_SELENDCANCEL: return "SELENDCANCEL";
+    case CBN_CLOSEUP: return "CLOSEUP";
+    default: return nullptr;
+  }
+}
+
 PageScript* ScriptOf(HWND page) { return reinterpret_cast<PageScript*>(GetWindowLongPtrW(page, DWLP_USER)); }
 
 void Write(const PageScript& script, const std::string& event) { Journal().push_back(script.name + " " + event); }
@@ -74,6 +87,10 @@ INT_PTR CALLBACK TestPageProcedure(HWND page, UINT message, WPARAM wParam, LPARA
   switch (message) {
     case WM_NOTIFY: return Notified(page, *script, *reinterpret_cast<const NMHDR*>(lParam));
     case WM_COMMAND:
+      if (IsComboId(LOWORD(wParam))) {
+        if (const char* choice = ChoiceName(HIWORD(wParam))) Write(*script, choice + (" " + std::to_string(LOWORD(wParam))));
+        return FALSE;
+      }
       if (HIWORD(wParam) == EN_CHANGE) PropSheet_Changed(GetParent(page), page);
       if (HIWORD(wParam) == BN_CLICKED) Write(*script, "CLICKED " + std::to_string(LOWORD(wParam)));
       return FALSE;

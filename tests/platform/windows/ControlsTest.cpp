@@ -235,7 +235,8 @@ TEST_F(ControlsTest, APersonsChoiceInAComboBoxIsNotified) {
   EXPECT_EQ(Text(combo), u"500");
   std::vector<int> codes = Notifications();
   codes.erase(std::remove(codes.begin(), codes.end(), CBN_SETFOCUS), codes.end());
-  EXPECT_THAT(codes, ElementsAre(CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP));
+  // In comctl32's order for a click on an entry of the open list.
+  EXPECT_THAT(codes, ElementsAre(CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE));
   EXPECT_FALSE(HeadlessDriver::ChooseComboEntry(combo, 3));
   events.commands.clear();
   HeadlessDriver::PressKey(VK_UP);
