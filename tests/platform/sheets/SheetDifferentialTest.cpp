@@ -54,6 +54,21 @@ std::string SideBySide(const std::vector<std::string>& ours, const std::vector<s
   return shown.str();
 }
 
+class LinuxPresenterSlot : public PresenterSlot {
+ public:
+  LinuxPresenterSlot() : scope_(ScenarioOutput()) {}
+  explicit LinuxPresenterSlot(std::istream& answers) : scope_(ScenarioOutput(), answers) {}
+  win32::TerminalPresenter& presenter() override { return scope_.presenter(); }
+
+ private:
+  win32::PresenterScope<win32::TerminalPresenter> scope_;
+};
+
+std::unique_ptr<PresenterSlot> MakePresenter(std::istream* answers) {
+  if (answers == nullptr) return std::make_unique<LinuxPresenterSlot>();
+  return std::make_unique<LinuxPresenterSlot>(*answers);
+}
+
 // One Wine prefix for the whole program, made on first use and removed at the end. The
 // program runs in a Wine desktop of its own: its windows are not X windows then, which keeps
 // each sheet and box from waiting on the X server.
@@ -115,11 +130,8 @@ class SheetDifferentialTest : public testing::TestWithParam<std::string> {
     Transcripts transcripts;
     HMODULE library = LoadLibraryW(win32::Utf8ToUtf16(SENDREL_TEST_PAGES_LIBRARY).c_str());
     if (library == nullptr) return transcripts;
-    {
-      win32::PresenterScope<win32::TerminalPresenter> scope(ScenarioOutput());
-      for (const auto& scenario : SheetScenarios()) {
-        transcripts[scenario.name] = PlayScenario(scenario, library, scope.presenter());
-      }
+    for (const auto& scenario : SheetScenarios()) {
+      transcripts[scenario.name] = PlayScenario(scenario, library, MakePresenter);
     }
     FreeLibrary(library);
     return transcripts;

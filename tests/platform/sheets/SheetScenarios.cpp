@@ -1,6 +1,7 @@
 #include "tests/platform/sheets/SheetScenarios.h"
 
 #include <ostream>
+#include <sstream>
 #include <streambuf>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "platform/extras/TextEdges.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Dialog.h"
+#include "platform/win32/Menu.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/win32/Window.h"
 #include "tests/platform/sheets/TestPages.h"
@@ -448,6 +450,35 @@ void BoxesOverTheSheet(ScenarioRun& run) {
   run.Both();
 }
 
+// The person reads each box and types the button: by a part of its label, nothing for the
+// default, something else to be asked again; at the end of the input the default is taken.
+void BoxesAnsweredByAPerson(ScenarioRun& run) {
+  run.Then([&](HWND sheet) {
+    run.Note("answer", MessageBoxW(sheet, _T("Save the order?"), _T("Order"), MB_YESNO | MB_ICONWARNING));
+    run.Note("answer", MessageBoxW(sheet, _T("Send it now?"), _T("Order"), MB_OKCANCEL));
+    run.Note("answer", MessageBoxW(sheet, _T("The line is busy."), _T("Order"), MB_RETRYCANCEL | MB_ICONERROR));
+    run.Note("answer", MessageBoxW(sheet, _T("Keep a copy?"), _T("Order"), MB_YESNOCANCEL | MB_DEFBUTTON3));
+    Driver::PressOk(sheet);
+  });
+  run.Both();
+}
+
+// A pop-up menu cannot be worked at the terminal: it is dismissed, and said so.
+void AMenuIsDismissed(ScenarioRun& run) {
+  run.Then([&](HWND sheet) {
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, 100, _T("&Close"));
+    AppendMenuW(menu, MF_STRING, 101, _T("&Print"));
+    RECT shown{};
+    GetWindowRect(sheet, &shown);
+    run.Note("command", TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY, shown.left + 20, shown.top + 20, 0, sheet,
+                                       nullptr));
+    DestroyMenu(menu);
+    Driver::PressCancel(sheet);
+  });
+  run.Both();
+}
+
 // A sheet the script leaves waiting is cancelled as a person would cancel it.
 void AnUnscriptedSheetIsCancelled(ScenarioRun& run) { run.Both(); }
 
@@ -503,6 +534,8 @@ const std::vector<SheetScenario>& SheetScenarios() {
       {"ChoosingAComboEntry", ChoosingAComboEntry},
       {"ClickingListRows", ClickingListRows},
       {"BoxesOverTheSheet", BoxesOverTheSheet},
+      {"BoxesAnsweredByAPerson", BoxesAnsweredByAPerson, "n\n\nmaybe\nr\n"},
+      {"AMenuIsDismissed", AMenuIsDismissed},
       {"AnUnscriptedSheetIsCancelled", AnUnscriptedSheetIsCancelled},
   };
   return scenarios;
@@ -515,9 +548,11 @@ std::ostream& ScenarioOutput() {
 }
 
 std::vector<std::string> PlayScenario(const SheetScenario& scenario, HMODULE library,
-                                      win32::TerminalPresenter& presenter) {
+                                      const PresenterMaker& makePresenter) {
   Journal().clear();
-  ScenarioRun run(library, presenter);
+  std::istringstream answers(scenario.answers != nullptr ? scenario.answers : "");
+  std::unique_ptr<PresenterSlot> slot = makePresenter(scenario.answers != nullptr ? &answers : nullptr);
+  ScenarioRun run(library, slot->presenter());
   scenario.play(run);
   ScenarioOutput().flush();
   std::vector<std::string> transcript = std::move(Journal());

@@ -7,7 +7,9 @@
 // over the API, without a test framework.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ class ScenarioRun;
 struct SheetScenario {
   const char* name;
   void (*play)(ScenarioRun& run);
+  const char* answers = nullptr;  // what the person types at the boxes; null: nobody types
 };
 
 // Every scenario, in a fixed order.
@@ -30,9 +33,21 @@ const std::vector<SheetScenario>& SheetScenarios();
 // journal as "box| <line>", in order with the pages' entries.
 std::ostream& ScenarioOutput();
 
-// Plays the scenario with the test pages of `library`, the person scripted through
-// `presenter` (which writes to ScenarioOutput()), and returns its transcript.
+// A terminal presenter made current for the platform, writing to ScenarioOutput(); it is
+// current while the slot lives.
+class PresenterSlot {
+ public:
+  virtual ~PresenterSlot() = default;
+  virtual win32::TerminalPresenter& presenter() = 0;
+};
+
+// Makes the slot: a presenter that answers every box with its default button, or, given
+// `answers`, one that reads a person's answers from it.
+using PresenterMaker = std::function<std::unique_ptr<PresenterSlot>(std::istream* answers)>;
+
+// Plays the scenario with the test pages of `library`, the person scripted through a presenter
+// `makePresenter` makes, and returns its transcript.
 std::vector<std::string> PlayScenario(const SheetScenario& scenario, HMODULE library,
-                                      win32::TerminalPresenter& presenter);
+                                      const PresenterMaker& makePresenter);
 
 }  // namespace sheettest

@@ -7,6 +7,7 @@
 // program.
 #include <cstring>
 #include <iostream>
+#include <memory>
 
 #include "platform/extras/TerminalPresenter.h"
 #include "platform/win32/CommCtrl.h"
@@ -14,6 +15,22 @@
 #include "tests/platform/sheets/SheetScenarios.h"
 
 namespace {
+
+// The presenter of this thread while the slot lives (a newer one takes over from an older).
+class WindowsPresenterSlot : public sheettest::PresenterSlot {
+ public:
+  explicit WindowsPresenterSlot(std::istream* answers)
+      : presenter_(answers != nullptr ? std::make_unique<win32::TerminalPresenter>(sheettest::ScenarioOutput(), *answers)
+                                      : std::make_unique<win32::TerminalPresenter>(sheettest::ScenarioOutput())) {}
+  win32::TerminalPresenter& presenter() override { return *presenter_; }
+
+ private:
+  std::unique_ptr<win32::TerminalPresenter> presenter_;
+};
+
+std::unique_ptr<sheettest::PresenterSlot> MakePresenter(std::istream* answers) {
+  return std::make_unique<WindowsPresenterSlot>(answers);
+}
 
 bool Wanted(const char* name, int argc, char** argv) {
   if (argc < 2) return true;
@@ -33,11 +50,10 @@ int main(int argc, char** argv) {
     std::cerr << "sheet_scenarios: cannot load sendrel_testpages.dll (error " << GetLastError() << ")\n";
     return 2;
   }
-  win32::TerminalPresenter presenter(sheettest::ScenarioOutput());
   for (const auto& scenario : sheettest::SheetScenarios()) {
     if (!Wanted(scenario.name, argc, argv)) continue;
     std::cout << "scenario " << scenario.name << '\n';
-    for (const std::string& line : sheettest::PlayScenario(scenario, library, presenter)) std::cout << line << '\n';
+    for (const std::string& line : sheettest::PlayScenario(scenario, library, MakePresenter)) std::cout << line << '\n';
     std::cout << "end\n" << std::flush;
   }
   FreeLibrary(library);
