@@ -4,6 +4,7 @@
 // read the same on both.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -98,66 +99,85 @@ class WineRun {
   testsupport::ConsoleResult boot_;
 };
 
-class SheetDifferentialTest : public testing::TestWithParam<std::string> {
- protected:
-  static void SetUpTestSuite() {
-    if (std::getenv("DISPLAY") == nullptr) return;
-    wine_ = new WineRun();
-    if (wine_->boot().exitCode != 0) return;
-    windowsRun_ = new testsupport::ConsoleResult(
-        wine_->Wine({"wine", "explorer", "/desktop=sendrel-sheets,1024x768",
-                     std::string(SENDREL_WINDOWS_BIN_DIR) + "/sheet_scenarios.exe"}));
-    windows_ = new Transcripts(ParseTranscripts(windowsRun_->out));
-    linux_ = new Transcripts(PlayHere());
-  }
-  static void TearDownTestSuite() {
-    delete linux_;
-    delete windows_;
-    delete windowsRun_;
-    delete wine_;
-    linux_ = windows_ = nullptr;
-    windowsRun_ = nullptr;
-    wine_ = nullptr;
-  }
-
-  void SetUp() override {
-    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "the Windows program needs an X display (DISPLAY)";
-    ASSERT_EQ(wine_->boot().exitCode, 0) << wine_->boot().err;
-    ASSERT_EQ(windowsRun_->exitCode, 0) << windowsRun_->err;
-  }
-
-  static Transcripts PlayHere() {
-    Transcripts transcripts;
-    HMODULE library = LoadLibraryW(win32::Utf8ToUtf16(SENDREL_TEST_PAGES_LIBRARY).c_str());
-    if (library == nullptr) return transcripts;
-    for (const auto& scenario : SheetScenarios()) {
-      transcripts[scenario.name] = PlayScenario(scenario, library, MakePresenter);
-    }
-    FreeLibrary(library);
-    return transcripts;
-  }
-
-  static WineRun* wine_;
-  static testsupport::ConsoleResult* windowsRun_;
-  static Transcripts* windows_;
-  static Transcripts* linux_;
+// Both runs, made once for every test of the program: the Windows program's transcripts and ours.
+struct BothRuns {
+  WineRun wine;
+  testsupport::ConsoleResult windowsRun;
+  Transcripts windows;
+  Transcripts linux;
 };
 
-WineRun* SheetDifferentialTest::wine_ = nullptr;
-testsupport::ConsoleResult* SheetDifferentialTest::windowsRun_ = nullptr;
-Transcripts* SheetDifferentialTest::windows_ = nullptr;
-Transcripts* SheetDifferentialTest::linux_ = nullptr;
+Transcripts PlayHere() {
+  Transcripts transcripts;
+  HMODULE library = LoadLibraryW(win32::Utf8ToUtf16(SENDREL_TEST_PAGES_LIBRARY).c_str());
+  if (library == nullptr) return transcripts;
+  for (const auto& scenario : SheetScenarios()) {
+    transcripts[scenario.name] = PlayScenario(scenario, library, MakePresenter);
+  }
+  FreeLibrary(library);
+  return transcripts;
+}
+
+const BothRuns& Runs() {
+  // Kept to the end of the program, whose exit removes the Wine prefix.
+  static const std::unique_ptr<BothRuns> runs = [] {
+    auto made = std::make_unique<BothRuns>();
+    if (made->wine.boot().exitCode == 0) {
+      made->windowsRun = made->wine.Wine({"wine", "explorer", "/desktop=sendrel-sheets,1024x768",
+                                          std::string(SENDREL_WINDOWS_BIN_DIR) + "/sheet_scenarios.exe"});
+      made->windows = ParseTranscripts(made->windowsRun.out);
+    }
+    made->linux = PlayHere();
+    return made;
+  }();
+  return *runs;
+}
+
+// The Windows program's transcript of the scenario, or a failure that shows what it printed.
+testing::AssertionResult WindowsTranscript(const std::string& name, const std::vector<std::string>*& transcript) {
+  const BothRuns& runs = Runs();
+  if (runs.wine.boot().exitCode != 0) return testing::AssertionFailure() << "wineboot failed: " << runs.wine.boot().err;
+  auto found = runs.windows.find(name);
+  if (found == runs.windows.end()) {
+    return testing::AssertionFailure() << "the Windows program printed no transcript of " << name << ":\n"
+                                       << runs.windowsRun.out << runs.windowsRun.err;
+  }
+  transcript = &found->second;
+  return testing::AssertionSuccess();
+}
+
+class WindowsProgramTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "the Windows program needs an X display (DISPLAY)";
+  }
+};
+
+class SheetDifferentialTest : public WindowsProgramTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(SheetDifferentialTest, TheTranscriptReadsAsUnderTheRealComctl32) {
   const std::string& name = GetParam();
-  ASSERT_EQ(windows_->count(name), 1u) << "the Windows program printed no transcript of " << name << ":\n"
-                                       << windowsRun_->out << windowsRun_->err;
-  ASSERT_EQ(linux_->count(name), 1u);
-  const auto& linux = linux_->at(name);
+  const std::vector<std::string>* windows = nullptr;
+  ASSERT_TRUE(WindowsTranscript(name, windows));
+  ASSERT_EQ(Runs().linux.count(name), 1u);
+  const auto& linux = Runs().linux.at(name);
   // Every transcript holds the sheet's result; one without it did not get there.
   EXPECT_THAT(linux, testing::Contains(testing::StartsWith("= result ")));
-  EXPECT_TRUE(linux == windows_->at(name)) << "ours (left) and the real comctl32's (right):\n"
-                                           << SideBySide(linux, windows_->at(name));
+  EXPECT_TRUE(linux == *windows) << "ours (left) and the real comctl32's (right):\n" << SideBySide(linux, *windows);
+}
+
+using WindowsPresenterTest = WindowsProgramTest;
+
+// Where ours throws PresenterError, the Windows presenter closes the sheet that stays open
+// after Escape and says so; the sheet then ends as one destroyed from outside.
+TEST_F(WindowsPresenterTest, ASheetThatStaysOpenWhenCancelledIsClosedAndSaidSo) {
+  const std::vector<std::string>* windows = nullptr;
+  ASSERT_TRUE(WindowsTranscript("ASheetThatStaysOpenIsClosed", windows));
+  EXPECT_THAT(*windows, testing::ElementsAre(
+      "Contact ADDREF", "Delivery ADDREF", "Contact CREATE", "Contact INITDIALOG", "Contact SETACTIVE",
+      "box| sendrel: the dialog \"Order\" cannot be shown on the terminal; cancelled", "Contact QUERYCANCEL",
+      "box| sendrel: the dialog \"Order\" was closed: it stayed open when cancelled", "Contact DESTROY",
+      "Contact RELEASE", "Delivery RELEASE", "= result 0"));
 }
 
 std::vector<std::string> ScenarioNames() {

@@ -482,6 +482,12 @@ void AMenuIsDismissed(ScenarioRun& run) {
 // A sheet the script leaves waiting is cancelled as a person would cancel it.
 void AnUnscriptedSheetIsCancelled(ScenarioRun& run) { run.Both(); }
 
+// Cancelled with Escape, the sheet stays open (its page refuses), so the presenter closes it.
+void ASheetThatStaysOpenIsClosed(ScenarioRun& run) {
+  run.contact.queryCancel = TRUE;
+  run.Both();
+}
+
 // Lines the presenter writes, each taken into the journal when it ends.
 class JournalLines : public std::streambuf {
  protected:
@@ -537,6 +543,13 @@ const std::vector<SheetScenario>& SheetScenarios() {
       {"BoxesAnsweredByAPerson", BoxesAnsweredByAPerson, "n\n\nmaybe\nr\n"},
       {"AMenuIsDismissed", AMenuIsDismissed},
       {"AnUnscriptedSheetIsCancelled", AnUnscriptedSheetIsCancelled},
+  };
+  return scenarios;
+}
+
+const std::vector<SheetScenario>& WindowsPresenterScenarios() {
+  static const std::vector<SheetScenario> scenarios{
+      {"ASheetThatStaysOpenIsClosed", ASheetThatStaysOpenIsClosed},
   };
   return scenarios;
 }

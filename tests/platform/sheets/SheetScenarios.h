@@ -26,8 +26,13 @@ struct SheetScenario {
   const char* answers = nullptr;  // what the person types at the boxes; null: nobody types
 };
 
-// Every scenario, in a fixed order.
+// Every scenario played on both platforms and compared, in a fixed order.
 const std::vector<SheetScenario>& SheetScenarios();
+
+// Scenarios of the Windows presenter alone: where our presenter gives up with PresenterError,
+// which unwinds through our modal loop, the Windows one cannot throw through the real loop and
+// closes the window instead, saying so.
+const std::vector<SheetScenario>& WindowsPresenterScenarios();
 
 // Where the presenter that plays the scenarios writes: each line it writes goes into the
 // journal as "box| <line>", in order with the pages' entries.

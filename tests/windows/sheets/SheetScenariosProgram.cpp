@@ -50,11 +50,13 @@ int main(int argc, char** argv) {
     std::cerr << "sheet_scenarios: cannot load sendrel_testpages.dll (error " << GetLastError() << ")\n";
     return 2;
   }
-  for (const auto& scenario : sheettest::SheetScenarios()) {
-    if (!Wanted(scenario.name, argc, argv)) continue;
-    std::cout << "scenario " << scenario.name << '\n';
-    for (const std::string& line : sheettest::PlayScenario(scenario, library, MakePresenter)) std::cout << line << '\n';
-    std::cout << "end\n" << std::flush;
+  for (const auto* scenarios : {&sheettest::SheetScenarios(), &sheettest::WindowsPresenterScenarios()}) {
+    for (const auto& scenario : *scenarios) {
+      if (!Wanted(scenario.name, argc, argv)) continue;
+      std::cout << "scenario " << scenario.name << '\n';
+      for (const std::string& line : sheettest::PlayScenario(scenario, library, MakePresenter)) std::cout << line << '\n';
+      std::cout << "end\n" << std::flush;
+    }
   }
   FreeLibrary(library);
   return 0;
