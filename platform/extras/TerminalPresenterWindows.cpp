@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -57,6 +58,19 @@ ThreadWindows WaitingWindows() {
   return windows;
 }
 
+// Where a person clicks the menu's item with the command: its centre on the screen; nothing
+// when the menu has no such item.
+std::optional<POINT> ItemCentre(HMENU menu, UINT command) {
+  const int count = GetMenuItemCount(menu);
+  for (int position = 0; position < count; ++position) {
+    if (GetMenuItemID(menu, position) != command) continue;
+    RECT rect{};
+    if (!GetMenuItemRect(nullptr, menu, static_cast<UINT>(position), &rect)) return std::nullopt;
+    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  }
+  return std::nullopt;
+}
+
 bool IsPropertySheet(HWND window) { return SendMessageW(window, PSM_GETTABCONTROL, 0, 0) != 0; }
 
 // Marks the window as being worked on for the life of the guard, so that a tick dispatched by
@@ -94,12 +108,40 @@ void CALLBACK TerminalPresenter::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
   if (presenter == nullptr || presenter->timer_ != timer) return;
   ThreadWindows windows = WaitingWindows();
   if (windows.menu != nullptr) {
-    presenter->out_ << "sendrel: a menu cannot be shown on the terminal; dismissed\n";
-    presenter->out_.flush();
-    EndMenu();
+    presenter->WorkMenu(windows.menu);
     return;
   }
   if (windows.dialog != nullptr) presenter->Serve(windows.dialog);
+}
+
+void TerminalPresenter::WorkMenu(HWND menuWindow) {
+  if (std::find(busy_.begin(), busy_.end(), menuWindow) != busy_.end()) return;
+  BusyGuard guard(busy_, menuWindow);
+  UINT command = 0;
+  if (!menuChoices_.empty()) {
+    command = menuChoices_.front();
+    menuChoices_.pop_front();
+  }
+  auto menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+  std::optional<POINT> item = command != 0 ? ItemCentre(menu, command) : std::nullopt;
+  if (!item) {
+    if (command != 0) {
+      out_ << "sendrel: the menu has no command " << command << "; dismissed\n";
+    } else {
+      out_ << "sendrel: a menu cannot be shown on the terminal; dismissed\n";
+    }
+    out_.flush();
+    menusChosen_.push_back(0);
+    EndMenu();
+    return;
+  }
+  menusChosen_.push_back(command);
+  // Posted for the menu's own loop to take, as a person's click reaches it (dispatched here, it
+  // would go past that loop); a menu's mouse input carries screen coordinates.
+  LPARAM at = MAKELPARAM(item->x, item->y);
+  PostMessageW(menuWindow, WM_MOUSEMOVE, 0, at);
+  PostMessageW(menuWindow, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageW(menuWindow, WM_LBUTTONUP, 0, at);
 }
 
 void TerminalPresenter::Serve(HWND waiting) {

@@ -10,11 +10,13 @@
 // - Any other dialog gets the next scripted action (ScriptInput). One that waits with no action
 //   left is cancelled with Escape; if it stays open it is closed and said so, rather than left
 //   waiting.
-// - A tracked pop-up menu is dismissed, and said so.
+// - A tracked pop-up menu gets the next scripted menu choice (ScriptMenuChoice): its item with
+//   that command is clicked. With no choice scripted it is dismissed, and said so.
 // An action runs inside the loop of the dialog it acts on; a dialog it opens gets the next one.
 // The presenter belongs to the thread that made it; a newer one takes over until it is gone.
 #pragma once
 
+#include <deque>
 #include <iosfwd>
 #include <memory>
 #include <vector>
@@ -44,6 +46,12 @@ class TerminalPresenter {
   // The queue itself, shared with whatever else plays the script.
   const std::shared_ptr<ScriptedActions>& script() const { return script_; }
 
+  // Queues the command a person chooses in the next pop-up menu tracked; what the console's
+  // scripted dialogs do with HeadlessPresenter::ScriptMenuChoice on our window system.
+  void ScriptMenuChoice(UINT command) { menuChoices_.push_back(command); }
+  // What was chosen in each menu tracked so far, oldest first (0: dismissed).
+  const std::vector<UINT>& MenuChoices() const { return menusChosen_; }
+
   // How many boxes this presenter has shown, so a caller can tell whether anybody has told
   // the user about a failure yet.
   int boxesShown() const { return boxesShown_; }
@@ -54,6 +62,7 @@ class TerminalPresenter {
   void AnswerBox(HWND box);
   void ActOn(HWND dialog);
   void GiveUp(HWND dialog, const char* why);
+  void WorkMenu(HWND menu);
 
   std::ostream& out_;
   std::istream* in_ = nullptr;
@@ -62,6 +71,8 @@ class TerminalPresenter {
   TerminalPresenter* previous_ = nullptr;  // the presenter this one took over from
   HWND cancelled_ = nullptr;               // the dialog last cancelled with Escape
   std::vector<HWND> busy_;                 // the windows an action or an answer is working on
+  std::deque<UINT> menuChoices_;           // scripted, not taken yet
+  std::vector<UINT> menusChosen_;
   std::shared_ptr<ScriptedActions> script_ = std::make_shared<ScriptedActions>();
 };
 

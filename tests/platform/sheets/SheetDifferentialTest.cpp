@@ -189,5 +189,23 @@ std::vector<std::string> ScenarioNames() {
 INSTANTIATE_TEST_SUITE_P(Scenarios, SheetDifferentialTest, testing::ValuesIn(ScenarioNames()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
+// A scripted choice clicks the menu's item; one the menu does not have, and a menu with no
+// choice scripted, are dismissed.
+TEST_F(WindowsPresenterTest, APopUpMenuGetsTheScriptedChoiceClicked) {
+  ASSERT_EQ(Runs().wine.boot().exitCode, 0) << Runs().wine.boot().err;
+  testsupport::ConsoleResult run = Runs().wine.Wine(
+      {"wine", "explorer", "/desktop=sendrel-menus,1024x768", std::string(SENDREL_WINDOWS_BIN_DIR) + "/presenter_menus.exe"});
+  std::vector<std::string> lines;
+  std::istringstream printed(run.out);
+  for (std::string line; std::getline(printed, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  EXPECT_THAT(lines, testing::ElementsAre("menu 101", "box| sendrel: the menu has no command 999; dismissed", "menu 0",
+                                          "box| sendrel: a menu cannot be shown on the terminal; dismissed", "menu 0",
+                                          "chosen 101 0 0"))
+      << run.err;
+}
+
 }  // namespace
 }  // namespace sheettest
