@@ -96,24 +96,18 @@ HWND FindButton(HWND dialog, win32::WideStringView text) {
 bool HeadlessDriver::Click(HWND window) { return ClickAt(window, CenterOf(window)); }
 
 bool HeadlessDriver::ClickAt(HWND window, POINT client, unsigned modifiers) {
-  if (!InputRouter::Mouse(window, WM_LBUTTONDOWN, MouseKeys(modifiers, MK_LBUTTON), client)) return false;
-  if (!IsWindow(window)) return true;
-  InputRouter::Mouse(window, WM_LBUTTONUP, MouseKeys(modifiers, 0), client);
-  return true;
+  return InputRouter::Click(window, WM_LBUTTONDOWN, MouseKeys(modifiers, MK_LBUTTON), WM_LBUTTONUP,
+                            MouseKeys(modifiers, 0), client);
 }
 
 bool HeadlessDriver::DoubleClickAt(HWND window, POINT client) {
   if (!ClickAt(window, client)) return false;
-  if (!IsWindow(window)) return true;
-  if (!InputRouter::Mouse(window, WM_LBUTTONDBLCLK, MK_LBUTTON, client)) return true;
-  if (IsWindow(window)) InputRouter::Mouse(window, WM_LBUTTONUP, 0, client);
+  if (IsWindow(window)) InputRouter::Click(window, WM_LBUTTONDBLCLK, MK_LBUTTON, WM_LBUTTONUP, 0, client);
   return true;
 }
 
 bool HeadlessDriver::RightClickAt(HWND window, POINT client) {
-  if (!InputRouter::Mouse(window, WM_RBUTTONDOWN, MK_RBUTTON, client)) return false;
-  if (IsWindow(window)) InputRouter::Mouse(window, WM_RBUTTONUP, 0, client);
-  return true;
+  return InputRouter::Click(window, WM_RBUTTONDOWN, MK_RBUTTON, WM_RBUTTONUP, 0, client);
 }
 
 bool HeadlessDriver::TypeText(HWND control, win32::WideStringView text) {

@@ -35,17 +35,34 @@ bool InputRouter::Accepts(HWND window) {
   return IsWindow(window) && IsWindowVisible(window) && EnabledUpToRoot(window);
 }
 
-bool InputRouter::Mouse(HWND window, UINT message, WPARAM keys, POINT client) {
+namespace {
+
+// Queues the mouse message where Windows would send it; false when it was dropped.
+bool PostMouse(HWND window, UINT message, WPARAM keys, POINT client) {
   POINT screen = client;
   if (!ClientToScreen(window, &screen)) return false;
   HWND target = GetCapture() != nullptr ? GetCapture() : window;
   POINT point = screen;
   ScreenToClient(target, &point);
-  if (!Accepts(target)) return false;
+  if (!InputRouter::Accepts(target)) return false;
   SetCursorPos(screen.x, screen.y);
   HWND root = GetAncestor(target, GA_ROOT);
   if (IsButtonDown(message) && root != GetActiveWindow()) SetActiveWindow(root);
   PostMessageW(target, message, keys, MAKELPARAM(point.x, point.y));
+  return true;
+}
+
+}  // namespace
+
+bool InputRouter::Mouse(HWND window, UINT message, WPARAM keys, POINT client) {
+  if (!PostMouse(window, message, keys, client)) return false;
+  DispatchWaiting();
+  return true;
+}
+
+bool InputRouter::Click(HWND window, UINT down, WPARAM downKeys, UINT up, WPARAM upKeys, POINT client) {
+  if (!PostMouse(window, down, downKeys, client)) return false;
+  PostMouse(window, up, upKeys, client);
   DispatchWaiting();
   return true;
 }

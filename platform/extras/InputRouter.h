@@ -20,6 +20,12 @@ class InputRouter {
   // A mouse message at a point of the window's client area; false when it was dropped.
   static bool Mouse(HWND window, UINT message, WPARAM keys, POINT client);
 
+  // A button pressed and released at a point of the window's client area, as a person's click:
+  // both messages are queued before the first is handled, as a click's release is waiting by
+  // the time a control handles the press (list views, for one, wait for it there to tell a
+  // click from a drag). False when the press was dropped.
+  static bool Click(HWND window, UINT down, WPARAM downKeys, UINT up, WPARAM upKeys, POINT client);
+
   // A keyboard message (WM_KEYDOWN, WM_CHAR, ...) for the window with the focus, or the active
   // window when nothing has the focus; false when it was dropped.
   static bool Key(UINT message, WPARAM wParam, LPARAM lParam);

@@ -432,6 +432,10 @@ void ClickingListRows(ScenarioRun& run) {
     run.Note("selected", selected());
     run.Note("clicked", HeadlessDriver::SelectListRow(list, 0));
     run.Note("selected", selected());
+    run.Note("double-clicked", HeadlessDriver::DoubleClickListRow(list, 1));
+    run.Note("selected", selected());
+    run.Note("right-clicked", HeadlessDriver::RightClickListRow(list, 2));
+    run.Note("selected", selected());
     run.Note("clicked", HeadlessDriver::SelectListRow(list, 7));
     DestroyWindow(list);
     Driver::PressCancel(sheet);

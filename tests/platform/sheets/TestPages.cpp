@@ -51,8 +51,22 @@ INT_PTR Answer(HWND page, LRESULT answer) {
   return TRUE;
 }
 
+// A control's clicks, as a list view tells its parent of them; nothing for other notices.
+const char* ClickName(UINT code) {
+  switch (code) {
+    case NM_CLICK: return "NM_CLICK";
+    case NM_DBLCLK: return "NM_DBLCLK";
+    case NM_RCLICK: return "NM_RCLICK";
+    default: return nullptr;
+  }
+}
+
 INT_PTR Notified(HWND page, PageScript& script, const NMHDR& header) {
-  if (header.hwndFrom != GetParent(page)) return FALSE;  // the tab control's, or a control's own
+  if (header.hwndFrom != GetParent(page)) {
+    // The tab control's, or a control's own.
+    if (const char* click = ClickName(header.code)) Write(script, click);
+    return FALSE;
+  }
   if (header.code == PSN_QUERYINITIALFOCUS) {
     if (script.initialFocusId == 0) return FALSE;
     HWND suggested = reinterpret_cast<HWND>(reinterpret_cast<const PSHNOTIFY&>(header).lParam);

@@ -34,7 +34,7 @@ struct PageScript {
 std::vector<std::string>& Journal();
 
 // The test pages' dialog procedure: journals WM_INITDIALOG, every PSHNOTIFY (checking it comes
-// from the sheet), button clicks, a combo box's choices (SELCHANGE, SELENDOK, SELENDCANCEL, CLOSEUP)
+// from the sheet), button clicks, a list view's clicks (NM_CLICK, NM_DBLCLK, NM_RCLICK), a combo box's choices (SELCHANGE, SELENDOK, SELENDCANCEL, CLOSEUP)
 // and WM_DESTROY, answers from its script, and tells the sheet of
 // a change (PSM_CHANGED) when an edit's text changes.
 INT_PTR CALLBACK TestPageProcedure(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
