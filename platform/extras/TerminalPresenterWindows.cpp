@@ -150,8 +150,8 @@ void TerminalPresenter::Serve(HWND waiting) {
   // Actions are the console's code, run from inside a loop of the window manager: what they
   // throw ends the dialog here, said in a line, instead of unwinding through that loop.
   try {
-    if (ReadMessageBox(waiting)) {
-      AnswerBox(waiting);
+    if (std::optional<TerminalBox> box = ReadMessageBox(waiting)) {
+      AnswerBox(waiting, *box);
     } else {
       ActOn(waiting);
     }
@@ -160,10 +160,9 @@ void TerminalPresenter::Serve(HWND waiting) {
   }
 }
 
-void TerminalPresenter::AnswerBox(HWND box) {
-  std::optional<TerminalBox> shown = ReadMessageBox(box);
+void TerminalPresenter::AnswerBox(HWND box, const TerminalBox& shown) {
   ++boxesShown_;
-  int answer = WriteTerminalBox(*shown, out_, in_);
+  int answer = WriteTerminalBox(shown, out_, in_);
   if (!HeadlessDriver::PressButton(box, answer)) {
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));
   }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/extras/ScriptedActions.h"
+#include "platform/extras/TerminalBoxText.h"
 #include "platform/win32/WindowTypes.h"
 
 namespace win32 {
@@ -59,7 +60,7 @@ class TerminalPresenter {
  private:
   static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
   void Serve(HWND waiting);
-  void AnswerBox(HWND box);
+  void AnswerBox(HWND box, const TerminalBox& shown);
   void ActOn(HWND dialog);
   void GiveUp(HWND dialog, const char* why);
   void WorkMenu(HWND menu);
