@@ -1,9 +1,8 @@
 // The property sheet scenarios (SheetScenarios.h) played twice: here, against our window
 // system, and by the Windows test program under Wine, against the real comctl32. Each
 // scenario's transcript (the pages' journal, what the person saw, the boxes, the result) must
-// read the same on both.
-#include <filesystem>
-#include <map>
+// read the same on both. Each test plays one scenario, in a Wine prefix of its own.
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -14,33 +13,31 @@
 #include "platform/extras/TextEdges.h"
 #include "tests/platform/sheets/SheetScenarios.h"
 #include "tests/platform/sheets/TestPages.h"
-#include "tests/support/ConsoleRun.h"
-#include "tests/support/TempHome.h"
+#include "tests/support/wine/WinePrefix.h"
 
 namespace sheettest {
 namespace {
 
-namespace fs = std::filesystem;
+using testing::ElementsAre;
 
-using Transcripts = std::map<std::string, std::vector<std::string>>;
-
-// Reads the program's "scenario NAME" ... "end" blocks.
-Transcripts ParseTranscripts(const std::string& printed) {
-  Transcripts transcripts;
-  std::istringstream lines(printed);
-  std::string line;
-  std::vector<std::string>* current = nullptr;
-  while (std::getline(lines, line)) {
+std::vector<std::string> LinesOf(const std::string& printed) {
+  std::vector<std::string> lines;
+  std::istringstream in(printed);
+  for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind("scenario ", 0) == 0) {
-      current = &transcripts[line.substr(9)];
-    } else if (line == "end") {
-      current = nullptr;
-    } else if (current != nullptr) {
-      current->push_back(line);
-    }
+    lines.push_back(line);
   }
-  return transcripts;
+  return lines;
+}
+
+// The lines of the program's "scenario NAME" ... "end" block; null when it printed none.
+std::unique_ptr<std::vector<std::string>> TranscriptIn(const std::string& printed, const std::string& name) {
+  std::vector<std::string> lines = LinesOf(printed);
+  auto start = std::find(lines.begin(), lines.end(), "scenario " + name);
+  if (start == lines.end()) return nullptr;
+  auto end = std::find(start, lines.end(), "end");
+  if (end == lines.end()) return nullptr;
+  return std::make_unique<std::vector<std::string>>(start + 1, end);
 }
 
 // The two transcripts line by line, ours on the left, a '|' between lines that differ.
@@ -70,114 +67,59 @@ std::unique_ptr<PresenterSlot> MakePresenter(std::istream* answers) {
   return std::make_unique<LinuxPresenterSlot>(*answers);
 }
 
-// One Wine prefix for the whole program, made on first use and removed at the end. The
-// program runs in a Wine desktop of its own: its windows are not X windows then, which keeps
-// each sheet and box from waiting on the X server.
-class WineRun {
- public:
-  WineRun() : folder_(testsupport::MakeScratchFolder("wine-sheets")) {
-    prefix_ = (folder_ / "prefix").string();
-    boot_ = Wine({"wineboot", "-i"});
+const SheetScenario* ScenarioNamed(const std::vector<SheetScenario>& scenarios, const std::string& name) {
+  for (const auto& scenario : scenarios) {
+    if (scenario.name == name) return &scenario;
   }
-  ~WineRun() {
-    Wine({"wineserver", "-k"});
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
-  const testsupport::ConsoleResult& boot() const { return boot_; }
-
-  testsupport::ConsoleResult Wine(std::vector<std::string> command) const {
-    std::vector<std::string> args{"WINEPREFIX=" + prefix_, "WINEDEBUG=-all", "WINEDLLOVERRIDES=mscoree,mshtml="};
-    args.insert(args.end(), command.begin(), command.end());
-    return testsupport::RunProgram("/usr/bin/env", args);
-  }
-
- private:
-  fs::path folder_;
-  std::string prefix_;
-  testsupport::ConsoleResult boot_;
-};
-
-// Both runs, made once for every test of the program: the Windows program's transcripts and ours.
-struct BothRuns {
-  WineRun wine;
-  testsupport::ConsoleResult windowsRun;
-  Transcripts windows;
-  Transcripts linux;
-};
-
-Transcripts PlayHere() {
-  Transcripts transcripts;
-  HMODULE library = LoadLibraryW(win32::Utf8ToUtf16(SENDREL_TEST_PAGES_LIBRARY).c_str());
-  if (library == nullptr) return transcripts;
-  for (const auto& scenario : SheetScenarios()) {
-    transcripts[scenario.name] = PlayScenario(scenario, library, MakePresenter);
-  }
-  FreeLibrary(library);
-  return transcripts;
-}
-
-const BothRuns& Runs() {
-  // Kept to the end of the program, whose exit removes the Wine prefix.
-  static const std::unique_ptr<BothRuns> runs = [] {
-    auto made = std::make_unique<BothRuns>();
-    if (made->wine.boot().exitCode == 0) {
-      made->windowsRun = made->wine.Wine({"wine", "explorer", "/desktop=sendrel-sheets,1024x768",
-                                          std::string(SENDREL_WINDOWS_BIN_DIR) + "/sheet_scenarios.exe"});
-      made->windows = ParseTranscripts(made->windowsRun.out);
-    }
-    made->linux = PlayHere();
-    return made;
-  }();
-  return *runs;
-}
-
-// The Windows program's transcript of the scenario, or a failure that shows what it printed.
-testing::AssertionResult WindowsTranscript(const std::string& name, const std::vector<std::string>*& transcript) {
-  const BothRuns& runs = Runs();
-  if (runs.wine.boot().exitCode != 0) return testing::AssertionFailure() << "wineboot failed: " << runs.wine.boot().err;
-  auto found = runs.windows.find(name);
-  if (found == runs.windows.end()) {
-    return testing::AssertionFailure() << "the Windows program printed no transcript of " << name << ":\n"
-                                       << runs.windowsRun.out << runs.windowsRun.err;
-  }
-  transcript = &found->second;
-  return testing::AssertionSuccess();
+  return nullptr;
 }
 
 class WindowsProgramTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "the Windows program needs an X display (DISPLAY)";
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "the Windows programs need an X display (DISPLAY)";
+    prefix_ = std::make_unique<testsupport::WinePrefix>();
   }
+
+  // Runs the Windows test program in a Wine desktop of its own: its windows are no X windows
+  // then, which keeps each sheet and box from waiting on the X server.
+  static testsupport::ConsoleResult RunInDesktop(const std::string& program, const std::vector<std::string>& args) {
+    std::vector<std::string> words{"explorer", "/desktop=sendrel-tests,1024x768",
+                                   (testsupport::WindowsBinDir() / program).string()};
+    words.insert(words.end(), args.begin(), args.end());
+    return testsupport::RunProgram("/usr/bin/wine", words);
+  }
+
+  // The Windows program's transcript of the scenario; a failure shows what it printed.
+  static testing::AssertionResult WindowsTranscript(const std::string& name, std::vector<std::string>& transcript) {
+    testsupport::ConsoleResult run = RunInDesktop("sheet_scenarios.exe", {name});
+    std::unique_ptr<std::vector<std::string>> found = TranscriptIn(run.out, name);
+    if (found == nullptr) {
+      return testing::AssertionFailure() << "the Windows program printed no transcript of " << name << ":\n"
+                                         << run.out << run.err;
+    }
+    transcript = std::move(*found);
+    return testing::AssertionSuccess();
+  }
+
+ private:
+  std::unique_ptr<testsupport::WinePrefix> prefix_;
 };
 
 class SheetDifferentialTest : public WindowsProgramTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(SheetDifferentialTest, TheTranscriptReadsAsUnderTheRealComctl32) {
-  const std::string& name = GetParam();
-  const std::vector<std::string>* windows = nullptr;
-  ASSERT_TRUE(WindowsTranscript(name, windows));
-  ASSERT_EQ(Runs().linux.count(name), 1u);
-  const auto& linux = Runs().linux.at(name);
+  const SheetScenario* scenario = ScenarioNamed(SheetScenarios(), GetParam());
+  ASSERT_NE(scenario, nullptr);
+  HMODULE library = LoadLibraryW(win32::Utf8ToUtf16(SENDREL_TEST_PAGES_LIBRARY).c_str());
+  ASSERT_NE(library, nullptr);
+  std::vector<std::string> ours = PlayScenario(*scenario, library, MakePresenter);
+  FreeLibrary(library);
   // Every transcript holds the sheet's result; one without it did not get there.
-  EXPECT_THAT(linux, testing::Contains(testing::StartsWith("= result ")));
-  EXPECT_TRUE(linux == *windows) << "ours (left) and the real comctl32's (right):\n" << SideBySide(linux, *windows);
-}
-
-using WindowsPresenterTest = WindowsProgramTest;
-
-// Where ours throws PresenterError, the Windows presenter closes the sheet that stays open
-// after Escape and says so; the sheet then ends as one destroyed from outside.
-TEST_F(WindowsPresenterTest, ASheetThatStaysOpenWhenCancelledIsClosedAndSaidSo) {
-  const std::vector<std::string>* windows = nullptr;
-  ASSERT_TRUE(WindowsTranscript("ASheetThatStaysOpenIsClosed", windows));
-  EXPECT_THAT(*windows, testing::ElementsAre(
-      "Contact ADDREF", "Delivery ADDREF", "Contact CREATE", "Contact INITDIALOG", "Contact SETACTIVE",
-      "box| sendrel: the dialog \"Order\" cannot be shown on the terminal; cancelled", "Contact QUERYCANCEL",
-      "box| sendrel: the dialog \"Order\" was closed: it stayed open when cancelled", "Contact DESTROY",
-      "Contact RELEASE", "Delivery RELEASE", "= result 0"));
+  EXPECT_THAT(ours, testing::Contains(testing::StartsWith("= result ")));
+  std::vector<std::string> real;
+  ASSERT_TRUE(WindowsTranscript(GetParam(), real));
+  EXPECT_TRUE(ours == real) << "ours (left) and the real comctl32's (right):\n" << SideBySide(ours, real);
 }
 
 std::vector<std::string> ScenarioNames() {
@@ -189,21 +131,29 @@ std::vector<std::string> ScenarioNames() {
 INSTANTIATE_TEST_SUITE_P(Scenarios, SheetDifferentialTest, testing::ValuesIn(ScenarioNames()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
+using WindowsPresenterTest = WindowsProgramTest;
+
+// Where ours throws PresenterError, the Windows presenter closes the sheet that stays open
+// after Escape and says so; the sheet then ends as one destroyed from outside.
+TEST_F(WindowsPresenterTest, ASheetThatStaysOpenWhenCancelledIsClosedAndSaidSo) {
+  ASSERT_NE(ScenarioNamed(WindowsPresenterScenarios(), "ASheetThatStaysOpenIsClosed"), nullptr);
+  std::vector<std::string> real;
+  ASSERT_TRUE(WindowsTranscript("ASheetThatStaysOpenIsClosed", real));
+  EXPECT_THAT(real, ElementsAre("Contact ADDREF", "Delivery ADDREF", "Contact CREATE", "Contact INITDIALOG",
+                                "Contact SETACTIVE",
+                                "box| sendrel: the dialog \"Order\" cannot be shown on the terminal; cancelled",
+                                "Contact QUERYCANCEL",
+                                "box| sendrel: the dialog \"Order\" was closed: it stayed open when cancelled",
+                                "Contact DESTROY", "Contact RELEASE", "Delivery RELEASE", "= result 0"));
+}
+
 // A scripted choice clicks the menu's item; one the menu does not have, and a menu with no
 // choice scripted, are dismissed.
 TEST_F(WindowsPresenterTest, APopUpMenuGetsTheScriptedChoiceClicked) {
-  ASSERT_EQ(Runs().wine.boot().exitCode, 0) << Runs().wine.boot().err;
-  testsupport::ConsoleResult run = Runs().wine.Wine(
-      {"wine", "explorer", "/desktop=sendrel-menus,1024x768", std::string(SENDREL_WINDOWS_BIN_DIR) + "/presenter_menus.exe"});
-  std::vector<std::string> lines;
-  std::istringstream printed(run.out);
-  for (std::string line; std::getline(printed, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  EXPECT_THAT(lines, testing::ElementsAre("menu 101", "box| sendrel: the menu has no command 999; dismissed", "menu 0",
-                                          "box| sendrel: a menu cannot be shown on the terminal; dismissed", "menu 0",
-                                          "chosen 101 0 0"))
+  testsupport::ConsoleResult run = RunInDesktop("presenter_menus.exe", {});
+  EXPECT_THAT(LinesOf(run.out), ElementsAre("menu 101", "box| sendrel: the menu has no command 999; dismissed",
+                                            "menu 0", "box| sendrel: a menu cannot be shown on the terminal; dismissed",
+                                            "menu 0", "chosen 101 0 0"))
       << run.err;
 }
 
