@@ -106,15 +106,27 @@ std::optional<Bytes> ReadFile(const std::filesystem::path& file) {
 
 constexpr int kExportDirectory = 0, kImportDirectory = 1, kResourceDirectory = 2;
 
+// A file's bytes with its headers read.
+struct LoadedImage {
+  Bytes bytes;
+  Image image;
+};
+
+std::variant<LoadedImage, std::string> LoadImage(const std::filesystem::path& file) {
+  auto bytes = ReadFile(file);
+  if (!bytes) return "cannot open " + file.string();
+  auto headers = ReadHeaders(Reader(*bytes));
+  if (auto* problem = std::get_if<std::string>(&headers)) return *problem;
+  return LoadedImage{std::move(*bytes), std::get<Image>(headers)};
+}
+
 }  // namespace
 
 std::variant<PeImageFacts, std::string> ReadPeImageFacts(const std::filesystem::path& file) {
-  const auto bytes = ReadFile(file);
-  if (!bytes) return "cannot open " + file.string();
-  const Reader r(*bytes);
-  auto headers = ReadHeaders(r);
-  if (auto* problem = std::get_if<std::string>(&headers)) return *problem;
-  const Image& image = std::get<Image>(headers);
+  auto loaded = LoadImage(file);
+  if (auto* problem = std::get_if<std::string>(&loaded)) return *problem;
+  const Reader r(std::get<LoadedImage>(loaded).bytes);
+  const Image& image = std::get<LoadedImage>(loaded).image;
   PeImageFacts facts;
   facts.entryPoint = image.entryPoint;
   facts.hasResources = image.directories[kResourceDirectory][1] != 0;
@@ -141,12 +153,10 @@ std::variant<PeImageFacts, std::string> ReadPeImageFacts(const std::filesystem::
 }
 
 std::variant<PeExportTable, std::string> ReadPeExportTable(const std::filesystem::path& file) {
-  const auto bytes = ReadFile(file);
-  if (!bytes) return "cannot open " + file.string();
-  const Reader r(*bytes);
-  auto headers = ReadHeaders(r);
-  if (auto* problem = std::get_if<std::string>(&headers)) return *problem;
-  const Image& image = std::get<Image>(headers);
+  auto loaded = LoadImage(file);
+  if (auto* problem = std::get_if<std::string>(&loaded)) return *problem;
+  const Reader r(std::get<LoadedImage>(loaded).bytes);
+  const Image& image = std::get<LoadedImage>(loaded).image;
   const std::vector<Section>& sections = image.sections;
   const std::uint32_t exportRva = image.directories[kExportDirectory][0];
   if (exportRva == 0 || image.directories[kExportDirectory][1] == 0) return "no export directory";
