@@ -1,5 +1,6 @@
-// Host-name resolution through the system resolver (getaddrinfo), without the shared static
-// result of gethostbyname: each call owns its answer, so threads never overwrite each other's.
+// Host-name resolution through the system resolver (CanonicalHostName.h), without the shared
+// static result of gethostbyname: each call owns its answer, so threads never overwrite each
+// other's.
 // The names "localhost" and "*.localhost" always resolve, to "localhost", even when the
 // resolver is not configured, since they name the loopback host by definition.
 #pragma once
