@@ -6,6 +6,8 @@
 #include <iterator>
 #include <vector>
 
+#include "transport/network/FingerprintText.h"
+
 namespace transport::network::windows {
 namespace {
 
@@ -77,17 +79,6 @@ class Sha256 {
   BCRYPT_HASH_HANDLE hash_ = nullptr;
 };
 
-std::string HexPairs(const std::vector<std::uint8_t>& digest) {
-  constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text;
-  for (std::size_t i = 0; i < digest.size(); ++i) {
-    if (i > 0) text += ':';
-    text += kDigits[digest[i] >> 4];
-    text += kDigits[digest[i] & 0xF];
-  }
-  return text;
-}
-
 }  // namespace
 
 std::string SecurityStatusText(SECURITY_STATUS status) {
@@ -138,7 +129,7 @@ SECURITY_STATUS Credentials::AcquireWith(void* description) {
 std::string CertificateFingerprint(PCCERT_CONTEXT certificate) {
   std::vector<std::uint8_t> digest =
       Sha256().Digest(certificate->pbCertEncoded, certificate->cbCertEncoded);
-  return digest.empty() ? std::string() : HexPairs(digest);
+  return digest.empty() ? std::string() : FingerprintText(digest);
 }
 
 }  // namespace transport::network::windows

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "transport/network/FingerprintText.h"
+
 namespace transport::network {
 namespace {
 
@@ -158,14 +160,7 @@ std::string Sha256Fingerprint(X509* certificate) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   if (X509_digest(certificate, EVP_sha256(), digest, &length) != 1) return {};
-  constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text;
-  for (unsigned int i = 0; i < length; ++i) {
-    if (i > 0) text += ':';
-    text += kDigits[digest[i] >> 4];
-    text += kDigits[digest[i] & 0xF];
-  }
-  return text;
+  return FingerprintText(std::span<const std::uint8_t>(digest, length));
 }
 
 }  // namespace
