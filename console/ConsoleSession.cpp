@@ -3,14 +3,12 @@
 #include <ostream>
 
 #include "client/programcall/PcHostConnection.h"
+#include "console/SessionPlatform.h"
 #include "console/SystemRouting.h"
 #include "platform/extras/ModuleLoading.h"
 #include "platform/win32/CommCtrl.h"
 #include "platform/win32/Modules.h"
-#include "platform/extras/Presenter.h"
-#include "platform/extras/TerminalPresenter.h"
 #include "platform/win32/Window.h"
-#include "simhost/SimulatedHost.h"
 
 namespace {
 
@@ -24,18 +22,16 @@ void* AddressOf(HMODULE module, WORD ordinal, const char* name, bool byName) {
 }  // namespace
 
 struct ConsoleSession::State {
-  std::unique_ptr<simhost::SimulatedHost> host;
+  explicit State(std::ostream& err) : platform(err) {}
+  SessionPlatform platform;
   bool transportInstalled = false;
   HMODULE module = nullptr;
   bool moduleFailed = false;
   HWND mainWindow = nullptr;
-  win32::TerminalPresenter* presenter = nullptr;  // owned by the platform's presenter slot
 };
 
-ConsoleSession::ConsoleSession(std::ostream& err) : state_(std::make_unique<State>()), err_(err) {
-  auto presenter = std::make_unique<win32::TerminalPresenter>(err);
-  state_->presenter = presenter.get();
-  win32::SetPresenter(std::move(presenter));
+ConsoleSession::ConsoleSession(std::ostream& err)
+    : state_(std::make_unique<State>(err)), err_(err) {
   // The module's pages and dialogs hold list views, whose class the console registers, as a
   // Windows program does before it shows them.
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES};
@@ -58,7 +54,6 @@ ConsoleSession::~ConsoleSession() {
   if (state_->module != nullptr) FreeLibrary(state_->module);
   if (state_->mainWindow != nullptr) DestroyWindow(state_->mainWindow);
   if (state_->transportInstalled) PcSetHostTransport(nullptr);
-  state_->host.reset();
 }
 
 void ConsoleSession::StartTrace() {
@@ -71,20 +66,13 @@ void ConsoleSession::StartTrace() {
                kTraceName, err_);
 }
 
-simhost::SimulatedHost& ConsoleSession::Host() {
-  if (!state_->host) state_->host = std::make_unique<simhost::SimulatedHost>();
-  return *state_->host;
-}
+simhost::SimulatedHost& ConsoleSession::Host() { return state_->platform.Host(); }
 
-int ConsoleSession::BoxesShown() const {
-  // Only while the console's own presenter is the current one.
-  if (&win32::CurrentPresenter() != state_->presenter) return 0;
-  return state_->presenter->boxesShown();
-}
+int ConsoleSession::BoxesShown() const { return state_->platform.BoxesShown(); }
 
 HWND ConsoleSession::MainWindow() const { return state_->mainWindow; }
 
-win32::TerminalPresenter& ConsoleSession::Presenter() { return *state_->presenter; }
+win32::TerminalPresenter& ConsoleSession::Presenter() { return state_->platform.Presenter(); }
 
 HMODULE ConsoleSession::Module() {
   if (state_->module != nullptr || state_->moduleFailed) return state_->module;
@@ -99,7 +87,8 @@ HMODULE ConsoleSession::Module() {
 void ConsoleSession::ReachHosts() {
   if (state_->transportInstalled) return;
   PcSetHostTransport(std::make_unique<SystemRouting>(
-      [this]() -> simhost::SimulatedHost& { return Host(); }, user_, err_));
+      [this](std::string* problem) { return state_->platform.EmbeddedRoute(problem); }, user_,
+      err_));
   state_->transportInstalled = true;
 }
 

@@ -1,6 +1,6 @@
-// What one run of sendrel-admin holds: the embedded simulated host, the transport that carries
-// the module's program calls to it or, as the registry says per system, over the network, the presenter that shows message boxes on the terminal,
-// the module hkrunnss.dll, loaded by file name at start and freed at the end, and the console's
+// What one run of sendrel-admin holds: the embedded simulated host (Linux only), the transport
+// that carries the module's program calls to it or, as the registry says per system, over the
+// network, the presenter that shows message boxes on the terminal, the module hkrunnss.dll, loaded by file name at start and freed at the end, and the console's
 // trace, which the module's trace set-up switches on or leaves off at start.
 //
 // Commands bind the module's exports through Export, so that every call they make is traced.
@@ -39,7 +39,7 @@ class ConsoleSession {
   // their connection settings name; call before the first command.
   void SetUser(std::string user) { user_ = std::move(user); }
 
-  // The simulated host, opened (and seeded on first use) when first asked for.
+  // The simulated host, opened (and seeded on first use) when first asked for; Linux only.
   simhost::SimulatedHost& Host();
 
   // The module; null when it cannot be loaded (the reason went to err, once).

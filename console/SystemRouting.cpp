@@ -1,7 +1,6 @@
 #include "console/SystemRouting.h"
 
 #include "console/ConnectionRegistry.h"
-#include "simhost/InProcessTransport.h"
 #include "transport/network/NetworkTransport.h"
 
 namespace {
@@ -30,9 +29,8 @@ std::string CannotReach(const std::string& system, const std::string& problem) {
 
 }  // namespace
 
-SystemRouting::SystemRouting(std::function<simhost::SimulatedHost&()> embeddedHost,
-                             std::string user, std::ostream& err)
-    : embeddedHost_(std::move(embeddedHost)),
+SystemRouting::SystemRouting(EmbeddedRoute embeddedRoute, std::string user, std::ostream& err)
+    : embeddedRoute_(std::move(embeddedRoute)),
       user_(std::move(user)),
       passwords_(err),
       pins_(std::make_unique<RegistryPins>()) {}
@@ -45,7 +43,8 @@ transport::HostTransport* SystemRouting::Route(const std::string& system, std::s
   std::optional<connections::StoredConnection> stored = ConnectionRegistry::Read(name, problem);
   if (!problem->empty()) return nullptr;
   if (!stored || stored->address.empty()) {
-    if (!embedded_) embedded_ = std::make_unique<simhost::InProcessTransport>(embeddedHost_());
+    if (!embedded_) embedded_ = embeddedRoute_(problem);
+    if (!embedded_) return nullptr;
     return routes_[name] = embedded_.get();
   }
   std::string addressProblem;

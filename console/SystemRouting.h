@@ -1,5 +1,6 @@
 // The console's transport: each system goes to its host server over the network when the
-// registry names an address for it (ConnectionRegistry), else to the embedded simulated host.
+// registry names an address for it (ConnectionRegistry), else to the host the console embeds
+// (the simulated host on Linux; on Windows there is none, and such a system cannot be reached).
 // A system's route is decided at its first call and kept for the run, so one connection carries
 // all of that system's calls. Used from one thread at a time.
 #pragma once
@@ -15,16 +16,15 @@
 #include "transport/HostTransport.h"
 #include "transport/network/CertificatePins.h"
 
-namespace simhost {
-class SimulatedHost;
-}
-
 class SystemRouting : public transport::HostTransport {
  public:
-  // `embeddedHost` opens the simulated host when a system first needs it; `user`, when not
-  // empty, signs on in place of the user the registry names. REQUIRES: err outlives this.
-  SystemRouting(std::function<simhost::SimulatedHost&()> embeddedHost, std::string user,
-                std::ostream& err);
+  // The transport to the embedded host, opened when a system without an address first needs
+  // it; null, with the reason in *problem, where the console embeds no host.
+  using EmbeddedRoute = std::function<std::unique_ptr<transport::HostTransport>(std::string* problem)>;
+
+  // `user`, when not empty, signs on in place of the user the registry names.
+  // REQUIRES: err outlives this.
+  SystemRouting(EmbeddedRoute embeddedRoute, std::string user, std::ostream& err);
   ~SystemRouting() override;
 
   transport::SystemDescription Describe(const std::string& system) override;
@@ -34,7 +34,7 @@ class SystemRouting : public transport::HostTransport {
   // The transport for the system; null with the reason in *problem when its settings are bad.
   transport::HostTransport* Route(const std::string& system, std::string* problem);
 
-  std::function<simhost::SimulatedHost&()> embeddedHost_;
+  EmbeddedRoute embeddedRoute_;
   std::string user_;
   TerminalPassword passwords_;
   std::unique_ptr<transport::network::CertificatePins> pins_;

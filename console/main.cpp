@@ -8,6 +8,7 @@
 
 #include "console/CommandRegistry.h"
 #include "console/ConsoleSession.h"
+#include "console/ProgramEdges.h"
 #include "console/TraceText.h"
 #include "platform/extras/TerminalText.h"
 
@@ -77,7 +78,8 @@ int RunCommand(const std::string& name, CommandContext& context) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> words(argv + 1, argv + argc);
+  PrepareStandardStreams();
+  std::vector<std::string> words = CommandWords(argc, argv);
   ConsoleSession session(std::cerr);
   // "--user USER" before the command signs on as USER wherever a system is reached over the
   // network.
