@@ -5,17 +5,17 @@
 namespace win32 {
 namespace {
 
-bool QuestionMarkForControls(char16_t unit, std::string& replacement) {
+bool QuestionMarkForControls(WCHAR unit, std::string& replacement) {
   if (!IsControlCharacter(unit)) return false;
   replacement = "?";
   return true;
 }
 
-bool QuestionMarkForControlsButTab(char16_t unit, std::string& replacement) {
-  return unit != u'\t' && QuestionMarkForControls(unit, replacement);
+bool QuestionMarkForControlsButTab(WCHAR unit, std::string& replacement) {
+  return unit != _T('\t') && QuestionMarkForControls(unit, replacement);
 }
 
-bool IsSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
+bool IsSurrogate(WCHAR unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
 
 }  // namespace
 

@@ -17,7 +17,7 @@
 namespace win32 {
 
 // True for U+0000 to U+001F, U+007F and U+0080 to U+009F.
-constexpr bool IsControlCharacter(char16_t unit) {
+constexpr bool IsControlCharacter(WCHAR unit) {
   return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F);
 }
 
@@ -30,7 +30,7 @@ std::string TerminalText(std::string_view utf8, Tabs tabs = Tabs::kReplace);
 std::string TerminalText(WideStringView utf16, Tabs tabs = Tabs::kReplace);
 
 // Answers true and sets `replacement` for a character to be written otherwise; false keeps it.
-using CharacterEscape = bool (*)(char16_t unit, std::string& replacement);
+using CharacterEscape = bool (*)(WCHAR unit, std::string& replacement);
 
 // The text as UTF-8, each character `escape` replaces written as its replacement. Only units
 // of the Basic Multilingual Plane outside the surrogates may be replaced.
