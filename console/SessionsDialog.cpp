@@ -8,11 +8,10 @@
 #include "console/ConsoleSession.h"
 #include "console/ConsoleSessionItem.h"
 #include "console/ModuleObjectStorage.h"
-#include "console/ScriptedDialogPresenter.h"
+#include "console/SessionsDialogScript.h"
 #include "console/SessionsDialogWindow.h"
 #include "module/dialogs/CZLSActiveSessionDialog.h"
 #include "module/dialogs/CZLSActiveSessionList.h"
-#include "platform/extras/PresenterScope.h"
 
 void SessionsDialog::DeleteDialog::operator()(CZLSActiveSessionDialog* dialog) const {
   DeleteActiveSessionDialog(dialog);
@@ -48,18 +47,18 @@ bool SessionsDialog::Run(const CString& system, const CString& displayName,
                          const std::vector<HostSession>& sessions, const Work& work,
                          std::string* failure) {
   auto dialog = Make(system, displayName, sessions);
-  win32::PresenterScope<ScriptedDialogPresenter> scope(win32::CurrentPresenter());
+  SessionsDialogScript script(session_);
   bool worked = false;
-  win32::HeadlessPresenter::Action step = [&](HWND window) {
-    SessionsDialogWindow dialogWindow(window, scope.presenter());
-    if (!work(dialogWindow, scope.presenter())) {
-      scope->ScriptInput(step);
+  SessionsDialogScript::Step step = [&](HWND window) {
+    SessionsDialogWindow dialogWindow(window, script);
+    if (!work(dialogWindow, script)) {
+      script.ScriptInput(step);
       return;
     }
     worked = true;
     dialogWindow.Close();
   };
-  scope->ScriptInput(step);
+  script.ScriptInput(step);
   if (!Worked(dialog.get(), failure)) return false;
   if (!worked) *failure = "the sessions dialog did not open";
   return worked;

@@ -1,7 +1,7 @@
 // The module's sessions dialog, run by the console for a command: the console builds the
 // session list through the module's list constructor (export 83), appends one of its own
 // items per host session, hands the list to the dialog constructor (export 82) and shows the
-// dialog (export 87) under a ScriptedDialogPresenter. Whenever the open dialog waits for input,
+// dialog (export 87) under a SessionsDialogScript. Whenever the open dialog waits for input,
 // that is once it has handled everything the last step caused (a chosen menu command arrives
 // as a posted message), the command's work takes its next step through a SessionsDialogWindow;
 // once the work says it is done the dialog is closed with Escape, and afterwards deleted
@@ -21,13 +21,13 @@
 
 class ConsoleSession;
 class CZLSActiveSessionDialog;
-class ScriptedDialogPresenter;
+class SessionsDialogScript;
 class SessionsDialogWindow;
 
 class SessionsDialog {
  public:
   // One step of a command's work on the open dialog; true when the work is done.
-  using Work = std::function<bool(SessionsDialogWindow& window, ScriptedDialogPresenter& presenter)>;
+  using Work = std::function<bool(SessionsDialogWindow& window, SessionsDialogScript& script)>;
 
   // REQUIRES: session outlives this object.
   explicit SessionsDialog(ConsoleSession& session) : session_(session) {}

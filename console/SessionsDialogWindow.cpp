@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string>
 
-#include "console/ScriptedDialogPresenter.h"
+#include "console/SessionsDialogScript.h"
 #include "platform/extras/HeadlessDriver.h"
 #include "platform/win32/CommCtrl.h"
 #include "platform/win32/Dialog.h"
@@ -110,13 +110,8 @@ bool SessionsDialogWindow::SelectOnly(int row) const {
 }
 
 bool SessionsDialogWindow::EndSelected(int row) const {
-  const std::size_t menusBefore = presenter_.TrackedMenus().size();
-  presenter_.ScriptMenuChoice(kEndCommand);
-  if (!win32::HeadlessDriver::RightClickListRow(Table(), row)) return false;
-  // The choice is taken only when a menu was tracked; a choice left over means none opened.
-  const bool chosen = presenter_.TrackedMenus().size() > menusBefore &&
-                      presenter_.TrackedMenus().back().chosen == kEndCommand;
-  return chosen;
+  return script_.ChooseFromMenu(
+      kEndCommand, [&] { return win32::HeadlessDriver::RightClickListRow(Table(), row); });
 }
 
 void SessionsDialogWindow::Close() const { win32::HeadlessDriver::PressKey(VK_ESCAPE); }

@@ -12,7 +12,7 @@
 #include "platform/extras/TextEdges.h"
 #include "platform/win32/WindowTypes.h"
 
-class ScriptedDialogPresenter;
+class SessionsDialogScript;
 
 // The text without the left-to-right marks (U+200E) the dialog puts around texts under
 // right-to-left display: they only keep the text readable on screen.
@@ -37,9 +37,9 @@ struct ShownSessions {
 
 class SessionsDialogWindow {
  public:
-  // REQUIRES: the dialog stays open and the presenter current while this object is used.
-  SessionsDialogWindow(HWND dialog, ScriptedDialogPresenter& presenter)
-      : dialog_(dialog), presenter_(presenter) {}
+  // REQUIRES: the dialog stays open and the script runs while this object is used.
+  SessionsDialogWindow(HWND dialog, SessionsDialogScript& script)
+      : dialog_(dialog), script_(script) {}
 
   ShownSessions Read() const;
 
@@ -55,5 +55,5 @@ class SessionsDialogWindow {
   HWND Table() const;
 
   HWND dialog_;
-  ScriptedDialogPresenter& presenter_;
+  SessionsDialogScript& script_;
 };

@@ -19,7 +19,7 @@
 #include "console/HostSessions.h"
 #include "console/InteractiveTerminal.h"
 #include "console/Json.h"
-#include "console/ScriptedDialogPresenter.h"
+#include "console/SessionsDialogScript.h"
 #include "console/SessionsDialog.h"
 #include "console/SessionsDialogWindow.h"
 #include "console/SystemArgument.h"
@@ -175,7 +175,7 @@ int RunList(CommandContext& context) {
     return RunAtTerminal(context, system);
   }
   ShownSessions shown;
-  auto sessions = RunDialog(context, system, [&](SessionsDialogWindow& window, ScriptedDialogPresenter&) {
+  auto sessions = RunDialog(context, system, [&](SessionsDialogWindow& window, SessionsDialogScript&) {
     shown = window.Read();
     return true;
   });
@@ -203,9 +203,9 @@ struct EndOutcome {
 };
 
 // The texts of the boxes shown since `from`, as one line.
-std::string BoxesSince(const ScriptedDialogPresenter& presenter, std::size_t from) {
+std::string BoxesSince(const SessionsDialogScript& script, std::size_t from) {
   std::string reason;
-  const auto& texts = presenter.boxTexts();
+  const auto& texts = script.boxTexts();
   for (std::size_t i = from; i < texts.size(); ++i) {
     if (!reason.empty()) reason += "; ";
     reason += OneLine(texts[i]);
@@ -222,15 +222,15 @@ class EndingWork {
  public:
   explicit EndingWork(std::vector<std::int64_t> ids) : ids_(std::move(ids)) {}
 
-  bool Step(SessionsDialogWindow& window, ScriptedDialogPresenter& presenter) {
+  bool Step(SessionsDialogWindow& window, SessionsDialogScript& script) {
     if (!checked_) {
       checked_ = true;
       if (!AllShown(window.Read())) return true;
     }
-    if (pending_) Settle(window, presenter);
+    if (pending_) Settle(window, script);
     while (next_ < ids_.size()) {
       const std::int64_t id = ids_[next_++];
-      if (Start(window, presenter, id)) return false;
+      if (Start(window, script, id)) return false;
     }
     return true;
   }
@@ -251,13 +251,13 @@ class EndingWork {
   }
 
   // Chooses the end command for the session's row; false when it could not be chosen.
-  bool Start(SessionsDialogWindow& window, ScriptedDialogPresenter& presenter, std::int64_t id) {
+  bool Start(SessionsDialogWindow& window, SessionsDialogScript& script, std::int64_t id) {
     std::optional<int> row = window.Read().RowOf(id);
     if (!row) {
       Record(id, "its row is no longer shown");
       return false;
     }
-    boxesBefore_ = presenter.boxTexts().size();
+    boxesBefore_ = script.boxTexts().size();
     if (!window.SelectOnly(*row) || !window.EndSelected(*row)) {
       Record(id, "the dialog's end command could not be chosen");
       return false;
@@ -268,13 +268,13 @@ class EndingWork {
 
   // What came of the end command of the pending session: its row went, or it stayed with the
   // boxes shown meanwhile as the reason.
-  void Settle(SessionsDialogWindow& window, ScriptedDialogPresenter& presenter) {
+  void Settle(SessionsDialogWindow& window, SessionsDialogScript& script) {
     const std::int64_t id = *std::exchange(pending_, std::nullopt);
     if (!window.Read().RowOf(id)) {
       outcomes_.push_back(EndOutcome{id, true, {}});
       return;
     }
-    Record(id, BoxesSince(presenter, boxesBefore_));
+    Record(id, BoxesSince(script, boxesBefore_));
   }
 
   void Record(std::int64_t id, std::string reason) {
@@ -310,8 +310,8 @@ int RunEnd(CommandContext& context) {
 
   EndingWork ending(std::move(ids));
   auto ran = RunDialog(context, system,
-                       [&](SessionsDialogWindow& window, ScriptedDialogPresenter& presenter) {
-                         return ending.Step(window, presenter);
+                       [&](SessionsDialogWindow& window, SessionsDialogScript& script) {
+                         return ending.Step(window, script);
                        });
   if (!ran) return kExitFailed;
   if (ending.unknown()) {
