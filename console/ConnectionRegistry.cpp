@@ -2,8 +2,9 @@
 
 #include <vector>
 
+#include "console/RegistryFailure.h"
+
 #include "platform/extras/ErrorText.h"
-#include "platform/extras/RegistryErrors.h"
 #include "platform/extras/TextEdges.h"
 #include "platform/win32/Registry.h"
 
@@ -17,12 +18,6 @@ constexpr const WCHAR* kUserValue = _T("User");
 constexpr const WCHAR* kCertificateValue = _T("Certificate");
 constexpr const WCHAR* kConnectTimeoutValue = _T("Connect timeout");
 constexpr const WCHAR* kReplyTimeoutValue = _T("Reply timeout");
-
-std::string Reason(LONG error) {
-  const bool storeFailed = error == ERROR_REGISTRY_CORRUPT || error == ERROR_REGISTRY_IO_FAILED;
-  std::string reason = storeFailed ? win32::LastRegistryErrorText() : std::string();
-  return reason.empty() ? win32::DescribeError(static_cast<DWORD>(error)) : reason;
-}
 
 win32::WideString KeyPath(const std::string& system) {
   win32::WideString path(kConnectionsKey);
@@ -104,7 +99,7 @@ StoredConnection ReadOpened(HKEY key, const std::string& system) {
 }
 
 bool Failed(std::string* problem, const std::string& what, LONG error) {
-  *problem = "cannot " + what + ": " + Reason(error);
+  *problem = "cannot " + what + ": " + RegistryFailureReason(error);
   return false;
 }
 

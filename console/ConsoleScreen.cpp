@@ -12,6 +12,7 @@
 #include "console/PrintShareChanges.h"
 #include "console/PrintShareCommands.h"
 #include "console/QualifiedName.h"
+#include "console/SessionPlatform.h"
 #include "platform/afx/CString.h"
 #include "platform/extras/TerminalText.h"
 #include "platform/extras/TextEdges.h"
@@ -158,7 +159,7 @@ void ConsoleScreen::ShowSystems(const std::string& select) {
   system_.reset();
   SetWindowTextW(window_, _T("sendrel-admin: systems"));
   std::vector<simhost::SystemInfo> systems;
-  const simhost::Status status = session_.Host().ListSystems(&systems);
+  const simhost::Status status = session_.Platform().Host().ListSystems(&systems);
   rows_.clear();
   std::vector<std::vector<std::string>> texts;
   int keep = 0;

@@ -66,7 +66,7 @@ void ConsoleSession::StartTrace() {
                kTraceName, err_);
 }
 
-simhost::SimulatedHost& ConsoleSession::Host() { return state_->platform.Host(); }
+SessionPlatform& ConsoleSession::Platform() { return state_->platform; }
 
 int ConsoleSession::BoxesShown() const { return state_->platform.BoxesShown(); }
 

@@ -1,7 +1,9 @@
-// What one run of sendrel-admin holds: the embedded simulated host (Linux only), the transport
-// that carries the module's program calls to it or, as the registry says per system, over the
-// network, the presenter that shows message boxes on the terminal, the module hkrunnss.dll, loaded by file name at start and freed at the end, and the console's
-// trace, which the module's trace set-up switches on or leaves off at start.
+// What one run of sendrel-admin holds: its platform's part (SessionPlatform: the presenter
+// that shows message boxes on the terminal and, on Linux, the embedded simulated host), the
+// transport that carries the module's program calls to that host or, as the registry says per
+// system, over the network, the module hkrunnss.dll, loaded by file name at start and freed at
+// the end, and the console's trace, which the module's trace set-up switches on or leaves off
+// at start.
 //
 // Commands bind the module's exports through Export, so that every call they make is traced.
 #pragma once
@@ -15,9 +17,7 @@
 #include "console/TracedExport.h"
 #include "platform/win32/WinTypes.h"
 
-namespace simhost {
-class SimulatedHost;
-}
+class SessionPlatform;
 namespace win32 {
 class TerminalPresenter;
 }
@@ -39,8 +39,8 @@ class ConsoleSession {
   // their connection settings name; call before the first command.
   void SetUser(std::string user) { user_ = std::move(user); }
 
-  // The simulated host, opened (and seeded on first use) when first asked for; Linux only.
-  simhost::SimulatedHost& Host();
+  // What the session holds of its platform: on Linux the simulated host it embeds.
+  SessionPlatform& Platform();
 
   // The module; null when it cannot be loaded (the reason went to err, once).
   HMODULE Module();

@@ -18,6 +18,10 @@ SessionPlatform::SessionPlatform(std::ostream& err) : state_(std::make_unique<St
 
 SessionPlatform::~SessionPlatform() = default;
 
+const char* SessionPlatform::UnaddressedSystems(bool all) {
+  return all ? "the embedded simulated host serves all" : "the embedded simulated host serves it";
+}
+
 win32::TerminalPresenter& SessionPlatform::Presenter() { return *state_->presenter; }
 
 int SessionPlatform::BoxesShown() const {

@@ -32,6 +32,10 @@ class SessionPlatform {
   // How many message boxes the presenter has shown while it was the one showing them.
   int BoxesShown() const;
 
+  // Who serves the systems without connection settings, said of one system ("... serves it")
+  // or of all of them.
+  static const char* UnaddressedSystems(bool all);
+
   // The transport to the embedded host; null with the reason in *problem where there is none.
   std::unique_ptr<transport::HostTransport> EmbeddedRoute(std::string* problem);
 

@@ -11,6 +11,11 @@ SessionPlatform::SessionPlatform(std::ostream& err) : state_(std::make_unique<St
 
 SessionPlatform::~SessionPlatform() = default;
 
+const char* SessionPlatform::UnaddressedSystems(bool all) {
+  return all ? "no host serves them until their addresses are set"
+             : "no host serves it until its address is set";
+}
+
 win32::TerminalPresenter& SessionPlatform::Presenter() { return state_->presenter; }
 
 int SessionPlatform::BoxesShown() const { return state_->presenter.boxesShown(); }

@@ -12,7 +12,7 @@ namespace {
 struct PendingChoice {
   UINT command = 0;
   bool menuOpened = false;
-  bool chosen = false;
+  bool commandTaken = false;  // the dialog took the command from its queue
 };
 
 // What the hooks of the running script work on.
@@ -34,26 +34,67 @@ LRESULT CALLBACK WatchBoxes(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// Whether the menu has the command as an item a person can choose.
-bool Choosable(HMENU menu, UINT command) {
-  if (menu == nullptr) return false;
+// How many times a person presses Down in the freshly opened menu to reach the command (no
+// item is highlighted at first, and Down passes over separators); nothing when the menu has
+// no such item or it cannot be chosen.
+std::optional<int> DownPressesTo(HMENU menu, UINT command) {
   const UINT state = GetMenuState(menu, command, MF_BYCOMMAND);
-  return state != static_cast<UINT>(-1) && (state & (MF_GRAYED | MF_DISABLED)) == 0;
+  if (state == static_cast<UINT>(-1) || (state & (MF_GRAYED | MF_DISABLED)) != 0) return std::nullopt;
+  int presses = 0;
+  const int count = GetMenuItemCount(menu);
+  for (int position = 0; position < count; ++position) {
+    if ((GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION) & MF_SEPARATOR) != 0) continue;
+    ++presses;
+    if (GetMenuItemID(menu, position) == command) return presses;
+  }
+  return std::nullopt;
 }
 
-// A menu loop tells its owner when it first waits for input: the menu is up, and the command
-// is chosen in it. The choice reaches the owner as a chosen item's does, once the menu has gone.
+void PostKey(HWND window, UINT key) { PostMessageW(window, WM_KEYDOWN, key, 1); }
+
+// A menu about to open tells its owner, which enables its items then: once it is up, its loop
+// takes the keys that choose the command, as a person presses them, or Escape when the menu
+// has no such command to choose.
 LRESULT CALLBACK ChooseInMenu(int code, WPARAM wParam, LPARAM lParam) {
-  const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  const auto* message = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
   PendingChoice* choice = activeScript != nullptr ? activeScript->choice : nullptr;
   if (code == HC_ACTION && choice != nullptr && !choice->menuOpened &&
-      message->message == WM_ENTERIDLE && message->wParam == MSGF_MENU) {
+      message->message == WM_INITMENUPOPUP) {
     choice->menuOpened = true;
-    HWND menuWindow = reinterpret_cast<HWND>(message->lParam);
-    choice->chosen = Choosable(reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0)),
-                               choice->command);
-    EndMenu();
-    if (choice->chosen) PostMessageW(message->hwnd, WM_COMMAND, MAKEWPARAM(choice->command, 0), 0);
+    const std::optional<int> presses =
+        DownPressesTo(reinterpret_cast<HMENU>(message->wParam), choice->command);
+    if (!presses) {
+      PostKey(message->hwnd, VK_ESCAPE);
+    } else {
+      for (int press = 0; press < *presses; ++press) PostKey(message->hwnd, VK_DOWN);
+      PostKey(message->hwnd, VK_RETURN);
+    }
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Whether the menu sent the command to the dialog: a chosen item's command waits in the queue
+// once the menu has gone.
+bool CommandWaits(UINT command) {
+  MSG waiting{};
+  return PeekMessageW(&waiting, nullptr, WM_COMMAND, WM_COMMAND, PM_NOREMOVE) != 0 &&
+         LOWORD(waiting.wParam) == command;
+}
+
+// What the click's messages do while a menu is awaited. A real list view tracks a pressed
+// right button in a loop of its own until the button is let go, and the driver lets it go only
+// once the press has been handled: the release follows each press at once, at the same point,
+// as a person's click has it. And the command a chosen item sends is noted when the dialog
+// takes it, which the driver may have it do before the click returns.
+LRESULT CALLBACK WatchClick(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const MSG*>(lParam);
+  PendingChoice* choice = activeScript != nullptr ? activeScript->choice : nullptr;
+  if (code == HC_ACTION && wParam == PM_REMOVE && choice != nullptr) {
+    if (message->message == WM_RBUTTONDOWN && !choice->menuOpened) {
+      PostMessageW(message->hwnd, WM_RBUTTONUP, 0, message->lParam);
+    } else if (message->message == WM_COMMAND && LOWORD(message->wParam) == choice->command) {
+      choice->commandTaken = true;
+    }
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -96,13 +137,14 @@ void SessionsDialogScript::ScriptInput(Step step) {
 }
 
 bool SessionsDialogScript::ChooseFromMenu(UINT command, const std::function<bool()>& open) {
-  ThreadHook hook(WH_CALLWNDPROC, &ChooseInMenu);
-  if (!hook.installed()) return false;
+  ThreadHook menuHook(WH_CALLWNDPROCRET, &ChooseInMenu);
+  ThreadHook clickHook(WH_GETMESSAGE, &WatchClick);
+  if (!menuHook.installed() || !clickHook.installed()) return false;
   PendingChoice choice{command};
   state_->choice = &choice;
   const bool clicked = open();
   state_->choice = nullptr;
-  return clicked && choice.chosen;
+  return clicked && choice.menuOpened && (choice.commandTaken || CommandWaits(command));
 }
 
 const std::vector<win32::WideString>& SessionsDialogScript::boxTexts() const {

@@ -1,11 +1,12 @@
 // "connection": which systems the console reaches over the network, at which address and as
 // which user, and the certificate pinned for each (ConnectionRegistry). A system without an
-// address is served by the embedded simulated host.
+// address is served by the embedded simulated host on Linux, and by none on Windows.
 #include <ostream>
 #include <string>
 
 #include "console/Command.h"
 #include "console/ConnectionRegistry.h"
+#include "console/SessionPlatform.h"
 #include "console/SystemArgument.h"
 #include "console/TextTable.h"
 #include "platform/extras/TerminalText.h"
@@ -83,7 +84,8 @@ int Show(CommandContext& context) {
     if (!problem.empty()) return Failed(context, problem);
     if (!one) {
       context.out << connections::SystemKeyName(args[1])
-                  << " has no connection settings: the embedded simulated host serves it\n";
+                  << " has no connection settings: " << SessionPlatform::UnaddressedSystems(false)
+                  << '\n';
       return kExitOk;
     }
     shown.push_back(std::move(*one));
@@ -93,7 +95,8 @@ int Show(CommandContext& context) {
     shown = std::move(*all);
   }
   if (shown.empty()) {
-    context.out << "no system has connection settings: the embedded simulated host serves all\n";
+    context.out << "no system has connection settings: " << SessionPlatform::UnaddressedSystems(true)
+                << '\n';
     return kExitOk;
   }
   TextTable table({"SYSTEM", "ADDRESS", "USER", "CONNECT TIMEOUT", "REPLY TIMEOUT", "CERTIFICATE"});

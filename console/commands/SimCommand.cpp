@@ -23,6 +23,7 @@
 #include "client/programcall/PcRequestCcsids.h"
 #include "console/Command.h"
 #include "console/ConsoleSession.h"
+#include "console/SessionPlatform.h"
 #include "platform/extras/TerminalText.h"
 #include "simhost/SimulatedHost.h"
 #include "simhost/layouts/HostTextCodec.h"
@@ -80,7 +81,7 @@ int Report(CommandContext& context, const simhost::Status& status) {
 int Systems(CommandContext& context, const SimArguments& arguments) {
   if (!arguments.positional().empty()) return UsageError(context, kSimCommand);
   std::vector<simhost::SystemInfo> systems;
-  simhost::Status status = context.session.Host().ListSystems(&systems);
+  simhost::Status status = context.session.Platform().Host().ListSystems(&systems);
   for (const simhost::SystemInfo& system : systems) {
     context.out << win32::TerminalText(system.name) << ' ' << system.release.Text() << '\n';
   }
@@ -89,7 +90,7 @@ int Systems(CommandContext& context, const SimArguments& arguments) {
 
 int Reset(CommandContext& context, const SimArguments& arguments) {
   if (!arguments.positional().empty()) return UsageError(context, kSimCommand);
-  return Report(context, context.session.Host().Reset());
+  return Report(context, context.session.Platform().Host().Reset());
 }
 
 // The host's text CCSIDs that the program-call component can encode requests in, as a list
@@ -119,7 +120,7 @@ int AddSystem(CommandContext& context, const SimArguments& arguments) {
                 << UsableCcsids() << '\n';
     return kExitFailed;
   }
-  return Report(context, context.session.Host().AddSystem(name, *release, *ccsid));
+  return Report(context, context.session.Platform().Host().AddSystem(name, *release, *ccsid));
 }
 
 int Populate(CommandContext& context, const SimArguments& arguments) {
@@ -131,7 +132,7 @@ int Populate(CommandContext& context, const SimArguments& arguments) {
       !printerFiles) {
     return UsageError(context, kSimCommand, "populate needs SYSTEM and counts of 0 or more");
   }
-  return Report(context, context.session.Host().Populate(
+  return Report(context, context.session.Platform().Host().Populate(
                              arguments.positional()[0],
                              {*fileShares, *printShares, *sessions, *printerFiles}));
 }
@@ -139,7 +140,7 @@ int Populate(CommandContext& context, const SimArguments& arguments) {
 int Log(CommandContext& context, const SimArguments& arguments) {
   if (arguments.positional().size() != 1) return UsageError(context, kSimCommand);
   std::vector<simhost::JobLogEntry> entries;
-  simhost::Status status = context.session.Host().ReadJobLog(arguments.positional()[0], &entries);
+  simhost::Status status = context.session.Platform().Host().ReadJobLog(arguments.positional()[0], &entries);
   for (const simhost::JobLogEntry& entry : entries) {
     context.out << win32::TerminalText(entry.ToLine()) << '\n';
   }
@@ -162,7 +163,7 @@ int Server(CommandContext& context, const SimArguments& arguments) {
     valid = valid && change.reachedBySystemName.has_value();
   }
   if (!valid) return UsageError(context, kSimCommand, "server needs SYSTEM; switches take 0 or 1");
-  return Report(context, context.session.Host().SetServerInformation(arguments.positional()[0], change));
+  return Report(context, context.session.Platform().Host().SetServerInformation(arguments.positional()[0], change));
 }
 
 int FileServer(CommandContext& context, const SimArguments& arguments) {
@@ -170,13 +171,13 @@ int FileServer(CommandContext& context, const SimArguments& arguments) {
   if (words.size() != 2 || (words[1] != "start" && words[1] != "stop")) {
     return UsageError(context, kSimCommand, "file-server needs SYSTEM and start or stop");
   }
-  return Report(context, context.session.Host().SetFileServerRunning(words[0], words[1] == "start"));
+  return Report(context, context.session.Platform().Host().SetFileServerRunning(words[0], words[1] == "start"));
 }
 
 int AddDirectory(CommandContext& context, const SimArguments& arguments) {
   const auto& words = arguments.positional();
   if (words.size() != 2) return UsageError(context, kSimCommand, "add-directory needs SYSTEM and PATH");
-  return Report(context, context.session.Host().AddDirectory(words[0], words[1]));
+  return Report(context, context.session.Platform().Host().AddDirectory(words[0], words[1]));
 }
 
 // The password comes from standard input, never the command line, where other users could
@@ -191,7 +192,7 @@ int AddUser(CommandContext& context, const SimArguments& arguments) {
     return kExitFailed;
   }
   if (!password.empty() && password.back() == '\r') password.pop_back();
-  return Report(context, context.session.Host().AddUser(words[0], words[1], password));
+  return Report(context, context.session.Platform().Host().AddUser(words[0], words[1], password));
 }
 
 struct Subcommand {
