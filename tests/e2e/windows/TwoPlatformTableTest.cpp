@@ -1,0 +1,232 @@
+// One table of commands, each run by the Linux console and by sendrel-admin.exe under Wine
+// against the same state of one sendrel-hostd, which both reach over the network as the same
+// user with the same pinned certificate: standard output, standard error and the exit status
+// must be the same, byte for byte. A row that changes the host is run by each console from the
+// same seeded state, and the host must hold the same afterwards.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/e2e/windows/WineConsole.h"
+#include "tests/support/ConsoleRun.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempHome.h"
+#include "tests/support/network/HostdProcess.h"
+
+namespace windowse2e {
+namespace {
+
+constexpr const char* kUser = "tester";
+constexpr const char* kPassword = "secret";
+constexpr const char* kConnections = "HKCU\\Software\\Orvane\\Quillon Express\\Console\\Connections";
+constexpr const char* kScratchKey = "HKCU\\Software\\Orvane\\Two Platform Test";
+
+testsupport::ConsoleResult Linux(const std::vector<std::string>& args, const std::string& input = {}) {
+  return testsupport::RunProgram(SENDREL_ADMIN, args, input);
+}
+
+enum class Effect { kReads, kChangesHost };
+
+struct Row {
+  std::vector<std::string> args;
+  Effect effect = Effect::kReads;
+  std::string input;
+};
+
+Row Reads(std::vector<std::string> args, std::string input = {}) {
+  return {std::move(args), Effect::kReads, std::move(input)};
+}
+Row Changes(std::vector<std::string> args) { return {std::move(args), Effect::kChangesHost, {}}; }
+
+// In order: the console's own registry rows build on each other, on each platform alike.
+const std::vector<Row> kRows = {
+    Reads({"help"}),
+    Reads({"help", "share"}),
+    Reads({"help", "no-such-command"}),
+    Reads({"no-such-command"}),
+    Reads({"--user"}),
+    Reads({"shares", "DEMO"}),
+    Reads({"shares", "DEMO", "--json"}),
+    Reads({"shares", "NOSUCH"}),
+    Reads({"shares", "bad name!"}),
+    Reads({"share", "show", "DEMO", "PUBLIC"}),
+    Reads({"share", "show", "DEMO", "PUBLIC", "--json"}),
+    Reads({"share", "show", "DEMO", "COLOR"}),
+    Reads({"share", "show", "DEMO", "COLOR", "--json"}),
+    Reads({"share", "show", "DEMO", "NOSUCH"}),
+    Changes({"share", "change", "DEMO", "PUBLIC", "--description", "Changed on two platforms"}),
+    Changes({"share", "change", "DEMO", "PUBLIC", "--description", "Dateien f\xC3\xBCr alle"}),
+    Changes({"share", "change", "DEMO", "PUBLIC", "--permission", "2", "--max-users", "7",
+             "--add-extension", "LOG"}),
+    Changes({"share", "change", "DEMO", "PUBLIC", "--permission", "9"}),
+    Changes({"share", "add", "DEMO", "NEWSHR", "--path", "/public", "--description", "Added"}),
+    Changes({"share", "add", "DEMO", "BADSHR", "--path", "public"}),
+    Changes({"share", "add", "DEMO", "NEWPRT", "--queue", "QUSRSYS/PRT01", "--description",
+             "A second printer share"}),
+    Changes({"share", "change", "DEMO", "COLOR", "--text", "Brochures and posters",
+             "--print-type", "2"}),
+    Changes({"share", "change", "DEMO", "COLOR", "--pick-printer-file", "PRTLIB/NOSUCH"}),
+    Changes({"share", "remove", "DEMO", "SCRATCH"}),
+    Changes({"share", "remove", "DEMO", "PRINTER1"}),
+    Changes({"share", "remove", "DEMO", "NOSUCH"}),
+    Reads({"print-share", "DEMO", "PRT01", "QUSRSYS"}),
+    Reads({"print-share", "DEMO", "NOSUCH", "QGPL"}),
+    Reads({"printer-files", "DEMO", "--library", "PRTLIB"}),
+    Reads({"printer-files", "DEMO", "--json"}),
+    Reads({"printer-files", "DEMO", "--library", "NOSUCHLIB"}),
+    Reads({"sessions", "DEMO"}),
+    Reads({"sessions", "DEMO", "--json"}),
+    Changes({"sessions", "end", "DEMO", "1582632962"}),
+    Changes({"sessions", "end", "DEMO", "1582632961", "1582632963"}),
+    Changes({"sessions", "end", "DEMO", "999999"}),
+    Reads({"server-name", "DEMO"}),
+    Reads({"kerberos", "DEMO"}),
+    Reads({"address", "ip4", "192.0.2.1"}),
+    Reads({"address", "ip6", "2001:db8::1a2b"}),
+    Reads({"address", "ip6", "2001:db8:::1"}),
+    Reads({"address", "mask", "255.255.0.0"}),
+    Reads({"address", "range", "10.0.0.9", "10.0.0.1"}),
+    Reads({"address", "--batch"},
+          "ip4 10.1.2.3\nsubnet 10.1.0.0\nfits 255.255.0.0 10.1.0.0\nbogus 1\n"),
+    Reads({"registry", "list", kConnections}),
+    Reads({"registry", "get", std::string(kConnections) + "\\DEMO", "User", "--type"}),
+    // Set in name order: Wine keeps a key's values sorted by name, where Windows and our
+    // registry keep them in the order they were made, and a list shows that order.
+    Reads({"registry", "set", kScratchKey, "Bytes", "--binary", "00ff10"}),
+    Reads({"registry", "set", kScratchKey, "Count", "--dword", "42"}),
+    Reads({"registry", "set", kScratchKey, "Names", "--multi", "one", "tw\xC3\xB6"}),
+    Reads({"registry", "get", kScratchKey, "Count", "--type"}),
+    Reads({"registry", "get", kScratchKey, "Names"}),
+    Reads({"registry", "list", kScratchKey}),
+    Reads({"registry", "delete", kScratchKey, "Count"}),
+    Reads({"registry", "get", kScratchKey, "Count"}),
+    Reads({"registry", "delete", kScratchKey}),
+    Reads({"registry", "list", kScratchKey}),
+    Reads({"connection", "show", "DEMO"}),
+    Reads({"connection", "show"}),
+    Reads({"connection", "set", "DEMO", "no-port-here"}),
+    Reads({"connection", "forget-certificate"}),
+};
+
+// What a row printed, with the one part that may differ between two runs a minute apart:
+// the digits of the time the sessions table says it was read at (its form must still agree).
+std::string Comparable(const std::string& text) {
+  std::string comparable = text;
+  const std::string asOf = " as of ";
+  for (auto at = comparable.find(asOf); at != std::string::npos; at = comparable.find(asOf, at)) {
+    at += asOf.size();
+    for (; at < comparable.size() && comparable[at] != '\n'; ++at) {
+      if (comparable[at] >= '0' && comparable[at] <= '9') comparable[at] = '#';
+    }
+  }
+  return comparable;
+}
+
+// The Linux console's output without the lines that list the commands only it has: the
+// simulated host's controls and the curses screen (the help listing alone has such lines).
+std::string WithoutLinuxOnlyCommands(const std::string& text) {
+  std::string kept;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    end = end == std::string::npos ? text.size() : end + 1;
+    const std::string_view line(text.data() + start, end - start);
+    if (!line.starts_with("  sim ") && !line.starts_with("  ui ")) kept += line;
+    start = end;
+  }
+  return kept;
+}
+
+std::string Words(const std::vector<std::string>& args) {
+  std::string words;
+  for (const std::string& arg : args) words += (words.empty() ? "" : " ") + arg;
+  return words;
+}
+
+// The host server, the two consoles and their connection to it, for the whole table.
+class TwoPlatforms : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!WineConsole::Built(SENDREL_WINDOWS_BIN_DIR)) {
+      GTEST_SKIP() << "no Windows build in " << SENDREL_WINDOWS_BIN_DIR
+                   << ": make it with scripts/build-windows";
+    }
+    ASSERT_NO_FATAL_FAILURE(SeedHost());
+    hostd_ = std::make_unique<testsupport::HostdProcess>(SENDREL_HOSTD);
+    wine_ = std::make_unique<WineConsole>(SENDREL_WINDOWS_BIN_DIR);
+  }
+
+  // The sample systems and the one user, as a fresh database has them.
+  static void SeedHost() {
+    auto reset = Linux({"sim", "reset"});
+    ASSERT_EQ(reset.exitCode, 0) << reset.err;
+    auto added = Linux({"sim", "add-user", "DEMO", kUser}, std::string(kPassword) + "\n");
+    ASSERT_EQ(added.exitCode, 0) << added.err;
+  }
+
+  // What the host holds that the rows can change.
+  static std::string HostState() {
+    return Linux({"shares", "DEMO", "--json"}).out + Linux({"sessions", "DEMO", "--json"}).out;
+  }
+
+  // Both consoles reach DEMO at the server as kUser; one run each pins its certificate.
+  void ConnectBoth() {
+    const std::vector<std::string> connect{"connection", "set", "DEMO", hostd_->address(),
+                                           "--user", kUser};
+    for (const std::vector<std::string>& args : {connect, std::vector<std::string>{"server-name", "DEMO"}}) {
+      auto onLinux = Linux(args);
+      ASSERT_EQ(onLinux.exitCode, 0) << onLinux.err;
+      auto onWindows = wine_->Run(args);
+      ASSERT_EQ(onWindows.exitCode, 0) << onWindows.err;
+    }
+  }
+
+  testsupport::TempHome home_;
+  testsupport::ScopedEnvironment password_{"SENDREL_PASSWORD", kPassword};
+  std::unique_ptr<testsupport::HostdProcess> hostd_;
+  std::unique_ptr<WineConsole> wine_;
+};
+
+// One test, so that the program makes one prefix and starts one server.
+TEST_F(TwoPlatforms, EveryCommandAnswersAlikeOnLinuxAndWindows) {
+  ASSERT_NO_FATAL_FAILURE(ConnectBoth());
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(Words(row.args));
+    const testsupport::ConsoleResult onLinux = Linux(row.args, row.input);
+    std::string linuxHost;
+    if (row.effect == Effect::kChangesHost) {
+      linuxHost = HostState();
+      ASSERT_NO_FATAL_FAILURE(SeedHost());
+    }
+    const testsupport::ConsoleResult onWindows = wine_->Run(row.args, row.input);
+    EXPECT_EQ(onWindows.exitCode, onLinux.exitCode) << onWindows.err;
+    EXPECT_EQ(Comparable(onWindows.out), Comparable(WithoutLinuxOnlyCommands(onLinux.out)));
+    EXPECT_EQ(onWindows.err, onLinux.err);
+    if (row.effect == Effect::kChangesHost) {
+      EXPECT_EQ(HostState(), linuxHost);
+      ASSERT_NO_FATAL_FAILURE(SeedHost());
+    }
+  }
+
+  // The rows that change the host did change it: the table does not pass by two consoles
+  // that both did nothing.
+  SCOPED_TRACE("changes made from Windows");
+  auto removed = wine_->Run({"share", "remove", "DEMO", "SCRATCH"});
+  ASSERT_EQ(removed.exitCode, 0) << removed.err;
+  auto changed = wine_->Run({"share", "change", "DEMO", "PUBLIC", "--description", "Seen from Wine"});
+  ASSERT_EQ(changed.exitCode, 0) << changed.err;
+  auto ended = wine_->Run({"sessions", "end", "DEMO", "1582632962"});
+  ASSERT_EQ(ended.exitCode, 0) << ended.err;
+  EXPECT_THAT(Linux({"shares", "DEMO", "--json"}).out, testing::Not(testing::HasSubstr("SCRATCH")));
+  EXPECT_THAT(Linux({"share", "show", "DEMO", "PUBLIC", "--json"}).out,
+              testing::HasSubstr("Seen from Wine"));
+  EXPECT_THAT(Linux({"sessions", "DEMO", "--json"}).out,
+              testing::Not(testing::HasSubstr("1582632962")));
+}
+
+}  // namespace
+}  // namespace windowse2e
