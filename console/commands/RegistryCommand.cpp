@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "console/Command.h"
+#include "console/RegistryFailure.h"
 #include "platform/win32/Registry.h"
 #include "platform/extras/ErrorText.h"
-#include "platform/extras/RegistryErrors.h"
 #include "platform/extras/TerminalText.h"
 #include "platform/extras/TextEdges.h"
 
@@ -107,16 +107,9 @@ class OpenedKey {
   HKEY key_ = nullptr;
 };
 
-// Why a registry call failed: the store's own reason (its file and the cause) when the store
-// failed it, else the error in words.
-std::string Reason(LONG error) {
-  const bool storeFailed = error == ERROR_REGISTRY_CORRUPT || error == ERROR_REGISTRY_IO_FAILED;
-  std::string reason = storeFailed ? win32::LastRegistryErrorText() : std::string();
-  return reason.empty() ? win32::DescribeError(static_cast<DWORD>(error)) : reason;
-}
-
 int Failed(CommandContext& context, const std::string& what, LONG error) {
-  context.err << "sendrel-admin registry: cannot " << what << ": " << Reason(error) << '\n';
+  context.err << "sendrel-admin registry: cannot " << what << ": " << RegistryFailureReason(error)
+              << '\n';
   return kExitFailed;
 }
 
