@@ -3,8 +3,8 @@
 // dialog opens, and the texts of the message boxes the dialog shows meanwhile (each box goes
 // on to the console's presenter as well, which prints it as a warning). On Linux a
 // ScriptedDialogPresenter is the current presenter for the script's lifetime
-// (SessionsDialogScript.cpp); on Windows the console's presenter plays the steps and a message
-// hook of the thread reads the boxes and chooses in the menu (SessionsDialogScriptWindows.cpp).
+// (SessionsDialogScript.cpp); on Windows the console's presenter plays the steps and chooses in
+// the menu, and a hook of the thread reads the boxes (SessionsDialogScriptWindows.cpp).
 // Used from the user-interface thread, one script at a time.
 #pragma once
 

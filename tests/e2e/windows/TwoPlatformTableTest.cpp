@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/e2e/windows/WineConsole.h"
 #include "tests/support/ConsoleRun.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/network/HostdProcess.h"
+#include "tests/support/wine/WinePrefix.h"
 
 namespace windowse2e {
 namespace {
@@ -27,6 +27,11 @@ constexpr const char* kScratchKey = "HKCU\\Software\\Orvane\\Two Platform Test";
 
 testsupport::ConsoleResult Linux(const std::vector<std::string>& args, const std::string& input = {}) {
   return testsupport::RunProgram(SENDREL_ADMIN, args, input);
+}
+
+testsupport::ConsoleResult Windows(const std::vector<std::string>& args,
+                                   const std::string& input = {}) {
+  return testsupport::RunWindowsProgram("sendrel-admin.exe", args, input);
 }
 
 enum class Effect { kReads, kChangesHost };
@@ -112,16 +117,15 @@ const std::vector<Row> kRows = {
     Reads({"connection", "forget-certificate"}),
 };
 
-// What a row printed, with the one part that may differ between two runs a minute apart:
-// the digits of the time the sessions table says it was read at (its form must still agree).
+// What a row printed, without the time the sessions table says it was read at: two runs may
+// lie a minute apart, and each platform writes the time in its own short form (the Windows
+// API writes 12/24/2026 7:32 AM, our Linux locale functions 12/24/26 7:32<U+202F>AM).
 std::string Comparable(const std::string& text) {
   std::string comparable = text;
   const std::string asOf = " as of ";
   for (auto at = comparable.find(asOf); at != std::string::npos; at = comparable.find(asOf, at)) {
     at += asOf.size();
-    for (; at < comparable.size() && comparable[at] != '\n'; ++at) {
-      if (comparable[at] >= '0' && comparable[at] <= '9') comparable[at] = '#';
-    }
+    comparable.replace(at, comparable.find('\n', at) - at, "<time read>");
   }
   return comparable;
 }
@@ -147,17 +151,14 @@ std::string Words(const std::vector<std::string>& args) {
   return words;
 }
 
-// The host server, the two consoles and their connection to it, for the whole table.
+// The host server and the two consoles' connection to it. DEMO and NOSUCH (which the host
+// does not know) are reached at the server as kUser; OTHER has no connection settings.
 class TwoPlatforms : public testing::Test {
  protected:
   void SetUp() override {
-    if (!WineConsole::Built(SENDREL_WINDOWS_BIN_DIR)) {
-      GTEST_SKIP() << "no Windows build in " << SENDREL_WINDOWS_BIN_DIR
-                   << ": make it with scripts/build-windows";
-    }
     ASSERT_NO_FATAL_FAILURE(SeedHost());
     hostd_ = std::make_unique<testsupport::HostdProcess>(SENDREL_HOSTD);
-    wine_ = std::make_unique<WineConsole>(SENDREL_WINDOWS_BIN_DIR);
+    ASSERT_NO_FATAL_FAILURE(ConnectBoth());
   }
 
   // The sample systems and the one user, as a fresh database has them.
@@ -173,27 +174,31 @@ class TwoPlatforms : public testing::Test {
     return Linux({"shares", "DEMO", "--json"}).out + Linux({"sessions", "DEMO", "--json"}).out;
   }
 
-  // Both consoles reach DEMO at the server as kUser; one run each pins its certificate.
+  // Each console pins the server's certificate at its first sign-on.
   void ConnectBoth() {
-    const std::vector<std::string> connect{"connection", "set", "DEMO", hostd_->address(),
-                                           "--user", kUser};
-    for (const std::vector<std::string>& args : {connect, std::vector<std::string>{"server-name", "DEMO"}}) {
+    std::vector<std::vector<std::string>> setUp;
+    for (const char* system : {"DEMO", "NOSUCH"}) {
+      setUp.push_back({"connection", "set", system, hostd_->address(), "--user", kUser});
+    }
+    setUp.push_back({"server-name", "DEMO"});
+    for (const auto& args : setUp) {
       auto onLinux = Linux(args);
       ASSERT_EQ(onLinux.exitCode, 0) << onLinux.err;
-      auto onWindows = wine_->Run(args);
+      auto onWindows = Windows(args);
       ASSERT_EQ(onWindows.exitCode, 0) << onWindows.err;
     }
   }
 
   testsupport::TempHome home_;
+  testsupport::WinePrefix prefix_;
   testsupport::ScopedEnvironment password_{"SENDREL_PASSWORD", kPassword};
+  // Wine hands the words on to the program in the locale's character set: UTF-8, as the
+  // Linux console takes them.
+  testsupport::ScopedEnvironment locale_{"LC_ALL", "C.UTF-8"};
   std::unique_ptr<testsupport::HostdProcess> hostd_;
-  std::unique_ptr<WineConsole> wine_;
 };
 
-// One test, so that the program makes one prefix and starts one server.
 TEST_F(TwoPlatforms, EveryCommandAnswersAlikeOnLinuxAndWindows) {
-  ASSERT_NO_FATAL_FAILURE(ConnectBoth());
   for (const Row& row : kRows) {
     SCOPED_TRACE(Words(row.args));
     const testsupport::ConsoleResult onLinux = Linux(row.args, row.input);
@@ -202,7 +207,7 @@ TEST_F(TwoPlatforms, EveryCommandAnswersAlikeOnLinuxAndWindows) {
       linuxHost = HostState();
       ASSERT_NO_FATAL_FAILURE(SeedHost());
     }
-    const testsupport::ConsoleResult onWindows = wine_->Run(row.args, row.input);
+    const testsupport::ConsoleResult onWindows = Windows(row.args, row.input);
     EXPECT_EQ(onWindows.exitCode, onLinux.exitCode) << onWindows.err;
     EXPECT_EQ(Comparable(onWindows.out), Comparable(WithoutLinuxOnlyCommands(onLinux.out)));
     EXPECT_EQ(onWindows.err, onLinux.err);
@@ -211,21 +216,31 @@ TEST_F(TwoPlatforms, EveryCommandAnswersAlikeOnLinuxAndWindows) {
       ASSERT_NO_FATAL_FAILURE(SeedHost());
     }
   }
+}
 
-  // The rows that change the host did change it: the table does not pass by two consoles
-  // that both did nothing.
-  SCOPED_TRACE("changes made from Windows");
-  auto removed = wine_->Run({"share", "remove", "DEMO", "SCRATCH"});
+// What the Windows console changes, the host holds: the table does not pass by two consoles
+// that both did nothing.
+TEST_F(TwoPlatforms, TheWindowsConsoleChangesTheHost) {
+  auto removed = Windows({"share", "remove", "DEMO", "SCRATCH"});
   ASSERT_EQ(removed.exitCode, 0) << removed.err;
-  auto changed = wine_->Run({"share", "change", "DEMO", "PUBLIC", "--description", "Seen from Wine"});
+  auto changed = Windows({"share", "change", "DEMO", "PUBLIC", "--description", "Seen from Wine"});
   ASSERT_EQ(changed.exitCode, 0) << changed.err;
-  auto ended = wine_->Run({"sessions", "end", "DEMO", "1582632962"});
+  auto ended = Windows({"sessions", "end", "DEMO", "1582632962"});
   ASSERT_EQ(ended.exitCode, 0) << ended.err;
   EXPECT_THAT(Linux({"shares", "DEMO", "--json"}).out, testing::Not(testing::HasSubstr("SCRATCH")));
   EXPECT_THAT(Linux({"share", "show", "DEMO", "PUBLIC", "--json"}).out,
               testing::HasSubstr("Seen from Wine"));
   EXPECT_THAT(Linux({"sessions", "DEMO", "--json"}).out,
               testing::Not(testing::HasSubstr("1582632962")));
+}
+
+// Without an embedded host, a system the registry names no address for is reached nowhere.
+TEST_F(TwoPlatforms, TheWindowsConsoleReachesNoSystemWithoutAnAddress) {
+  const testsupport::ConsoleResult shares = Windows({"shares", "OTHER"});
+  EXPECT_EQ(shares.exitCode, 1);
+  EXPECT_THAT(shares.err, testing::HasSubstr("The system OTHER cannot be reached: no address is set up"));
+  EXPECT_EQ(Windows({"connection", "show", "OTHER"}).out,
+            "OTHER has no connection settings: no host serves it until its address is set\n");
 }
 
 }  // namespace
