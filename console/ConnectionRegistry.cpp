@@ -4,7 +4,6 @@
 
 #include "console/RegistryFailure.h"
 
-#include "platform/extras/ErrorText.h"
 #include "platform/extras/TextEdges.h"
 #include "platform/win32/Registry.h"
 

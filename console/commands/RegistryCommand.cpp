@@ -17,7 +17,6 @@
 #include "console/Command.h"
 #include "console/RegistryFailure.h"
 #include "platform/win32/Registry.h"
-#include "platform/extras/ErrorText.h"
 #include "platform/extras/TerminalText.h"
 #include "platform/extras/TextEdges.h"
 
