@@ -1,7 +1,8 @@
 // The per-system connection settings of the console, kept in the current user's registry below
 // "Software\Orvane\Quillon Express\Console\Connections\SYSTEM" (SYSTEM upper-cased):
 //   Address          REG_SZ     "host:port" of the system's host server; without it the system
-//                               is served by the embedded simulated host
+//                               is served by the embedded simulated host (on Linux; on Windows
+//                               it is reached nowhere)
 //   User             REG_SZ     the user profile that signs on
 //   Certificate      REG_SZ     the SHA-256 fingerprint of the server's certificate, pinned at
 //                               first use

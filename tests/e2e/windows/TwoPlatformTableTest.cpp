@@ -23,6 +23,8 @@ namespace {
 constexpr const char* kUser = "tester";
 constexpr const char* kPassword = "secret";
 constexpr const char* kConnections = "HKCU\\Software\\Orvane\\Quillon Express\\Console\\Connections";
+// The sample systems of the host.
+constexpr const char* kHostSystems[] = {"DEMO", "MIDDLE", "LEGACY"};
 constexpr const char* kScratchKey = "HKCU\\Software\\Orvane\\Two Platform Test";
 
 testsupport::ConsoleResult Linux(const std::vector<std::string>& args, const std::string& input = {}) {
@@ -78,6 +80,23 @@ const std::vector<Row> kRows = {
     Changes({"share", "remove", "DEMO", "SCRATCH"}),
     Changes({"share", "remove", "DEMO", "PRINTER1"}),
     Changes({"share", "remove", "DEMO", "NOSUCH"}),
+    // MIDDLE: release 050100, German EBCDIC (CCSID 273), session identifiers at the edges.
+    Reads({"shares", "MIDDLE"}),
+    Reads({"share", "show", "MIDDLE", "ARCHIVE", "--json"}),
+    Changes({"share", "change", "MIDDLE", "ARCHIVE", "--description",
+             "Ablage f\xC3\xBCr Entw\xC3\xBCrfe und \xC3\x84nderungen"}),
+    Reads({"sessions", "MIDDLE", "--json"}),
+    Changes({"sessions", "end", "MIDDLE", "-42", "4294967296", "-1234567890123456789"}),
+    // LEGACY: release 040300, below the text conversion and the printer file.
+    Reads({"shares", "LEGACY", "--json"}),
+    Reads({"share", "show", "LEGACY", "PUBLIC", "--json"}),
+    Changes({"share", "change", "LEGACY", "PUBLIC", "--text-conversion", "1"}),
+    Changes({"share", "change", "LEGACY", "PUBLIC", "--description", "Fichiers pour tous"}),
+    Reads({"printer-files", "LEGACY"}),
+    Reads({"server-name", "LEGACY"}),
+    // Signing on as another user for one run.
+    Reads({"--user", kUser, "shares", "DEMO"}),
+    Reads({"--user", "NOBODY", "shares", "DEMO"}),
     Reads({"print-share", "DEMO", "PRT01", "QUSRSYS"}),
     Reads({"print-share", "DEMO", "NOSUCH", "QGPL"}),
     Reads({"printer-files", "DEMO", "--library", "PRTLIB"}),
@@ -151,8 +170,9 @@ std::string Words(const std::vector<std::string>& args) {
   return words;
 }
 
-// The host server and the two consoles' connection to it. DEMO and NOSUCH (which the host
-// does not know) are reached at the server as kUser; OTHER has no connection settings.
+// The host server and the two consoles' connection to it. The sample systems and NOSUCH
+// (which the host does not know) are reached at the server as kUser; OTHER has no connection
+// settings.
 class TwoPlatforms : public testing::Test {
  protected:
   void SetUp() override {
@@ -161,23 +181,29 @@ class TwoPlatforms : public testing::Test {
     ASSERT_NO_FATAL_FAILURE(ConnectBoth());
   }
 
-  // The sample systems and the one user, as a fresh database has them.
+  // The sample systems and the one user on each, as a fresh database has them.
   static void SeedHost() {
     auto reset = Linux({"sim", "reset"});
     ASSERT_EQ(reset.exitCode, 0) << reset.err;
-    auto added = Linux({"sim", "add-user", "DEMO", kUser}, std::string(kPassword) + "\n");
-    ASSERT_EQ(added.exitCode, 0) << added.err;
+    for (const char* system : kHostSystems) {
+      auto added = Linux({"sim", "add-user", system, kUser}, std::string(kPassword) + "\n");
+      ASSERT_EQ(added.exitCode, 0) << added.err;
+    }
   }
 
   // What the host holds that the rows can change.
   static std::string HostState() {
-    return Linux({"shares", "DEMO", "--json"}).out + Linux({"sessions", "DEMO", "--json"}).out;
+    std::string state;
+    for (const char* system : kHostSystems) {
+      state += Linux({"shares", system, "--json"}).out + Linux({"sessions", system, "--json"}).out;
+    }
+    return state;
   }
 
   // Each console pins the server's certificate at its first sign-on.
   void ConnectBoth() {
     std::vector<std::vector<std::string>> setUp;
-    for (const char* system : {"DEMO", "NOSUCH"}) {
+    for (const char* system : {"DEMO", "MIDDLE", "LEGACY", "NOSUCH"}) {
       setUp.push_back({"connection", "set", system, hostd_->address(), "--user", kUser});
     }
     setUp.push_back({"server-name", "DEMO"});
