@@ -260,6 +260,18 @@ TEST_F(TwoPlatforms, TheWindowsConsoleChangesTheHost) {
               testing::Not(testing::HasSubstr("1582632962")));
 }
 
+// Without SENDREL_PASSWORD and with no terminal at standard input, neither console asks for a
+// password: both say alike where one comes from.
+TEST_F(TwoPlatforms, WithoutAPasswordOrATerminalBothSayWhereOneComesFrom) {
+  testsupport::ScopedEnvironment noPassword("SENDREL_PASSWORD", nullptr);
+  const testsupport::ConsoleResult onLinux = Linux({"shares", "DEMO"});
+  const testsupport::ConsoleResult onWindows = Windows({"shares", "DEMO"});
+  EXPECT_EQ(onLinux.exitCode, 1);
+  EXPECT_THAT(onLinux.err, testing::HasSubstr("set SENDREL_PASSWORD"));
+  EXPECT_EQ(onWindows.exitCode, onLinux.exitCode);
+  EXPECT_EQ(onWindows.err, onLinux.err);
+}
+
 // Without an embedded host, a system the registry names no address for is reached nowhere.
 TEST_F(TwoPlatforms, TheWindowsConsoleReachesNoSystemWithoutAnAddress) {
   const testsupport::ConsoleResult shares = Windows({"shares", "OTHER"});
