@@ -22,12 +22,14 @@ namespace {
 
 constexpr const char* kUser = "tester";
 constexpr const char* kPassword = "secret";
-constexpr const char* kConnections = "HKCU\\Software\\Orvane\\Quillon Express\\Console\\Connections";
+constexpr const char* kConnections =
+    "HKCU\\Software\\Orvane\\Quillon Express\\Console\\Connections";
 // The sample systems of the host.
 constexpr const char* kHostSystems[] = {"DEMO", "MIDDLE", "LEGACY"};
 constexpr const char* kScratchKey = "HKCU\\Software\\Orvane\\Two Platform Test";
 
-testsupport::ConsoleResult Linux(const std::vector<std::string>& args, const std::string& input = {}) {
+testsupport::ConsoleResult Linux(const std::vector<std::string>& args,
+                                 const std::string& input = {}) {
   return testsupport::RunProgram(SENDREL_ADMIN, args, input);
 }
 
@@ -36,104 +38,107 @@ testsupport::ConsoleResult Windows(const std::vector<std::string>& args,
   return testsupport::RunWindowsProgram("sendrel-admin.exe", args, input);
 }
 
-enum class Effect { kReads, kChangesHost };
+// Whether a row changes the host (the console's own registry is each console's alone).
+enum class Effect { kLeavesHost, kChangesHost };
 
 struct Row {
   std::vector<std::string> args;
-  Effect effect = Effect::kReads;
+  Effect effect = Effect::kLeavesHost;
   std::string input;
 };
 
-Row Reads(std::vector<std::string> args, std::string input = {}) {
-  return {std::move(args), Effect::kReads, std::move(input)};
+Row Command(std::vector<std::string> args, std::string input = {}) {
+  return {std::move(args), Effect::kLeavesHost, std::move(input)};
 }
-Row Changes(std::vector<std::string> args) { return {std::move(args), Effect::kChangesHost, {}}; }
+Row HostChange(std::vector<std::string> args) {
+  return {std::move(args), Effect::kChangesHost, {}};
+}
 
 // In order: the console's own registry rows build on each other, on each platform alike.
 const std::vector<Row> kRows = {
-    Reads({"help"}),
-    Reads({"help", "share"}),
-    Reads({"help", "no-such-command"}),
-    Reads({"no-such-command"}),
-    Reads({"--user"}),
-    Reads({"shares", "DEMO"}),
-    Reads({"shares", "DEMO", "--json"}),
-    Reads({"shares", "NOSUCH"}),
-    Reads({"shares", "bad name!"}),
-    Reads({"share", "show", "DEMO", "PUBLIC"}),
-    Reads({"share", "show", "DEMO", "PUBLIC", "--json"}),
-    Reads({"share", "show", "DEMO", "COLOR"}),
-    Reads({"share", "show", "DEMO", "COLOR", "--json"}),
-    Reads({"share", "show", "DEMO", "NOSUCH"}),
-    Changes({"share", "change", "DEMO", "PUBLIC", "--description", "Changed on two platforms"}),
-    Changes({"share", "change", "DEMO", "PUBLIC", "--description", "Dateien f\xC3\xBCr alle"}),
-    Changes({"share", "change", "DEMO", "PUBLIC", "--permission", "2", "--max-users", "7",
-             "--add-extension", "LOG"}),
-    Changes({"share", "change", "DEMO", "PUBLIC", "--permission", "9"}),
-    Changes({"share", "add", "DEMO", "NEWSHR", "--path", "/public", "--description", "Added"}),
-    Changes({"share", "add", "DEMO", "BADSHR", "--path", "public"}),
-    Changes({"share", "add", "DEMO", "NEWPRT", "--queue", "QUSRSYS/PRT01", "--description",
-             "A second printer share"}),
-    Changes({"share", "change", "DEMO", "COLOR", "--text", "Brochures and posters",
-             "--print-type", "2"}),
-    Changes({"share", "change", "DEMO", "COLOR", "--pick-printer-file", "PRTLIB/NOSUCH"}),
-    Changes({"share", "remove", "DEMO", "SCRATCH"}),
-    Changes({"share", "remove", "DEMO", "PRINTER1"}),
-    Changes({"share", "remove", "DEMO", "NOSUCH"}),
+    Command({"help"}),
+    Command({"help", "share"}),
+    Command({"help", "no-such-command"}),
+    Command({"no-such-command"}),
+    Command({"--user"}),
+    Command({"shares", "DEMO"}),
+    Command({"shares", "DEMO", "--json"}),
+    Command({"shares", "NOSUCH"}),
+    Command({"shares", "bad name!"}),
+    Command({"share", "show", "DEMO", "PUBLIC"}),
+    Command({"share", "show", "DEMO", "PUBLIC", "--json"}),
+    Command({"share", "show", "DEMO", "COLOR"}),
+    Command({"share", "show", "DEMO", "COLOR", "--json"}),
+    Command({"share", "show", "DEMO", "NOSUCH"}),
+    HostChange({"share", "change", "DEMO", "PUBLIC", "--description", "Changed on two platforms"}),
+    HostChange({"share", "change", "DEMO", "PUBLIC", "--description", "Dateien f\xC3\xBCr alle"}),
+    HostChange({"share", "change", "DEMO", "PUBLIC", "--permission", "2", "--max-users", "7",
+                "--add-extension", "LOG"}),
+    HostChange({"share", "change", "DEMO", "PUBLIC", "--permission", "9"}),
+    HostChange({"share", "add", "DEMO", "NEWSHR", "--path", "/public", "--description", "Added"}),
+    HostChange({"share", "add", "DEMO", "BADSHR", "--path", "public"}),
+    HostChange({"share", "add", "DEMO", "NEWPRT", "--queue", "QUSRSYS/PRT01", "--description",
+                "A second printer share"}),
+    HostChange({"share", "change", "DEMO", "COLOR", "--text", "Brochures and posters",
+                "--print-type", "2"}),
+    HostChange({"share", "change", "DEMO", "COLOR", "--pick-printer-file", "PRTLIB/NOSUCH"}),
+    HostChange({"share", "remove", "DEMO", "SCRATCH"}),
+    HostChange({"share", "remove", "DEMO", "PRINTER1"}),
+    HostChange({"share", "remove", "DEMO", "NOSUCH"}),
     // MIDDLE: release 050100, German EBCDIC (CCSID 273), session identifiers at the edges.
-    Reads({"shares", "MIDDLE"}),
-    Reads({"share", "show", "MIDDLE", "ARCHIVE", "--json"}),
-    Changes({"share", "change", "MIDDLE", "ARCHIVE", "--description",
-             "Ablage f\xC3\xBCr Entw\xC3\xBCrfe und \xC3\x84nderungen"}),
-    Reads({"sessions", "MIDDLE", "--json"}),
-    Changes({"sessions", "end", "MIDDLE", "-42", "4294967296", "-1234567890123456789"}),
+    Command({"shares", "MIDDLE"}),
+    Command({"share", "show", "MIDDLE", "ARCHIVE", "--json"}),
+    HostChange({"share", "change", "MIDDLE", "ARCHIVE", "--description",
+                "Ablage f\xC3\xBCr Entw\xC3\xBCrfe und \xC3\x84nderungen"}),
+    Command({"sessions", "MIDDLE", "--json"}),
+    HostChange({"sessions", "end", "MIDDLE", "-42", "4294967296", "-1234567890123456789"}),
     // LEGACY: release 040300, below the text conversion and the printer file.
-    Reads({"shares", "LEGACY", "--json"}),
-    Reads({"share", "show", "LEGACY", "PUBLIC", "--json"}),
-    Changes({"share", "change", "LEGACY", "PUBLIC", "--text-conversion", "1"}),
-    Changes({"share", "change", "LEGACY", "PUBLIC", "--description", "Fichiers pour tous"}),
-    Reads({"printer-files", "LEGACY"}),
-    Reads({"server-name", "LEGACY"}),
+    Command({"shares", "LEGACY", "--json"}),
+    Command({"share", "show", "LEGACY", "PUBLIC", "--json"}),
+    HostChange({"share", "change", "LEGACY", "PUBLIC", "--text-conversion", "1"}),
+    HostChange({"share", "change", "LEGACY", "PUBLIC", "--description", "Fichiers pour tous"}),
+    Command({"printer-files", "LEGACY"}),
+    Command({"server-name", "LEGACY"}),
     // Signing on as another user for one run.
-    Reads({"--user", kUser, "shares", "DEMO"}),
-    Reads({"--user", "NOBODY", "shares", "DEMO"}),
-    Reads({"print-share", "DEMO", "PRT01", "QUSRSYS"}),
-    Reads({"print-share", "DEMO", "NOSUCH", "QGPL"}),
-    Reads({"printer-files", "DEMO", "--library", "PRTLIB"}),
-    Reads({"printer-files", "DEMO", "--json"}),
-    Reads({"printer-files", "DEMO", "--library", "NOSUCHLIB"}),
-    Reads({"sessions", "DEMO"}),
-    Reads({"sessions", "DEMO", "--json"}),
-    Changes({"sessions", "end", "DEMO", "1582632962"}),
-    Changes({"sessions", "end", "DEMO", "1582632961", "1582632963"}),
-    Changes({"sessions", "end", "DEMO", "999999"}),
-    Reads({"server-name", "DEMO"}),
-    Reads({"kerberos", "DEMO"}),
-    Reads({"address", "ip4", "192.0.2.1"}),
-    Reads({"address", "ip6", "2001:db8::1a2b"}),
-    Reads({"address", "ip6", "2001:db8:::1"}),
-    Reads({"address", "mask", "255.255.0.0"}),
-    Reads({"address", "range", "10.0.0.9", "10.0.0.1"}),
-    Reads({"address", "--batch"},
-          "ip4 10.1.2.3\nsubnet 10.1.0.0\nfits 255.255.0.0 10.1.0.0\nbogus 1\n"),
-    Reads({"registry", "list", kConnections}),
-    Reads({"registry", "get", std::string(kConnections) + "\\DEMO", "User", "--type"}),
+    Command({"--user", kUser, "shares", "DEMO"}),
+    Command({"--user", "NOBODY", "shares", "DEMO"}),
+    Command({"print-share", "DEMO", "PRT01", "QUSRSYS"}),
+    Command({"print-share", "DEMO", "NOSUCH", "QGPL"}),
+    Command({"printer-files", "DEMO", "--library", "PRTLIB"}),
+    Command({"printer-files", "DEMO", "--json"}),
+    Command({"printer-files", "DEMO", "--library", "NOSUCHLIB"}),
+    Command({"sessions", "DEMO"}),
+    Command({"sessions", "DEMO", "--json"}),
+    HostChange({"sessions", "end", "DEMO", "1582632962"}),
+    HostChange({"sessions", "end", "DEMO", "1582632961", "1582632963"}),
+    HostChange({"sessions", "end", "DEMO", "999999"}),
+    Command({"server-name", "DEMO"}),
+    Command({"kerberos", "DEMO"}),
+    Command({"address", "ip4", "192.0.2.1"}),
+    Command({"address", "ip6", "2001:db8::1a2b"}),
+    Command({"address", "ip6", "2001:db8:::1"}),
+    Command({"address", "mask", "255.255.0.0"}),
+    Command({"address", "range", "10.0.0.9", "10.0.0.1"}),
+    Command({"address", "--batch"},
+            "ip4 10.1.2.3\nsubnet 10.1.0.0\nfits 255.255.0.0 10.1.0.0\nbogus 1\n"),
+    Command({"registry", "list", kConnections}),
+    Command({"registry", "get", std::string(kConnections) + "\\DEMO", "User", "--type"}),
     // Set in name order: Wine keeps a key's values sorted by name, where Windows and our
     // registry keep them in the order they were made, and a list shows that order.
-    Reads({"registry", "set", kScratchKey, "Bytes", "--binary", "00ff10"}),
-    Reads({"registry", "set", kScratchKey, "Count", "--dword", "42"}),
-    Reads({"registry", "set", kScratchKey, "Names", "--multi", "one", "tw\xC3\xB6"}),
-    Reads({"registry", "get", kScratchKey, "Count", "--type"}),
-    Reads({"registry", "get", kScratchKey, "Names"}),
-    Reads({"registry", "list", kScratchKey}),
-    Reads({"registry", "delete", kScratchKey, "Count"}),
-    Reads({"registry", "get", kScratchKey, "Count"}),
-    Reads({"registry", "delete", kScratchKey}),
-    Reads({"registry", "list", kScratchKey}),
-    Reads({"connection", "show", "DEMO"}),
-    Reads({"connection", "show"}),
-    Reads({"connection", "set", "DEMO", "no-port-here"}),
-    Reads({"connection", "forget-certificate"}),
+    Command({"registry", "set", kScratchKey, "Bytes", "--binary", "00ff10"}),
+    Command({"registry", "set", kScratchKey, "Count", "--dword", "42"}),
+    Command({"registry", "set", kScratchKey, "Names", "--multi", "one", "tw\xC3\xB6"}),
+    Command({"registry", "get", kScratchKey, "Count", "--type"}),
+    Command({"registry", "get", kScratchKey, "Names"}),
+    Command({"registry", "list", kScratchKey}),
+    Command({"registry", "delete", kScratchKey, "Count"}),
+    Command({"registry", "get", kScratchKey, "Count"}),
+    Command({"registry", "delete", kScratchKey}),
+    Command({"registry", "list", kScratchKey}),
+    Command({"connection", "show", "DEMO"}),
+    Command({"connection", "show"}),
+    Command({"connection", "set", "DEMO", "no-port-here"}),
+    Command({"connection", "forget-certificate"}),
 };
 
 // What a row printed, without the time the sessions table says it was read at: two runs may
@@ -276,7 +281,8 @@ TEST_F(TwoPlatforms, WithoutAPasswordOrATerminalBothSayWhereOneComesFrom) {
 TEST_F(TwoPlatforms, TheWindowsConsoleReachesNoSystemWithoutAnAddress) {
   const testsupport::ConsoleResult shares = Windows({"shares", "OTHER"});
   EXPECT_EQ(shares.exitCode, 1);
-  EXPECT_THAT(shares.err, testing::HasSubstr("The system OTHER cannot be reached: no address is set up"));
+  EXPECT_THAT(shares.err,
+              testing::HasSubstr("The system OTHER cannot be reached: no address is set up"));
   EXPECT_EQ(Windows({"connection", "show", "OTHER"}).out,
             "OTHER has no connection settings: no host serves it until its address is set\n");
 }
