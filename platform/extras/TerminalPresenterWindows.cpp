@@ -107,6 +107,14 @@ void CALLBACK TerminalPresenter::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
   // An older presenter's timer stays quiet while a newer one is current.
   if (presenter == nullptr || presenter->timer_ != timer) return;
   ThreadWindows windows = WaitingWindows();
+  if (presenter->person_) {
+    // The person answers boxes and menus; only what is still scripted plays.
+    if (windows.menu == nullptr && windows.dialog != nullptr && presenter->PendingActions() > 0 &&
+        !ReadMessageBox(windows.dialog)) {
+      presenter->Serve(windows.dialog);
+    }
+    return;
+  }
   if (windows.menu != nullptr) {
     presenter->WorkMenu(windows.menu);
     return;

@@ -13,6 +13,7 @@
 // - A tracked pop-up menu gets the next scripted menu choice (ScriptMenuChoice): its item with
 //   that command is clicked. With no choice scripted it is dismissed, and said so.
 // An action runs inside the loop of the dialog it acts on; a dialog it opens gets the next one.
+// Handed over to a person, it plays what is scripted and leaves everything else alone.
 // The presenter belongs to the thread that made it; a newer one takes over until it is gone.
 #pragma once
 
@@ -57,6 +58,13 @@ class TerminalPresenter {
   // the user about a failure yet.
   int boxesShown() const { return boxesShown_; }
 
+  // Hands the real windows to the person at the screen (`--interactive`): the scripted actions
+  // still play on the dialogs that wait, so the options are typed in first, but boxes, menus and
+  // dialogs with no action left are the person's to answer. TakeBack ends it.
+  void HandOverToPerson() { person_ = true; }
+  void TakeBack() { person_ = false; }
+  bool handedOver() const { return person_; }
+
  private:
   static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
   void Serve(HWND waiting);
@@ -68,6 +76,7 @@ class TerminalPresenter {
   std::ostream& out_;
   std::istream* in_ = nullptr;
   int boxesShown_ = 0;
+  bool person_ = false;
   UINT_PTR timer_ = 0;
   TerminalPresenter* previous_ = nullptr;  // the presenter this one took over from
   HWND cancelled_ = nullptr;               // the dialog last cancelled with Escape
