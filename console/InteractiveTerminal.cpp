@@ -1,9 +1,11 @@
 #include "console/InteractiveTerminal.h"
 
+#include <sstream>
 #include <utility>
 
 #include "client/programcall/PcMessageLibrary.h"
 #include "console/ConsoleSession.h"
+#include "platform/extras/Presenter.h"
 #include "platform/extras/TerminalPresenter.h"
 #include "platform/extras/TextEdges.h"
 #include "platform/terminal/CursesPresenter.h"
@@ -28,6 +30,16 @@ std::optional<std::string> InteractiveTerminal::Unavailable() {
   return "there is no terminal to work in (standard input and output must be one)";
 }
 
+struct InteractiveTerminal::Held {
+  win32::CursesPresenter* presenter = nullptr;  // owned by the platform's presenter slot
+  std::unique_ptr<win32::Presenter> previous;
+  std::ostream* err = nullptr;
+  std::streambuf* errBuffer = nullptr;  // err's own, while it writes to heldBack
+  std::ostringstream heldBack;
+};
+
+InteractiveTerminal::InteractiveTerminal(std::unique_ptr<Held> held) : held_(std::move(held)) {}
+
 std::unique_ptr<InteractiveTerminal> InteractiveTerminal::Open(ConsoleSession& session,
                                                                std::ostream& err,
                                                                std::string& error) {
@@ -35,19 +47,21 @@ std::unique_ptr<InteractiveTerminal> InteractiveTerminal::Open(ConsoleSession& s
   if (terminal == nullptr) return nullptr;
   auto presenter = std::make_unique<win32::CursesPresenter>(
       std::move(terminal), ShippedHelpTopics(), session.Presenter().script());
-  std::unique_ptr<InteractiveTerminal> opened(new InteractiveTerminal());
-  opened->presenter_ = presenter.get();
-  opened->previous_ = win32::SetPresenter(std::move(presenter));
-  opened->err_ = &err;
-  opened->errBuffer_ = err.rdbuf(opened->heldBack_.rdbuf());
+  auto held = std::make_unique<Held>();
+  held->presenter = presenter.get();
+  held->previous = win32::SetPresenter(std::move(presenter));
+  held->err = &err;
+  held->errBuffer = err.rdbuf(held->heldBack.rdbuf());
   inUse = true;
-  return opened;
+  return std::unique_ptr<InteractiveTerminal>(new InteractiveTerminal(std::move(held)));
 }
 
 InteractiveTerminal::~InteractiveTerminal() {
   // Installing the console's presenter again frees the curses one, which gives the terminal back.
-  win32::SetPresenter(std::move(previous_));
+  win32::SetPresenter(std::move(held_->previous));
   inUse = false;
-  err_->rdbuf(errBuffer_);
-  *err_ << heldBack_.str();
+  held_->err->rdbuf(held_->errBuffer);
+  *held_->err << held_->heldBack.str();
 }
+
+win32::CursesPresenter& InteractiveTerminal::presenter() const { return *held_->presenter; }

@@ -1,19 +1,18 @@
-// The terminal handed to a person for a while (`--interactive`, `ui`): while one is open the
+// The terminal handed to a person for a while (`--interactive`, `ui`). On Linux, while one is open the
 // curses presenter draws the console's sheets and dialogs and takes the person's keys. It plays
 // the actions the console scripted on its own presenter first (the queue is shared), so the
 // options a command was given are typed in before the person takes over. What the console
 // writes on its error stream meanwhile is held back, as it would tear the screen, and written
 // once the terminal is given back. The console's own presenter comes back when this goes, on
-// every way out.
+// every way out. On Windows the real windows are on the person's screen already
+// (InteractiveTerminalWindows.cpp): the console's presenter plays what is scripted and leaves the
+// rest to the person until this goes.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
-
-#include "platform/extras/Presenter.h"
 
 class ConsoleSession;
 
@@ -23,7 +22,7 @@ class CursesPresenter;
 
 class InteractiveTerminal {
  public:
-  // Why a person cannot be handed a terminal here; nothing when standard input and output are one.
+  // Why a person cannot be handed a terminal here; nothing when there is one to hand over.
   static std::optional<std::string> Unavailable();
 
   // Whether one is open now: work started from the console's screen finds the terminal taken.
@@ -38,14 +37,14 @@ class InteractiveTerminal {
   InteractiveTerminal(const InteractiveTerminal&) = delete;
   InteractiveTerminal& operator=(const InteractiveTerminal&) = delete;
 
-  win32::CursesPresenter& presenter() const { return *presenter_; }
+  // The presenter drawing the terminal (Linux, where the console draws its own windows).
+  win32::CursesPresenter& presenter() const;
 
  private:
-  InteractiveTerminal() = default;
+  // What the platform holds while the person works: each twin defines its own.
+  struct Held;
 
-  win32::CursesPresenter* presenter_ = nullptr;  // owned by the platform's presenter slot
-  std::unique_ptr<win32::Presenter> previous_;
-  std::ostream* err_ = nullptr;
-  std::streambuf* errBuffer_ = nullptr;  // err's own, while it writes to heldBack_
-  std::ostringstream heldBack_;
+  explicit InteractiveTerminal(std::unique_ptr<Held> held);
+
+  std::unique_ptr<Held> held_;
 };
