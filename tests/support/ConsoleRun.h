@@ -2,6 +2,8 @@
 // standard input and collecting its exit status, standard output and standard error.
 #pragma once
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,5 +18,26 @@ struct ConsoleResult {
 // Runs `program args...` with input on standard input.
 ConsoleResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::string& input = {});
+
+// `program args...` started and left running, for a test that acts on it meanwhile (a window
+// it shows); Wait collects what RunProgram collects. A program not waited for is killed when
+// the object goes.
+class StartedProgram {
+ public:
+  StartedProgram(const std::string& program, const std::vector<std::string>& args,
+                 const std::string& input = {});
+  ~StartedProgram();
+  StartedProgram(const StartedProgram&) = delete;
+  StartedProgram& operator=(const StartedProgram&) = delete;
+
+  ConsoleResult Wait();
+  // As Wait, but gives up after `limit`: then the program is killed and the result says so.
+  ConsoleResult WaitAtMost(std::chrono::seconds limit);
+
+ private:
+  std::string program_;
+  std::filesystem::path scratch_;
+  int child_ = -1;  // the process id; -1 once waited for, or when it never started
+};
 
 }  // namespace testsupport

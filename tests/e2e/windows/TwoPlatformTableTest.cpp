@@ -11,32 +11,15 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/support/ConsoleRun.h"
+#include "tests/e2e/windows/TwoConsoles.h"
 #include "tests/support/ScopedEnvironment.h"
-#include "tests/support/TempHome.h"
-#include "tests/support/network/HostdProcess.h"
-#include "tests/support/wine/WinePrefix.h"
 
 namespace windowse2e {
 namespace {
 
-constexpr const char* kUser = "tester";
-constexpr const char* kPassword = "secret";
 constexpr const char* kConnections =
     "HKCU\\Software\\Orvane\\Quillon Express\\Console\\Connections";
-// The sample systems of the host.
-constexpr const char* kHostSystems[] = {"DEMO", "MIDDLE", "LEGACY"};
 constexpr const char* kScratchKey = "HKCU\\Software\\Orvane\\Two Platform Test";
-
-testsupport::ConsoleResult Linux(const std::vector<std::string>& args,
-                                 const std::string& input = {}) {
-  return testsupport::RunProgram(SENDREL_ADMIN, args, input);
-}
-
-testsupport::ConsoleResult Windows(const std::vector<std::string>& args,
-                                   const std::string& input = {}) {
-  return testsupport::RunWindowsProgram("sendrel-admin.exe", args, input);
-}
 
 // Whether a row changes the host (the console's own registry is each console's alone).
 enum class Effect { kLeavesHost, kChangesHost };
@@ -175,59 +158,7 @@ std::string Words(const std::vector<std::string>& args) {
   return words;
 }
 
-// The host server and the two consoles' connection to it. The sample systems and NOSUCH
-// (which the host does not know) are reached at the server as kUser; OTHER has no connection
-// settings.
-class TwoPlatforms : public testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(SeedHost());
-    hostd_ = std::make_unique<testsupport::HostdProcess>(SENDREL_HOSTD);
-    ASSERT_NO_FATAL_FAILURE(ConnectBoth());
-  }
-
-  // The sample systems and the one user on each, as a fresh database has them.
-  static void SeedHost() {
-    auto reset = Linux({"sim", "reset"});
-    ASSERT_EQ(reset.exitCode, 0) << reset.err;
-    for (const char* system : kHostSystems) {
-      auto added = Linux({"sim", "add-user", system, kUser}, std::string(kPassword) + "\n");
-      ASSERT_EQ(added.exitCode, 0) << added.err;
-    }
-  }
-
-  // What the host holds that the rows can change.
-  static std::string HostState() {
-    std::string state;
-    for (const char* system : kHostSystems) {
-      state += Linux({"shares", system, "--json"}).out + Linux({"sessions", system, "--json"}).out;
-    }
-    return state;
-  }
-
-  // Each console pins the server's certificate at its first sign-on.
-  void ConnectBoth() {
-    std::vector<std::vector<std::string>> setUp;
-    for (const char* system : {"DEMO", "MIDDLE", "LEGACY", "NOSUCH"}) {
-      setUp.push_back({"connection", "set", system, hostd_->address(), "--user", kUser});
-    }
-    setUp.push_back({"server-name", "DEMO"});
-    for (const auto& args : setUp) {
-      auto onLinux = Linux(args);
-      ASSERT_EQ(onLinux.exitCode, 0) << onLinux.err;
-      auto onWindows = Windows(args);
-      ASSERT_EQ(onWindows.exitCode, 0) << onWindows.err;
-    }
-  }
-
-  testsupport::TempHome home_;
-  testsupport::WinePrefix prefix_;
-  testsupport::ScopedEnvironment password_{"SENDREL_PASSWORD", kPassword};
-  // Wine hands the words on to the program in the locale's character set: UTF-8, as the
-  // Linux console takes them.
-  testsupport::ScopedEnvironment locale_{"LC_ALL", "C.UTF-8"};
-  std::unique_ptr<testsupport::HostdProcess> hostd_;
-};
+using TwoPlatforms = TwoConsoles;
 
 TEST_F(TwoPlatforms, EveryCommandAnswersAlikeOnLinuxAndWindows) {
   for (const Row& row : kRows) {

@@ -56,11 +56,25 @@ WinePrefix::~WinePrefix() {
 
 fs::path WindowsBinDir() { return SENDREL_WINDOWS_BIN_DIR; }
 
-ConsoleResult RunWindowsProgram(const std::string& name, const std::vector<std::string>& args,
-                                const std::string& input) {
+namespace {
+
+std::vector<std::string> WineWords(const std::string& name, const std::vector<std::string>& args) {
   std::vector<std::string> words{(WindowsBinDir() / name).string()};
   words.insert(words.end(), args.begin(), args.end());
-  return RunProgram("/usr/bin/wine", words, input);
+  return words;
+}
+
+}  // namespace
+
+ConsoleResult RunWindowsProgram(const std::string& name, const std::vector<std::string>& args,
+                                const std::string& input) {
+  return RunProgram("/usr/bin/wine", WineWords(name, args), input);
+}
+
+std::unique_ptr<StartedProgram> StartWindowsProgram(const std::string& name,
+                                                    const std::vector<std::string>& args,
+                                                    const std::string& input) {
+  return std::make_unique<StartedProgram>("/usr/bin/wine", WineWords(name, args), input);
 }
 
 }  // namespace testsupport

@@ -42,4 +42,9 @@ std::filesystem::path WindowsBinDir();
 ConsoleResult RunWindowsProgram(const std::string& name, const std::vector<std::string>& args,
                                 const std::string& input = {});
 
+// The same program started and left running, while the test acts on its windows.
+std::unique_ptr<StartedProgram> StartWindowsProgram(const std::string& name,
+                                                    const std::vector<std::string>& args,
+                                                    const std::string& input = {});
+
 }  // namespace testsupport

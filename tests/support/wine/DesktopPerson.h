@@ -1,0 +1,20 @@
+// A person at the run's display (the private Xvfb of ./test), for tests of windows that a
+// Windows program shows to people: waiting for a window by its title and pressing keys in it,
+// through xdotool, as a person's keyboard reaches it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// The X window whose title matches the extended regular expression, once it is visible; nothing
+// when none shows within a minute.
+std::optional<std::string> WaitForWindow(const std::string& title);
+
+// Gives the window the keyboard focus and presses the keys (xdotool's names: "Return",
+// "Escape", "Delete", "y", ...) one after the other; false when xdotool could not.
+bool PressKeys(const std::string& window, const std::vector<std::string>& keys);
+
+}  // namespace testsupport
