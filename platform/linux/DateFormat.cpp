@@ -25,7 +25,7 @@ bool AreValidDateFlags(DWORD flags, bool withPicture) {
   return !withPicture || flags == 0;
 }
 
-std::optional<icu::UnicodeString> FormPattern(const icu::Locale& locale, DWORD flags) {
+std::optional<icu::UnicodeString> IcuFormPattern(const icu::Locale& locale, DWORD flags) {
   switch (flags & kDateForms) {
     case DATE_LONGDATE:
       return win32::DateStylePattern(locale, icu::DateFormat::kFull);
@@ -34,6 +34,13 @@ std::optional<icu::UnicodeString> FormPattern(const icu::Locale& locale, DWORD f
     default:
       return win32::DateStylePattern(locale, icu::DateFormat::kShort);
   }
+}
+
+std::optional<icu::UnicodeString> FormPattern(const icu::Locale& locale, DWORD flags) {
+  std::optional<icu::UnicodeString> pattern = IcuFormPattern(locale, flags);
+  const bool shortDate = (flags & kDateForms) != DATE_LONGDATE && (flags & kDateForms) != DATE_YEARMONTH;
+  if (pattern) pattern = win32::AsWindowsWrites(*pattern, shortDate);
+  return pattern;
 }
 
 std::u16string Decimal(int value) {

@@ -8,7 +8,9 @@
 #include <unicode/timezone.h>
 
 #include <memory>
+#include <vector>
 
+#include "platform/linux/FormatPicture.h"
 #include "platform/win32/LastError.h"
 
 namespace win32 {
@@ -120,6 +122,22 @@ int CopyFormattedText(const icu::UnicodeString& text, LPWSTR buffer, int size) {
 int FormatFailure(DWORD error) {
   SetLastError(error);
   return 0;
+}
+
+icu::UnicodeString AsWindowsWrites(const icu::UnicodeString& pattern, bool fullYear) {
+  std::vector<PicturePart> parts = ReadPicture(
+      std::u16string_view(pattern.getBuffer(), static_cast<std::size_t>(pattern.length())),
+      kIcuPatternLetters);
+  for (PicturePart& part : parts) {
+    if (part.letter == 0) {
+      for (char16_t& c : part.text) {
+        if (c == u'\u202F') c = u' ';
+      }
+    } else if (fullYear && part.letter == u'y' && part.count == 2) {
+      part.count = 4;
+    }
+  }
+  return PatternOfParts(parts);
 }
 
 }  // namespace win32

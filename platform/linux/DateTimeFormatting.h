@@ -38,6 +38,11 @@ std::optional<icu::UnicodeString> SkeletonPattern(const icu::Locale& locale,
                                                   std::u16string_view skeleton);
 std::optional<icu::UnicodeString> DateStylePattern(const icu::Locale& locale, int style);
 
+// A locale's own pattern as Windows writes that locale's forms: a plain space where ICU puts a
+// narrow no-break one (before the English time marker), and, with `fullYear` (the short
+// date), the year in four digits where ICU keeps two.
+icu::UnicodeString AsWindowsWrites(const icu::UnicodeString& pattern, bool fullYear);
+
 // The moment formatted by the ICU pattern in the locale; nothing when ICU refuses.
 std::optional<icu::UnicodeString> FormatMoment(const icu::Locale& locale,
                                                const icu::UnicodeString& pattern,

@@ -42,6 +42,7 @@ icu::UnicodeString WithoutMarkers(const icu::UnicodeString& pattern) {
 std::optional<icu::UnicodeString> LocalePattern(const icu::Locale& locale, DWORD flags) {
   std::optional<icu::UnicodeString> pattern = win32::SkeletonPattern(locale, Skeleton(flags));
   if (pattern && (flags & TIME_NOTIMEMARKER) != 0) pattern = WithoutMarkers(*pattern);
+  if (pattern) pattern = win32::AsWindowsWrites(*pattern, false);
   return pattern;
 }
 

@@ -1,5 +1,5 @@
 // `--interactive` on Windows: the options are typed into the real comctl32 sheet, which then
-// stays on the desktop for the person; what the person presses there (here through the run's
+// stays on the desktop for the person; what the person presses there (here on the test's own
 // display) decides the outcome, as on Linux: OK exits 0 with the share saved, Cancel exits 1
 // with "cancelled" and nothing saved. The sessions dialog waits for the person alike.
 #include <gmock/gmock.h>

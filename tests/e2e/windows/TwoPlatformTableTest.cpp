@@ -125,8 +125,8 @@ const std::vector<Row> kRows = {
 };
 
 // What a row printed, without the time the sessions table says it was read at: two runs may
-// lie a minute apart, and each platform writes the time in its own short form (the Windows
-// API writes 12/24/2026 7:32 AM, our Linux locale functions 12/24/26 7:32<U+202F>AM).
+// lie a minute apart. (Both platforms write it in the same form, 12/24/2026 7:32 AM in
+// English; the locale functions' own tests hold ours to that.)
 std::string Comparable(const std::string& text) {
   std::string comparable = text;
   const std::string asOf = " as of ";

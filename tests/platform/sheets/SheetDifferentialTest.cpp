@@ -77,7 +77,6 @@ const SheetScenario* ScenarioNamed(const std::vector<SheetScenario>& scenarios, 
 class WindowsProgramTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "the Windows programs need an X display (DISPLAY)";
     prefix_ = std::make_unique<testsupport::WinePrefix>();
   }
 

@@ -62,11 +62,12 @@ TEST_P(LocaleForms, ShortDateAndTimeAreTheLocales) {
   EXPECT_EQ(TimeText(0, &kMoment), c.timeWithSeconds);
 }
 
-// ICU writes a narrow no-break space before the English time marker.
+// As Windows writes the forms: the short date with the full year, and a plain space before the
+// English time marker (ICU's own patterns have two digits and a narrow no-break space).
 INSTANTIATE_TEST_SUITE_P(
     Locales, LocaleForms,
-    testing::Values(LocaleCase{"en_US.UTF-8", u"3/5/26", u"4:07\u202FPM", u"4:07:09\u202FPM"},
-                    LocaleCase{"de_DE.UTF-8", u"05.03.26", u"16:07", u"16:07:09"},
+    testing::Values(LocaleCase{"en_US.UTF-8", u"3/5/2026", u"4:07 PM", u"4:07:09 PM"},
+                    LocaleCase{"de_DE.UTF-8", u"05.03.2026", u"16:07", u"16:07:09"},
                     LocaleCase{"ja_JP.UTF-8", u"2026/03/05", u"16:07", u"16:07:09"}),
     [](const testing::TestParamInfo<LocaleCase>& info) {
       return std::string(info.param.locale).substr(0, 5);
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DateTimeFormat, LocaleVariablesCountInThePosixOrder) {
   {
     LocaleEnvironment environment("de_DE.UTF-8", "ja_JP.UTF-8", "en_US.UTF-8");
-    EXPECT_EQ(DateText(DATE_SHORTDATE, &kMoment), u"05.03.26") << "LC_ALL first";
+    EXPECT_EQ(DateText(DATE_SHORTDATE, &kMoment), u"05.03.2026") << "LC_ALL first";
   }
   {
     LocaleEnvironment environment("", "ja_JP.UTF-8@modifier", "de_DE");
@@ -83,29 +84,29 @@ TEST(DateTimeFormat, LocaleVariablesCountInThePosixOrder) {
   }
   {
     LocaleEnvironment environment(nullptr, nullptr, "de_DE");
-    EXPECT_EQ(DateText(DATE_SHORTDATE, &kMoment), u"05.03.26") << "then LANG";
+    EXPECT_EQ(DateText(DATE_SHORTDATE, &kMoment), u"05.03.2026") << "then LANG";
   }
   for (const char* neutral : {"C", "POSIX", "C.UTF-8"}) {
     LocaleEnvironment environment(nullptr, neutral, nullptr);
-    EXPECT_EQ(DateText(DATE_SHORTDATE, &kMoment), u"3/5/26") << neutral << " is en_US";
+    EXPECT_EQ(DateText(DATE_SHORTDATE, &kMoment), u"3/5/2026") << neutral << " is en_US";
   }
   LocaleEnvironment none(nullptr, nullptr, nullptr);
-  EXPECT_EQ(DateText(DATE_SHORTDATE, &kMoment), u"3/5/26");
+  EXPECT_EQ(DateText(DATE_SHORTDATE, &kMoment), u"3/5/2026");
 }
 
 TEST(DateTimeFormat, BufferProtocolAsksTheSizeAndRefusesAShortBuffer) {
   LocaleEnvironment environment(nullptr, nullptr, "de_DE");
   const int needed = GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &kMoment, nullptr,
                                     nullptr, 0);
-  EXPECT_EQ(needed, 9) << "eight characters and the terminator";
-  WCHAR exact[9];
-  EXPECT_EQ(GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &kMoment, nullptr, exact, 9), 9);
-  EXPECT_EQ(std::u16string(exact), u"05.03.26");
+  EXPECT_EQ(needed, 11) << "ten characters and the terminator";
+  WCHAR exact[11];
+  EXPECT_EQ(GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &kMoment, nullptr, exact, 11), 11);
+  EXPECT_EQ(std::u16string(exact), u"05.03.2026");
 
-  WCHAR shortBuffer[8] = {u'x', u'x', u'x', u'x', u'x', u'x', u'x', u'x'};
+  WCHAR shortBuffer[10] = {u'x', u'x', u'x', u'x', u'x', u'x', u'x', u'x', u'x', u'x'};
   SetLastError(ERROR_SUCCESS);
   EXPECT_EQ(GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &kMoment, nullptr,
-                           shortBuffer, 8), 0);
+                           shortBuffer, 10), 0);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
   EXPECT_EQ(shortBuffer[0], u'x') << "nothing is written in part";
 
@@ -125,7 +126,7 @@ TEST(DateTimeFormat, FormsAndFlagsChooseTheFields) {
   EXPECT_EQ(TimeText(TIME_FORCE24HOURFORMAT, &kMoment), u"16:07:09");
   EXPECT_EQ(TimeText(TIME_FORCE24HOURFORMAT | TIME_NOSECONDS, &kMoment), u"16:07");
   EXPECT_EQ(TimeText(TIME_NOTIMEMARKER | TIME_NOSECONDS, &kMoment), u"4:07");
-  EXPECT_EQ(TimeText(TIME_NOMINUTESORSECONDS, &kMoment), u"4\u202FPM");
+  EXPECT_EQ(TimeText(TIME_NOMINUTESORSECONDS, &kMoment), u"4 PM");
 }
 
 TEST(DateTimeFormat, PicturesAreReadFieldByField) {

@@ -1,6 +1,6 @@
-// A person at the run's display (the private Xvfb of ./test), for tests of windows that a
-// Windows program shows to people: waiting for a window by its title and pressing keys in it,
-// through xdotool, as a person's keyboard reaches it.
+// A person at the test's display (the private Xvfb of its Wine prefix), for tests of windows
+// that a Windows program shows to people: waiting for a window by its title and pressing keys
+// in it, through xdotool, as a person's keyboard reaches it.
 #pragma once
 
 #include <optional>

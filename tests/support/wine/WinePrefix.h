@@ -4,7 +4,7 @@
 // files, so a test starts in a second and its registry writes stay its own. The prefix is
 // made current (WINEPREFIX, with Wine's own chatter and its Mono and Gecko installers turned
 // off) for the object's lifetime, and its wineserver is stopped when it goes. Windows that
-// programs open go to $DISPLAY, the private Xvfb that ./test starts.
+// programs open go to an X display of the prefix's own (PrivateDisplay.h).
 #pragma once
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 
 #include "tests/support/ConsoleRun.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/wine/PrivateDisplay.h"
 
 namespace testsupport {
 
@@ -31,6 +32,7 @@ class WinePrefix {
  private:
   std::filesystem::path scratch_;
   std::filesystem::path path_;
+  PrivateDisplay display_;
   std::vector<std::unique_ptr<ScopedEnvironment>> environment_;
 };
 
