@@ -408,7 +408,7 @@ TEST_F(SessionDialogTest, TheHeaderShowsWhenTheListWasMadeNotWhenItIsShown) {
     // The German short date and the time without seconds.
     WCHAR date[16] = {};
     WCHAR time[16] = {};
-    GetDateFormatW(LOCALE_USER_DEFAULT, 0, &made, u"dd.MM.yy", date, 16);
+    GetDateFormatW(LOCALE_USER_DEFAULT, 0, &made, u"dd.MM.yyyy", date, 16);
     GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &made, u"HH:mm", time, 16);
     EXPECT_EQ(HeaderLine(window),
               u"Sessions of Morning as of " + std::u16string(date) + u" " + time);
