@@ -1,10 +1,13 @@
 #include "console/ConsoleScreen.h"
 
+#include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <sstream>
 #include <utility>
 
 #include "console/CommandRegistry.h"
+#include "console/ConsoleScreenPlatform.h"
 #include "console/ConsoleSession.h"
 #include "console/FileShareChanges.h"
 #include "console/FileShareCommands.h"
@@ -12,45 +15,43 @@
 #include "console/PrintShareChanges.h"
 #include "console/PrintShareCommands.h"
 #include "console/QualifiedName.h"
-#include "console/SessionPlatform.h"
 #include "platform/afx/CString.h"
 #include "platform/extras/TerminalText.h"
 #include "platform/extras/TextEdges.h"
+#include "platform/win32/CommCtrl.h"
 #include "platform/win32/Controls.h"
+#include "platform/win32/Dialog.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/win32/Messages.h"
 #include "platform/win32/Window.h"
-#include "simhost/SimulatedHost.h"
 
 namespace {
 
-constexpr const WCHAR* kScreenClass = _T("SendrelConsoleScreen");
 constexpr int kListId = 1;
 constexpr int kMessageId = 2;
 constexpr int kKeysId = 3;
 
-// The cell of the terminal is 6 by 13 pixels for a window that is no dialog: 96 columns by 26
-// rows of client area fit a terminal of 100 by 32 with room for the frame and the title.
-constexpr int kCellWidth = 6;
-constexpr int kCellHeight = 13;
+// 96 columns by 26 rows of client area: the list, a line for what was said and two of keys.
 constexpr int kClientColumns = 96;
 constexpr int kClientRows = 26;
-constexpr int kListRows = kClientRows - 4;
+constexpr int kLinesBelowList = 4;
 
 constexpr const char* kSystemKeys = "Enter: the system's shares   R: reload   Q or Esc: quit";
 constexpr const char* kShareKeys =
     "Enter: properties   N: new file share   P: new print share   Del: remove   S: sessions\n"
     "R: reload   Esc: back to the systems   Q: quit";
 
-RECT Cells(int column, int row, int columns, int rows) {
-  return RECT{column * kCellWidth, row * kCellHeight, (column + columns) * kCellWidth,
-              (row + rows) * kCellHeight};
+HWND MakeStatic(HWND parent, int id) {
+  HWND text = CreateWindowExW(0, _T("Static"), _T(""), WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 0, 0, 0,
+                              parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr,
+                              nullptr);
+  consolescreen::DressControl(text);
+  return text;
 }
 
-HWND MakeStatic(HWND parent, int id, const RECT& place) {
-  return CreateWindowExW(0, _T("Static"), _T(""), WS_CHILD | WS_VISIBLE | SS_LEFT, place.left,
-                         place.top, place.right - place.left, place.bottom - place.top, parent,
-                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+void Place(HWND control, int left, int top, int width, int height) {
+  if (control == nullptr) return;
+  MoveWindow(control, left, top, std::max(width, 0), std::max(height, 0), TRUE);
 }
 
 void SetText(HWND window, const std::string& text) {
@@ -73,20 +74,16 @@ std::string Utf8(const CString& text) { return text.ToUtf8(); }
 }  // namespace
 
 ConsoleScreen::ConsoleScreen(ConsoleSession& session) : session_(session) {
-  WNDCLASSEXW screenClass{};
-  screenClass.cbSize = sizeof(screenClass);
-  screenClass.lpfnWndProc = DefWindowProcW;
-  screenClass.lpszClassName = kScreenClass;
-  RegisterClassExW(&screenClass);  // a second screen finds it registered already
-  const RECT client = Cells(0, 0, kClientColumns, kClientRows);
-  RECT frame = client;
-  AdjustWindowRectEx(&frame, WS_CAPTION, FALSE, 0);
-  window_ = CreateWindowExW(0, kScreenClass, _T("sendrel-admin"), WS_CAPTION | WS_VISIBLE, 0, 0,
-                            frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                            nullptr, nullptr);
-  list_.emplace(window_, kListId, Cells(0, 0, kClientColumns, kListRows));
-  message_ = MakeStatic(window_, kMessageId, Cells(1, kListRows, kClientColumns - 2, 1));
-  keys_ = MakeStatic(window_, kKeysId, Cells(1, kListRows + 2, kClientColumns - 2, 2));
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES};
+  InitCommonControlsEx(&controls);
+  window_ = consolescreen::CreateScreenWindow(&ConsoleScreen::ScreenProcedure, kClientColumns,
+                                              kClientRows);
+  if (window_ == nullptr) throw std::runtime_error("the console's window cannot be made");
+  list_.emplace(window_, kListId, RECT{});
+  consolescreen::DressControl(list_->window());
+  message_ = MakeStatic(window_, kMessageId);
+  keys_ = MakeStatic(window_, kKeysId);
+  Layout(window_);
   // The list view has the focus, so the screen's keys reach it first.
   SetWindowLongPtrW(list_->window(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   listProcedure_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
@@ -110,6 +107,37 @@ void ConsoleScreen::Run(const std::optional<std::string>& system) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+}
+
+LRESULT CALLBACK ConsoleScreen::ScreenProcedure(HWND window, UINT message, WPARAM wParam,
+                                                LPARAM lParam) {
+  switch (message) {
+    case WM_SIZE:
+      Layout(window);
+      return 0;
+    case WM_SETFOCUS:
+      // Activating the window gives it the focus; the keys are the list's to take.
+      if (HWND list = GetDlgItem(window, kListId)) SetFocus(list);
+      return 0;
+    case WM_CLOSE:
+      PostQuitMessage(0);  // the screen destroys its window when Run returns
+      return 0;
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+// The list fills the window but for the lines below it, which keep a cell's margin at the sides.
+void ConsoleScreen::Layout(HWND window) {
+  const consolescreen::Cell cell = consolescreen::ScreenCell();
+  RECT client{};
+  GetClientRect(window, &client);
+  const int width = client.right - client.left;
+  const int below = client.bottom - kLinesBelowList * cell.height;
+  Place(GetDlgItem(window, kListId), 0, 0, width, below);
+  Place(GetDlgItem(window, kMessageId), cell.width, below, width - 2 * cell.width, cell.height);
+  Place(GetDlgItem(window, kKeysId), cell.width, below + 2 * cell.height, width - 2 * cell.width,
+        2 * cell.height);
 }
 
 LRESULT CALLBACK ConsoleScreen::ListProcedure(HWND list, UINT message, WPARAM wParam,
@@ -142,15 +170,15 @@ bool ConsoleScreen::OnKey(WPARAM key) {
 
 bool ConsoleScreen::OnCharacter(WCHAR character) {
   switch (character) {
-    case u'q': case u'Q': PostQuitMessage(0); return true;
-    case u'r': case u'R': Reload(); return true;
+    case _T('q'): case _T('Q'): PostQuitMessage(0); return true;
+    case _T('r'): case _T('R'): Reload(); return true;
     default: break;
   }
   if (!system_) return false;
   switch (character) {
-    case u'n': case u'N': NewShare(false); return true;
-    case u'p': case u'P': NewShare(true); return true;
-    case u's': case u'S': OpenSessions(); return true;
+    case _T('n'): case _T('N'): NewShare(false); return true;
+    case _T('p'): case _T('P'): NewShare(true); return true;
+    case _T('s'): case _T('S'): OpenSessions(); return true;
     default: return false;
   }
 }
@@ -158,30 +186,32 @@ bool ConsoleScreen::OnCharacter(WCHAR character) {
 void ConsoleScreen::ShowSystems(const std::string& select) {
   system_.reset();
   SetWindowTextW(window_, _T("sendrel-admin: systems"));
-  std::vector<simhost::SystemInfo> systems;
-  const simhost::Status status = session_.Platform().Host().ListSystems(&systems);
+  const consolescreen::Systems systems = consolescreen::ListSystems(session_);
   rows_.clear();
   std::vector<std::vector<std::string>> texts;
   int keep = 0;
-  for (const simhost::SystemInfo& system : systems) {
-    if (system.name == select) keep = static_cast<int>(rows_.size());
-    rows_.push_back(Row{system.name, false});
-    texts.push_back({win32::TerminalText(system.name), system.release.Text()});
+  for (const std::vector<std::string>& system : systems.rows) {
+    if (system.front() == select) keep = static_cast<int>(rows_.size());
+    rows_.push_back(Row{system.front(), false});
+    std::vector<std::string> shown;
+    for (const std::string& text : system) shown.push_back(win32::TerminalText(text));
+    texts.push_back(std::move(shown));
   }
-  list_->SetColumns({{"System", 20 * kCellWidth}, {"Release", 10 * kCellWidth}});
+  list_->SetColumns(systems.columns);
   list_->SetRows(texts, keep);
   SetText(keys_, kSystemKeys);
-  Say(status.ok() ? std::to_string(systems.size()) + " systems"
-                  : "the systems cannot be listed: " + win32::TerminalText(status.message()));
+  Say(systems.problem ? "the systems cannot be listed: " + *systems.problem
+                      : std::to_string(systems.rows.size()) + " systems");
 }
 
 void ConsoleScreen::ShowShares(const std::string& system, const std::string& select) {
   system_ = system;
   SetText(window_, "sendrel-admin: shares of " + win32::TerminalText(system));
-  list_->SetColumns({{"Share", 14 * kCellWidth},
-                     {"Kind", 7 * kCellWidth},
-                     {"Path or output queue", 34 * kCellWidth},
-                     {"Description", 40 * kCellWidth}});
+  const int cell = consolescreen::ScreenCell().width;
+  list_->SetColumns({{"Share", 14 * cell},
+                     {"Kind", 7 * cell},
+                     {"Path or output queue", 34 * cell},
+                     {"Description", 40 * cell}});
   SetText(keys_, kShareKeys);
   rows_.clear();
   std::ostringstream why;
@@ -261,7 +291,7 @@ void ConsoleScreen::RemoveSelected() {
   const Row* row = SelectedRow();
   if (row == nullptr) return;
   const std::string name = row->name;
-  const std::u16string question = win32::Utf8ToUtf16("Remove share " + name + " from system " +
+  const win32::WideString question = win32::Utf8ToUtf16("Remove share " + name + " from system " +
                                                      *system_ + "?");
   const int answer =
       MessageBoxW(window_, question.c_str(), _T("Remove Share"), MB_YESNO | MB_ICONQUESTION);
@@ -271,8 +301,7 @@ void ConsoleScreen::RemoveSelected() {
   }
   const std::string system = *system_;
   const std::string said =
-      RunStepAside(ConsoleCommand({"share", "remove", system, name}),
-                   "share " + name + " was removed");
+      RunWork(ConsoleCommand({"share", "remove", system, name}), "share " + name + " was removed");
   ShowShares(system);
   Say(said);
 }
@@ -296,25 +325,31 @@ std::function<int(CommandContext&)> ConsoleScreen::ConsoleCommand(
   };
 }
 
-std::string ConsoleScreen::RunStepAside(const std::function<int(CommandContext&)>& work,
-                                        const std::string& done) {
+std::string ConsoleScreen::RunWork(const std::function<int(CommandContext&)>& work,
+                                   const std::string& done) {
   std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
   CommandContext context{{}, in, out, err, session_};
-  ShowWindow(window_, SW_HIDE);
   int status = kExitFailed;
   try {
     status = work(context);
   } catch (const std::exception& error) {
     err << error.what() << '\n';
   }
-  ShowWindow(window_, SW_SHOW);
-  SetActiveWindow(window_);
-  SetFocus(list_->window());
   if (status == kExitOk) return done;
   const std::string said = LastLine(err.str());
   return said.empty() ? "nothing was done" : win32::TerminalText(said);
+}
+
+std::string ConsoleScreen::RunStepAside(const std::function<int(CommandContext&)>& work,
+                                        const std::string& done) {
+  ShowWindow(window_, SW_HIDE);
+  const std::string said = RunWork(work, done);
+  ShowWindow(window_, SW_SHOW);
+  SetActiveWindow(window_);
+  SetFocus(list_->window());
+  return said;
 }
 
 void ConsoleScreen::Say(const std::string& text) { SetText(message_, text); }

@@ -21,7 +21,7 @@ void ScreenListView::SetColumns(const std::vector<ScreenColumn>& columns) {
   SendMessageW(list_, LVM_DELETEALLITEMS, 0, 0);
   while (columns_ > 0) SendMessageW(list_, LVM_DELETECOLUMN, static_cast<WPARAM>(--columns_), 0);
   for (const ScreenColumn& column : columns) {
-    std::u16string heading = win32::Utf8ToUtf16(column.heading);
+    win32::WideString heading = win32::Utf8ToUtf16(column.heading);
     LVCOLUMNW added{};
     added.mask = LVCF_TEXT | LVCF_WIDTH;
     added.cx = column.width;
@@ -36,7 +36,7 @@ void ScreenListView::SetRows(const std::vector<std::vector<std::string>>& rows, 
   for (std::size_t at = 0; at < rows.size(); ++at) {
     const std::size_t columns = std::min(rows[at].size(), static_cast<std::size_t>(columns_));
     for (std::size_t column = 0; column < columns; ++column) {
-      std::u16string text = win32::Utf8ToUtf16(rows[at][column]);
+      win32::WideString text = win32::Utf8ToUtf16(rows[at][column]);
       LVITEMW item{};
       item.mask = LVIF_TEXT;
       item.iItem = static_cast<int>(at);

@@ -1,6 +1,7 @@
-// "ui [SYSTEM]": the console for people, full screen in the terminal (ConsoleScreen.h): the
-// systems, a system's shares, and from there the module's sheets and dialogs. Without a terminal
-// it exits 2 and says why; the other commands never need one.
+// "ui [SYSTEM]": the console for people (ConsoleScreen.h): the systems, a system's shares, and
+// from there the module's sheets and dialogs; full screen in the terminal on Linux, a window on
+// the desktop on Windows. Where there is neither it exits 2 and says why; the other commands
+// never need one.
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -42,14 +43,16 @@ int RunUi(CommandContext& context) {
 const Command kUiCommand{
     "ui",
     "ui [SYSTEM]",
-    "work the systems, shares and sessions full screen in the terminal",
+    "work the systems, shares and sessions in a window of the console's own",
     &RunUi,
-    "Lists the systems, then a system's file shares and print shares (start there by naming\n"
-    "the system). Keys: Enter opens the selected system, or the properties of the selected\n"
-    "share; N a new file share, P a new print share; Del removes the selected share after\n"
-    "asking; S the sessions dialog; R reloads; Esc goes back to the systems; Q quits. The\n"
-    "status line names them. Sheets and dialogs take the whole terminal while they are open\n"
-    "(the file share sheet needs 40 rows). Without a terminal it exits 2."};
+    "Lists the systems (on Windows those with connection settings), then a system's file\n"
+    "shares and print shares (start there by naming the system). Keys: Enter opens the\n"
+    "selected system, or the properties of the selected share; N a new file share, P a new\n"
+    "print share; Del removes the selected share after asking; S the sessions dialog; R\n"
+    "reloads; Esc goes back to the systems; Q quits. The status line names them. On Linux the\n"
+    "list, sheets and dialogs take the whole terminal (the file share sheet needs 40 rows) and\n"
+    "without a terminal it exits 2; on Windows they are windows on the desktop, and where\n"
+    "nobody sees the desktop it exits 2."};
 const CommandRegistrar uiRegistrar{kUiCommand};
 
 }  // namespace
