@@ -17,16 +17,6 @@ std::u16string TitleOf(HWND window) {
   return text;
 }
 
-std::u16string TabText(HWND sheet, int index) {
-  WCHAR text[32] = {};
-  TCITEMW item{};
-  item.mask = TCIF_TEXT;
-  item.pszText = text;
-  item.cchTextMax = 32;
-  SendMessageW(Driver::TabControl(sheet), TCM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-  return text;
-}
-
 LRESULT PressButton(HWND sheet, int button) {
   return SendMessageW(sheet, PSM_PRESSBUTTON, static_cast<WPARAM>(button), 0);
 }

@@ -314,15 +314,7 @@ void PressButtonDoesWhatAClickDoes(ScenarioRun& run) {
 void TheTitleAndTabTexts(ScenarioRun& run) {
   run.Then([&](HWND sheet) {
     run.Note("title", TextOf(sheet));
-    for (int index : {0, 1}) {
-      WCHAR text[32] = {};
-      TCITEMW item{};
-      item.mask = TCIF_TEXT;
-      item.pszText = text;
-      item.cchTextMax = 32;
-      SendMessageW(Driver::TabControl(sheet), TCM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-      run.Note("tab", text);
-    }
+    for (int index : {0, 1}) run.Note("tab", TabText(sheet, index));
     PropSheet_SetTitle(sheet, 0, _T("Order 7"));
     run.Note("title", TextOf(sheet));
     PropSheet_SetTitle(sheet, PSH_PROPTITLE, _T("Order 8"));

@@ -1,5 +1,6 @@
 #include "tests/platform/sheets/TestPages.h"
 
+#include "platform/extras/HeadlessSheetDriver.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Dialog.h"
 #include "platform/win32/Window.h"
@@ -151,6 +152,17 @@ INT_PTR RunOrderSheet(HMODULE library, std::vector<PROPSHEETPAGEW> pages, DWORD 
   header.nStartPage = startPage;
   header.ppsp = pages.data();
   return PropertySheetW(&header);
+}
+
+win32::WideString TabText(HWND sheet, int index) {
+  WCHAR text[32] = {};
+  TCITEMW item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = text;
+  item.cchTextMax = 32;
+  SendMessageW(win32::HeadlessSheetDriver::TabControl(sheet), TCM_GETITEMW,
+               static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+  return text;
 }
 
 }  // namespace sheettest

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/extras/TextEdges.h"
 #include "platform/win32/CommCtrl.h"
 #include "platform/win32/Modules.h"
 #include "tests/resources/TestPageIds.h"
@@ -47,5 +48,8 @@ PROPSHEETPAGEW TestPage(HMODULE library, PageScript& script, int templateId, DWO
 
 // Runs a modal sheet "Order" of the pages (PSH_PROPSHEETPAGE added to the flags).
 INT_PTR RunOrderSheet(HMODULE library, std::vector<PROPSHEETPAGEW> pages, DWORD flags = 0, UINT startPage = 0);
+
+// The text of the sheet's tab `index`, as its tab control answers TCM_GETITEMW.
+win32::WideString TabText(HWND sheet, int index);
 
 }  // namespace sheettest
