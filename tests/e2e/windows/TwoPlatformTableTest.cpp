@@ -138,7 +138,7 @@ std::string Comparable(const std::string& text) {
 }
 
 // The Linux console's output without the lines that list the commands only it has: the
-// simulated host's controls and the curses screen (the help listing alone has such lines).
+// simulated host's controls (the help listing alone has such lines).
 std::string WithoutLinuxOnlyCommands(const std::string& text) {
   std::string kept;
   std::size_t start = 0;
@@ -146,7 +146,7 @@ std::string WithoutLinuxOnlyCommands(const std::string& text) {
     std::size_t end = text.find('\n', start);
     end = end == std::string::npos ? text.size() : end + 1;
     const std::string_view line(text.data() + start, end - start);
-    if (!line.starts_with("  sim ") && !line.starts_with("  ui ")) kept += line;
+    if (!line.starts_with("  sim ")) kept += line;
     start = end;
   }
   return kept;
