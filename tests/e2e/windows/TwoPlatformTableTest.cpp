@@ -41,6 +41,7 @@ Row HostChange(std::vector<std::string> args) {
 const std::vector<Row> kRows = {
     Command({"help"}),
     Command({"help", "share"}),
+    Command({"help", "ui"}),
     Command({"help", "no-such-command"}),
     Command({"no-such-command"}),
     Command({"--user"}),
