@@ -29,6 +29,17 @@ std::vector<std::string> CommandWords(int, char**) {
   return utf8;
 }
 
+std::optional<std::string> EnvironmentText(const char* name) {
+  const win32::WideString wideName = win32::Utf8ToUtf16(name);
+  const DWORD needed = GetEnvironmentVariableW(wideName.c_str(), nullptr, 0);
+  if (needed == 0) return std::nullopt;
+  win32::WideString value(needed, WCHAR());
+  const DWORD copied = GetEnvironmentVariableW(wideName.c_str(), value.data(), needed);
+  if (copied >= needed) return std::nullopt;  // changed meanwhile
+  value.resize(copied);
+  return win32::Utf16ToUtf8(value);
+}
+
 void PrepareStandardStreams() {
   for (FILE* stream : {stdin, stdout, stderr}) _setmode(_fileno(stream), _O_BINARY);
   // A console window shows the bytes as UTF-8 only when told to; pipes take them as they are.

@@ -1,8 +1,8 @@
 #include "console/TerminalPassword.h"
 
-#include <cstdlib>
 #include <ostream>
 
+#include "console/ProgramEdges.h"
 #include "console/QuietTerminal.h"
 
 namespace {
@@ -14,7 +14,7 @@ constexpr const char* kPasswordVariable = "SENDREL_PASSWORD";
 std::optional<std::string> TerminalPassword::Password(const std::string& system,
                                                       const std::string& user,
                                                       std::string* problem) {
-  if (const char* given = std::getenv(kPasswordVariable)) return std::string(given);
+  if (std::optional<std::string> given = EnvironmentText(kPasswordVariable)) return given;
   if (!QuietTerminal::Present()) {
     *problem = "set SENDREL_PASSWORD, or run on a terminal to be asked for it";
     return std::nullopt;

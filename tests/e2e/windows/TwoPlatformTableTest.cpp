@@ -209,6 +209,21 @@ TEST_F(TwoPlatforms, WithoutAPasswordOrATerminalBothSayWhereOneComesFrom) {
   EXPECT_EQ(onWindows.err, onLinux.err);
 }
 
+// A password beyond ASCII reaches the host as typed: the Windows console reads the wide
+// environment, not the ANSI one.
+TEST_F(TwoPlatforms, APasswordBeyondAsciiSignsOnFromBothConsoles) {
+  const std::string password = "p\u00E4ssw\u00F6rt \u20AC";
+  auto added = Linux({"sim", "add-user", "DEMO", "ZOE"}, password + "\n");
+  ASSERT_EQ(added.exitCode, 0) << added.err;
+  testsupport::ScopedEnvironment typed("SENDREL_PASSWORD", password.c_str());
+  for (auto run : {&Linux, &Windows}) {
+    auto set = run({"connection", "set", "DEMO", hostd_->address(), "--user", "ZOE"}, {});
+    ASSERT_EQ(set.exitCode, 0) << set.err;
+    auto shares = run({"shares", "DEMO"}, {});
+    EXPECT_EQ(shares.exitCode, 0) << shares.err;
+  }
+}
+
 // Without an embedded host, a system the registry names no address for is reached nowhere.
 TEST_F(TwoPlatforms, TheWindowsConsoleReachesNoSystemWithoutAnAddress) {
   const testsupport::ConsoleResult shares = Windows({"shares", "OTHER"});
