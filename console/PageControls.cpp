@@ -1,6 +1,7 @@
 #include "console/PageControls.h"
 
 #include "platform/extras/HeadlessDriver.h"
+#include "platform/extras/WindowFacts.h"
 #include "platform/extras/TextEdges.h"
 #include "platform/win32/CommCtrl.h"
 #include "platform/win32/Controls.h"
@@ -11,13 +12,6 @@ namespace pagecontrols {
 namespace {
 
 using win32::HeadlessDriver;
-
-win32::WideString WindowText(HWND window) {
-  win32::WideString text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, _T('\0'));
-  text.resize(static_cast<std::size_t>(
-      GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
 
 win32::WideString RowText(HWND list, int row) {
   // Grown until the text fits: LVM_GETITEMTEXTW answers the characters it copied.
@@ -40,7 +34,7 @@ win32::WideString RowText(HWND list, int row) {
 
 std::string Text(HWND dialog, int id) {
   HWND control = GetDlgItem(dialog, id);
-  return control != nullptr ? win32::Utf16ToUtf8(WindowText(control)) : std::string();
+  return control != nullptr ? win32::Utf16ToUtf8(win32::ReadWindowText(control)) : std::string();
 }
 
 bool Checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
@@ -86,7 +80,7 @@ bool Type(HWND dialog, int id, const std::string& utf8) {
   const win32::WideString text = win32::Utf8ToUtf16(utf8);
   if (control == nullptr || !HeadlessDriver::ReplaceText(control, text)) return false;
   // An edit's limit keeps what a person types beyond it out; so does a read-only edit.
-  return IsWindow(control) && WindowText(control) == text;
+  return IsWindow(control) && win32::ReadWindowText(control) == text;
 }
 
 bool Click(HWND dialog, int id) {

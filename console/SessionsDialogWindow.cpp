@@ -6,6 +6,7 @@
 
 #include "console/SessionsDialogScript.h"
 #include "platform/extras/HeadlessDriver.h"
+#include "platform/extras/WindowFacts.h"
 #include "platform/win32/CommCtrl.h"
 #include "platform/win32/Dialog.h"
 #include "platform/win32/Messages.h"
@@ -19,14 +20,6 @@ constexpr UINT kEndCommand = 32804;
 // Longer than any text the dialog shows: a column text with its marks.
 constexpr int kCellCharacters = 256;
 constexpr WCHAR kLeftToRightMark = 0x200E;
-
-win32::WideString WindowText(HWND window) {
-  const int length = GetWindowTextLengthW(window);
-  if (length <= 0) return {};
-  win32::WideString text(static_cast<std::size_t>(length) + 1, 0);
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
-  return text;
-}
 
 std::vector<win32::WideString> Headings(HWND table) {
   std::vector<win32::WideString> headings;
@@ -89,7 +82,7 @@ HWND SessionsDialogWindow::Table() const { return GetDlgItem(dialog_, kTableId);
 
 ShownSessions SessionsDialogWindow::Read() const {
   ShownSessions shown;
-  shown.header = WindowText(GetDlgItem(dialog_, kHeaderId));
+  shown.header = win32::ReadWindowText(GetDlgItem(dialog_, kHeaderId));
   HWND table = Table();
   if (table == nullptr) return shown;
   shown.headings = Headings(table);

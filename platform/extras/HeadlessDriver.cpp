@@ -6,6 +6,7 @@
 
 #include "platform/extras/ComboPick.h"
 #include "platform/extras/InputRouter.h"
+#include "platform/extras/WindowFacts.h"
 #include "platform/win32/CommCtrl.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Dialog.h"
@@ -32,12 +33,6 @@ WPARAM MouseKeys(unsigned modifiers, WPARAM button) {
   return keys;
 }
 
-win32::WideString TextOf(HWND window) {
-  win32::WideString text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, _T('\0'));
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 win32::WideString WithoutMnemonic(const win32::WideString& text) {
   win32::WideString plain;
   for (std::size_t at = 0; at < text.size(); ++at) {
@@ -47,15 +42,9 @@ win32::WideString WithoutMnemonic(const win32::WideString& text) {
   return plain;
 }
 
-bool IsClass(HWND window, win32::WideStringView name) {
-  WCHAR className[32] = {};
-  GetClassNameW(window, className, 32);
-  return win32::WideStringView(className) == name;
-}
-
 // Where a person types into the control: a combo box's edit, or the control itself.
 HWND TypingTarget(HWND control) {
-  if (IsClass(control, WC_COMBOBOXW)) {
+  if (win32::HasWindowClass(control, WC_COMBOBOXW)) {
     if (HWND edit = GetDlgItem(control, kComboEditId)) return edit;
   }
   return control;
@@ -86,7 +75,7 @@ bool RowPoint(HWND list, int row, POINT& point) {
 
 HWND FindButton(HWND dialog, win32::WideStringView text) {
   for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (IsClass(child, WC_BUTTONW) && WithoutMnemonic(TextOf(child)) == text) return child;
+    if (win32::HasWindowClass(child, WC_BUTTONW) && WithoutMnemonic(win32::ReadWindowText(child)) == text) return child;
   }
   return nullptr;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/extras/MessageBoxButtons.h"
+#include "platform/extras/WindowFacts.h"
 #include "platform/win32/Window.h"
 
 namespace win32 {
@@ -11,23 +12,11 @@ namespace {
 
 constexpr int kBoxTextId = 0xFFFF;
 
-WideString TextOf(HWND window) {
-  WideString text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, _T('\0'));
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
-bool IsClass(HWND window, WideStringView name) {
-  WCHAR className[32] = {};
-  GetClassNameW(window, className, 32);
-  return CompareStringOrdinal(className, -1, name.data(), static_cast<int>(name.size()), TRUE) == CSTR_EQUAL;
-}
-
 DWORD StyleOf(HWND window) { return static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)); }
 
 bool IsClosingButton(HWND child) {
   int id = GetDlgCtrlID(child);
-  return IsClass(child, _T("Button")) && IsWindowVisible(child) && id != IDHELP &&
+  return HasWindowClass(child, _T("Button")) && IsWindowVisible(child) && id != IDHELP &&
          !MessageBoxButtonLabel(id).empty();
 }
 
@@ -48,19 +37,19 @@ int DefaultButtonOf(HWND box, const std::vector<std::pair<LONG, HWND>>& buttons)
 }  // namespace
 
 std::optional<TerminalBox> ReadMessageBox(HWND window) {
-  if (!IsClass(window, _T("#32770"))) return std::nullopt;
+  if (!HasWindowClass(window, _T("#32770"))) return std::nullopt;
   HWND text = GetDlgItem(window, kBoxTextId);
-  if (text == nullptr || !IsClass(text, _T("Static"))) return std::nullopt;
+  if (text == nullptr || !HasWindowClass(text, _T("Static"))) return std::nullopt;
   TerminalBox box;
-  box.caption = TextOf(window);
-  box.text = TextOf(text);
+  box.caption = ReadWindowText(window);
+  box.text = ReadWindowText(text);
   std::vector<std::pair<LONG, HWND>> buttons;  // by their left edge
   for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
     if (IsClosingButton(child)) {
       RECT rect{};
       GetWindowRect(child, &rect);
       buttons.emplace_back(rect.left, child);
-    } else if (IsClass(child, _T("Static")) && (StyleOf(child) & SS_TYPEMASK) == SS_ICON) {
+    } else if (HasWindowClass(child, _T("Static")) && (StyleOf(child) & SS_TYPEMASK) == SS_ICON) {
       box.warning = box.warning || ShowsWarningIcon(child);
     }
   }

@@ -10,6 +10,7 @@
 #include "platform/extras/HeadlessDriver.h"
 #include "platform/extras/MessageBoxReadingWindows.h"
 #include "platform/extras/TerminalText.h"
+#include "platform/extras/WindowFacts.h"
 #include "platform/win32/Window.h"
 
 namespace win32 {
@@ -21,18 +22,6 @@ constexpr UINT kTickMilliseconds = 10;
 
 thread_local TerminalPresenter* currentPresenter = nullptr;
 
-WideString TextOf(HWND window) {
-  WideString text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, _T('\0'));
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
-bool IsClass(HWND window, const WCHAR* name) {
-  WCHAR className[32] = {};
-  GetClassNameW(window, className, 32);
-  return CompareStringOrdinal(className, -1, name, -1, TRUE) == CSTR_EQUAL;
-}
-
 struct ThreadWindows {
   HWND dialog = nullptr;  // the first enabled, visible dialog in z-order
   HWND menu = nullptr;    // a visible pop-up menu
@@ -41,8 +30,8 @@ struct ThreadWindows {
 BOOL CALLBACK Collect(HWND window, LPARAM found) {
   auto& windows = *reinterpret_cast<ThreadWindows*>(found);
   if (!IsWindowVisible(window)) return TRUE;
-  if (windows.menu == nullptr && IsClass(window, _T("#32768"))) windows.menu = window;
-  if (windows.dialog == nullptr && IsWindowEnabled(window) && IsClass(window, _T("#32770"))) windows.dialog = window;
+  if (windows.menu == nullptr && HasWindowClass(window, _T("#32768"))) windows.menu = window;
+  if (windows.dialog == nullptr && IsWindowEnabled(window) && HasWindowClass(window, _T("#32770"))) windows.dialog = window;
   return TRUE;
 }
 
@@ -52,7 +41,7 @@ ThreadWindows WaitingWindows() {
   ThreadWindows windows;
   EnumThreadWindows(GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(&windows));
   HWND active = GetActiveWindow();
-  if (active != nullptr && IsWindowVisible(active) && IsWindowEnabled(active) && IsClass(active, _T("#32770"))) {
+  if (active != nullptr && IsWindowVisible(active) && IsWindowEnabled(active) && HasWindowClass(active, _T("#32770"))) {
     windows.dialog = active;
   }
   return windows;
@@ -183,7 +172,7 @@ void TerminalPresenter::ActOn(HWND dialog) {
     return;
   }
   cancelled_ = dialog;
-  out_ << "sendrel: the dialog \"" << TerminalText(TextOf(dialog))
+  out_ << "sendrel: the dialog \"" << TerminalText(ReadWindowText(dialog))
        << "\" cannot be shown on the terminal; cancelled\n";
   out_.flush();
   HeadlessDriver::PressKey(VK_ESCAPE);
@@ -191,7 +180,7 @@ void TerminalPresenter::ActOn(HWND dialog) {
 
 void TerminalPresenter::GiveUp(HWND dialog, const char* why) {
   if (!IsWindow(dialog)) return;
-  out_ << "sendrel: the dialog \"" << TerminalText(TextOf(dialog)) << "\" was closed: " << TerminalText(why) << '\n';
+  out_ << "sendrel: the dialog \"" << TerminalText(ReadWindowText(dialog)) << "\" was closed: " << TerminalText(why) << '\n';
   out_.flush();
   // A sheet's loop ends when its window goes; a dialog's when it is ended.
   if (IsPropertySheet(dialog)) {

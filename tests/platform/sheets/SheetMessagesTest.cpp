@@ -2,6 +2,7 @@
 // the sheet's title.
 #include <gmock/gmock.h>
 
+#include "platform/extras/WindowFacts.h"
 #include "platform/win32/Dialog.h"
 #include "platform/win32/Window.h"
 #include "tests/platform/sheets/SheetFixture.h"
@@ -10,12 +11,6 @@ namespace sheettest {
 namespace {
 
 using testing::ElementsAre;
-
-std::u16string TitleOf(HWND window) {
-  WCHAR text[64] = {};
-  GetWindowTextW(window, text, 64);
-  return text;
-}
 
 LRESULT PressButton(HWND sheet, int button) {
   return SendMessageW(sheet, PSM_PRESSBUTTON, static_cast<WPARAM>(button), 0);
@@ -93,16 +88,16 @@ TEST_F(SheetMessagesTest, PressButtonDoesWhatAClickDoes) {
 
 TEST_F(SheetMessagesTest, TheTitleComesFromTheHeaderAPageOrPsmSetTitle) {
   Then([&](HWND sheet) {
-    EXPECT_EQ(TitleOf(sheet), u"Properties for Order");
+    EXPECT_EQ(win32::ReadWindowText(sheet), u"Properties for Order");
     EXPECT_EQ(TabText(sheet, 0), u"Contact");  // the templates' captions
     EXPECT_EQ(TabText(sheet, 1), u"Delivery");
     PropSheet_SetTitle(sheet, 0, u"Order 7");
-    EXPECT_EQ(TitleOf(sheet), u"Order 7");
+    EXPECT_EQ(win32::ReadWindowText(sheet), u"Order 7");
     PropSheet_SetTitle(sheet, PSH_PROPTITLE, u"Order 8");
-    EXPECT_EQ(TitleOf(sheet), u"Properties for Order 8");
+    EXPECT_EQ(win32::ReadWindowText(sheet), u"Properties for Order 8");
     // A page reaches its sheet as its parent window.
     SetWindowTextW(GetParent(contact.dialog), u"Order 9");
-    EXPECT_EQ(TitleOf(sheet), u"Order 9");
+    EXPECT_EQ(win32::ReadWindowText(sheet), u"Order 9");
     Driver::PressCancel(sheet);
   });
   EXPECT_EQ(RunBoth(PSH_PROPTITLE), 0);

@@ -8,6 +8,7 @@
 #include "platform/extras/HeadlessDriver.h"
 #include "platform/extras/HeadlessSheetDriver.h"
 #include "platform/extras/TextEdges.h"
+#include "platform/extras/WindowFacts.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Dialog.h"
 #include "platform/win32/Menu.h"
@@ -68,12 +69,6 @@ class ScenarioRun {
 
 namespace {
 
-win32::WideString TextOf(HWND window) {
-  WCHAR text[64] = {};
-  GetWindowTextW(window, text, 64);
-  return text;
-}
-
 void OkAppliesEveryPageMade(ScenarioRun& run) {
   run.Then([&](HWND sheet) {
     run.NoteShown(sheet);
@@ -117,7 +112,7 @@ void TypingEnablesApply(ScenarioRun& run) {
     run.Note("apply enabled", IsWindowEnabled(apply));
     run.Note("apply pressed", Driver::PressApply(sheet));
     run.Note("typed", HeadlessDriver::TypeText(GetDlgItem(run.contact.dialog, IDC_TEST_NAME), _T("Ada")));
-    run.Note("name", TextOf(GetDlgItem(run.contact.dialog, IDC_TEST_NAME)));
+    run.Note("name", win32::ReadWindowText(GetDlgItem(run.contact.dialog, IDC_TEST_NAME)));
     run.Note("apply enabled", IsWindowEnabled(apply));
     run.Note("apply pressed", Driver::PressApply(sheet));
     run.Note("apply enabled", IsWindowEnabled(apply));
@@ -245,7 +240,7 @@ void CancelToCloseLeavesOnlyClose(ScenarioRun& run) {
   run.Then([&](HWND sheet) {
     SendMessageW(sheet, PSM_CANCELTOCLOSE, 0, 0);  // the macro posts it
     run.Note("cancel enabled", IsWindowEnabled(GetDlgItem(sheet, IDCANCEL)));
-    run.Note("ok text", TextOf(GetDlgItem(sheet, IDOK)));
+    run.Note("ok text", win32::ReadWindowText(GetDlgItem(sheet, IDOK)));
     // Escape is left out: Wine's sheet resets the pages for it although Cancel is disabled,
     // and stays open.
     run.Note("cancel pressed", Driver::PressCancel(sheet));
@@ -313,14 +308,14 @@ void PressButtonDoesWhatAClickDoes(ScenarioRun& run) {
 
 void TheTitleAndTabTexts(ScenarioRun& run) {
   run.Then([&](HWND sheet) {
-    run.Note("title", TextOf(sheet));
+    run.Note("title", win32::ReadWindowText(sheet));
     for (int index : {0, 1}) run.Note("tab", TabText(sheet, index));
     PropSheet_SetTitle(sheet, 0, _T("Order 7"));
-    run.Note("title", TextOf(sheet));
+    run.Note("title", win32::ReadWindowText(sheet));
     PropSheet_SetTitle(sheet, PSH_PROPTITLE, _T("Order 8"));
-    run.Note("title", TextOf(sheet));
+    run.Note("title", win32::ReadWindowText(sheet));
     SetWindowTextW(GetParent(run.contact.dialog), _T("Order 9"));
-    run.Note("title", TextOf(sheet));
+    run.Note("title", win32::ReadWindowText(sheet));
     Driver::PressCancel(sheet);
   });
   run.Both(PSH_PROPTITLE);
@@ -372,7 +367,7 @@ void ChoosingAComboEntry(ScenarioRun& run) {
     run.Note("chosen", HeadlessDriver::ChooseComboEntry(country, 2));
     run.Note("selection", SendMessageW(country, CB_GETCURSEL, 0, 0));
     run.Note("dropped", SendMessageW(country, CB_GETDROPPEDSTATE, 0, 0));
-    run.Note("text", TextOf(country));
+    run.Note("text", win32::ReadWindowText(country));
     run.Note("chosen", HeadlessDriver::ChooseComboEntry(country, 3));
     run.Note("selection", SendMessageW(country, CB_GETCURSEL, 0, 0));
     // The carrier box takes typing as well as a choice.
@@ -381,9 +376,9 @@ void ChoosingAComboEntry(ScenarioRun& run) {
     SendMessageW(carrier, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(_T("Post")));
     SendMessageW(carrier, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(_T("Courier")));
     run.Note("chosen", HeadlessDriver::ChooseComboEntry(carrier, 1));
-    run.Note("text", TextOf(carrier));
+    run.Note("text", win32::ReadWindowText(carrier));
     run.Note("typed", HeadlessDriver::ReplaceText(carrier, _T("Van")));
-    run.Note("text", TextOf(carrier));
+    run.Note("text", win32::ReadWindowText(carrier));
     Driver::PressOk(sheet);
   });
   run.Both();
