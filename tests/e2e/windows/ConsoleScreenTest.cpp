@@ -9,7 +9,6 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/e2e/windows/TwoConsoles.h"
@@ -29,17 +28,6 @@ std::string SharesCaption(const std::string& system) {
 }
 
 // Waits until no visible window has the caption, for a minute at most; true when none has.
-bool WaitUntilGone(const std::string& caption) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (std::chrono::steady_clock::now() < end) {
-    const testsupport::ConsoleResult found =
-        testsupport::RunProgram("/usr/bin/xdotool", {"search", "--onlyvisible", "--name", caption});
-    if (found.exitCode != 0 || found.out.empty()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
-  return false;
-}
-
 class ConsoleScreenOnWindows : public TwoConsoles {
  protected:
   // Waits for the window with the caption and presses the keys in it.
@@ -52,7 +40,7 @@ class ConsoleScreenOnWindows : public TwoConsoles {
   // Answers the confirmation box of Del with `key` and waits until it has closed.
   static void AnswerRemoveBox(const std::string& key) {
     ASSERT_NO_FATAL_FAILURE(PressIn(kRemoveCaption, {key}));
-    ASSERT_TRUE(WaitUntilGone(kRemoveCaption)) << "the box stayed after " << key;
+    ASSERT_TRUE(testsupport::WaitUntilGone(kRemoveCaption)) << "the box stayed after " << key;
   }
 
   // The screen's exit, which a key it missed would leave waiting for its person for ever.
@@ -87,7 +75,7 @@ TEST_F(ConsoleScreenOnWindows, EnterOpensTheSharesSheetAndTheScreenComesBackAfte
   ASSERT_NO_FATAL_FAILURE(PressIn(SharesCaption("DEMO"), {"Return"}));
   const std::optional<std::string> sheet = testsupport::WaitForWindow("Properties");
   ASSERT_TRUE(sheet.has_value()) << "Enter opened no sheet";
-  EXPECT_TRUE(WaitUntilGone(SharesCaption("DEMO"))) << "the screen did not step aside";
+  EXPECT_TRUE(testsupport::WaitUntilGone(SharesCaption("DEMO"))) << "the screen did not step aside";
   ASSERT_TRUE(testsupport::PressKeys(*sheet, {"Escape"}));
   ASSERT_NO_FATAL_FAILURE(PressIn(SharesCaption("DEMO"), {"q"}));
 

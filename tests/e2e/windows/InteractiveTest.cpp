@@ -16,16 +16,12 @@ using testing::Not;
 
 class WindowsInteractive : public TwoConsoles {
  protected:
-  // Starts the Windows console with the words, waits for its window and presses the keys in it.
+  // Starts the Windows console with the words, waits for its window and closes it with the key.
   testsupport::ConsoleResult Work(const std::vector<std::string>& args, const std::string& title,
-                                  const std::vector<std::string>& keys) {
+                                  const std::string& key) {
     auto console = testsupport::StartWindowsProgram("sendrel-admin.exe", args);
-    const std::optional<std::string> window = testsupport::WaitForWindow(title);
-    EXPECT_TRUE(window.has_value()) << "no window \"" << title << "\" showed";
-    if (window) {
-      EXPECT_TRUE(testsupport::PressKeys(*window, keys));
-    }
-    // A window the keys did not close would wait for its person for ever.
+    EXPECT_TRUE(testsupport::CloseWithKey(title, key)) << "no window \"" << title << "\" closed";
+    // A window the key did not close would wait for its person for ever.
     return console->WaitAtMost(std::chrono::seconds(60));
   }
 };
@@ -34,7 +30,7 @@ TEST_F(WindowsInteractive, OkOnTheSheetSavesWhatTheOptionsTypedIn) {
   const auto added =
       Work({"share", "add", "DEMO", "TYPEDIN", "--path", "/home", "--description", "Typed in",
             "--interactive"},
-           "^New File Share - ", {"Return"});
+           "^New File Share - ", "Return");
   EXPECT_EQ(added.exitCode, 0) << added.err;
   EXPECT_THAT(Linux({"share", "show", "DEMO", "TYPEDIN", "--json"}).out, HasSubstr("Typed in"));
 }
@@ -43,7 +39,7 @@ TEST_F(WindowsInteractive, CancelOnTheSheetSavesNothingAndSaysCancelled) {
   const std::string before = HostState();
   const auto changed = Work({"share", "change", "DEMO", "PUBLIC", "--description", "Never saved",
                              "--interactive"},
-                            "^File Share Properties - ", {"Escape"});
+                            "^File Share Properties - ", "Escape");
   EXPECT_EQ(changed.exitCode, 1);
   EXPECT_THAT(changed.err, HasSubstr("cancelled"));
   EXPECT_EQ(HostState(), before);
@@ -51,7 +47,7 @@ TEST_F(WindowsInteractive, CancelOnTheSheetSavesNothingAndSaysCancelled) {
 
 TEST_F(WindowsInteractive, TheSessionsDialogStaysUntilThePersonClosesIt) {
   const auto shown = Work({"sessions", "DEMO", "--interactive"}, "Active Sessions|Sessions",
-                          {"Escape"});
+                          "Escape");
   EXPECT_EQ(shown.exitCode, 0) << shown.err;
   EXPECT_THAT(shown.err, Not(HasSubstr("cancelled")));
 }

@@ -13,6 +13,14 @@ namespace testsupport {
 // when none shows within a minute.
 std::optional<std::string> WaitForWindow(const std::string& title);
 
+// Waits until no visible window's title matches; false when one still does after a minute.
+bool WaitUntilGone(const std::string& title);
+
+// Closes the window whose title matches with a key that closes it (Return, Escape), as a
+// person does: after a moment to look at it, and again while it stays, since a key that comes
+// before the window takes input is lost. False when no such window showed or it stayed.
+bool CloseWithKey(const std::string& title, const std::string& key);
+
 // Gives the window the keyboard focus and presses the keys (xdotool's names: "Return",
 // "Escape", "Delete", "y", ...) one after the other; false when xdotool could not.
 bool PressKeys(const std::string& window, const std::vector<std::string>& keys);
