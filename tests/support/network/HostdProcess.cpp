@@ -1,11 +1,8 @@
 #include "tests/support/network/HostdProcess.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,31 +18,20 @@ extern char** environ;
 
 namespace testsupport {
 
-std::uint16_t FreeLoopbackPort() {
-  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof(address);
-  const bool bound = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-                     getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-  if (fd >= 0) close(fd);
-  if (!bound) throw std::runtime_error("no free loopback port");
-  return ntohs(address.sin_port);
-}
-
 HostdProcess::HostdProcess(const std::string& program, std::vector<std::string> options)
-    : scratch_(MakeScratchFolder("hostd")), port_(FreeLoopbackPort()) {
-  std::vector<std::string> words{program, "--listen", address()};
+    : scratch_(MakeScratchFolder("hostd")) {
+  // The server binds port 0 and says which port it got: a port picked here and bound there
+  // could be taken by another test in between.
+  std::vector<std::string> words{program, "--listen", "127.0.0.1:0"};
   words.insert(words.end(), options.begin(), options.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
-  const std::filesystem::path log = scratch_ / "log";
+  const std::filesystem::path logFile = scratch_ / "log";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   const int spawned = posix_spawn(&child_, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) {
@@ -54,15 +40,19 @@ HostdProcess::HostdProcess(const std::string& program, std::vector<std::string> 
   }
   // Starting makes a key on first use; a sanitized build is slow at that.
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (Log().find("listening on") == std::string::npos) {
+  const std::string marker = "listening on 127.0.0.1:";
+  std::string log;
+  while ((log = Log()).find(marker) == std::string::npos) {
     int status = 0;
-    if (waitpid(child_, &status, WNOHANG) == child_ || std::chrono::steady_clock::now() > end) {
-      const std::string text = Log();
+    const bool ended = waitpid(child_, &status, WNOHANG) == child_;
+    if (ended || std::chrono::steady_clock::now() > end) {
+      if (ended) child_ = -1;  // already reaped: Stop must not signal a pid that may be reused
       Stop();
-      throw std::runtime_error("sendrel-hostd did not start listening: " + text);
+      throw std::runtime_error("sendrel-hostd did not start listening: " + Log());
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+  port_ = static_cast<std::uint16_t>(std::stoul(log.substr(log.find(marker) + marker.size())));
 }
 
 HostdProcess::~HostdProcess() {

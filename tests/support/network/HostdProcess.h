@@ -1,4 +1,4 @@
-// sendrel-hostd started by a test on a free loopback port, serving the simulated host of the
+// sendrel-hostd started by a test on a loopback port of its own choosing, serving the simulated host of the
 // test's SENDREL_HOME; ended with SIGTERM when the object goes. Its log (standard error) goes
 // to a file the test can read.
 #pragma once
@@ -14,7 +14,7 @@ namespace testsupport {
 
 class HostdProcess {
  public:
-  // Starts `program --listen 127.0.0.1:PORT` and waits until it says it listens; throws
+  // Starts `program --listen 127.0.0.1:0` and waits until it says where it listens; throws
   // std::runtime_error, with its log, when it does not.
   explicit HostdProcess(const std::string& program, std::vector<std::string> options = {});
   ~HostdProcess();
@@ -35,8 +35,5 @@ class HostdProcess {
   pid_t child_ = -1;
   std::uint16_t port_ = 0;
 };
-
-// A loopback port nobody listens on right now.
-std::uint16_t FreeLoopbackPort();
 
 }  // namespace testsupport
