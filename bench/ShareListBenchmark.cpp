@@ -129,7 +129,7 @@ class ShareListStack {
     try {
 #ifdef SENDREL_HOSTD
       if (!hostd_) hostd_ = std::make_unique<testsupport::HostdProcess>(SENDREL_HOSTD);
-      return hostd_->port();
+      return hostd_->Port();
 #else
       if (!server_) {
         serverHost_ = std::make_unique<simhost::InProcessTransport>(*host_);

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "simhost/SimulatedHost.h"
-#include "tests/hostd/HostdProcess.h"
 #include "tests/hostd/WireClient.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/network/HostdProcess.h"
 
 class HostdFixture : public testing::Test {
  protected:
@@ -25,8 +25,8 @@ class HostdFixture : public testing::Test {
   }
 
   // Starts a server with the arguments and answers it; fails the test when it does not listen.
-  hostdtest::HostdProcess& Start(std::vector<std::string> arguments = {}) {
-    server_ = std::make_unique<hostdtest::HostdProcess>(std::move(arguments));
+  testsupport::HostdProcess& Start(std::vector<std::string> arguments = {}) {
+    server_ = std::make_unique<testsupport::HostdProcess>(SENDREL_HOSTD, std::move(arguments));
     port_ = server_->Port();
     return *server_;
   }
@@ -40,6 +40,6 @@ class HostdFixture : public testing::Test {
   }
 
   testsupport::TempHome home_;
-  std::unique_ptr<hostdtest::HostdProcess> server_;
+  std::unique_ptr<testsupport::HostdProcess> server_;
   int port_ = 0;
 };

@@ -56,12 +56,12 @@ TEST_F(IdentityTest, AKeyOthersMayReadOrAMissingHalfIsRefusedAtStart) {
   Start();
   Stop();
   fs::permissions(StateFolder() / "hostd-key.pem", fs::perms::group_read, fs::perm_options::add);
-  testsupport::ConsoleResult open = testsupport::RunProgram(hostdtest::HostdBinary(), {"--listen", "127.0.0.1:0"});
+  testsupport::ConsoleResult open = testsupport::RunProgram(SENDREL_HOSTD, {"--listen", "127.0.0.1:0"});
   EXPECT_EQ(open.exitCode, 1);
   EXPECT_NE(open.err.find("hostd-key.pem: may be read by others"), std::string::npos) << open.err;
 
   fs::remove(StateFolder() / "hostd-key.pem");
-  testsupport::ConsoleResult half = testsupport::RunProgram(hostdtest::HostdBinary(), {"--listen", "127.0.0.1:0"});
+  testsupport::ConsoleResult half = testsupport::RunProgram(SENDREL_HOSTD, {"--listen", "127.0.0.1:0"});
   EXPECT_EQ(half.exitCode, 1);
   EXPECT_NE(half.err.find("hostd-key.pem: is missing"), std::string::npos) << half.err;
 }

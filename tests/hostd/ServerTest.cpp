@@ -34,12 +34,12 @@ class ServerTest : public HostdFixture {
 
 TEST_F(ServerTest, ANonLoopbackAddressIsRefusedWithoutAllowRemote) {
   testsupport::ConsoleResult refused =
-      testsupport::RunProgram(hostdtest::HostdBinary(), {"--listen", "0.0.0.0:0"});
+      testsupport::RunProgram(SENDREL_HOSTD, {"--listen", "0.0.0.0:0"});
   EXPECT_EQ(refused.exitCode, 2);
   EXPECT_NE(refused.err.find("is not a loopback address"), std::string::npos) << refused.err;
   EXPECT_NE(refused.err.find("--allow-remote"), std::string::npos) << refused.err;
 
-  hostdtest::HostdProcess remote({"--listen", "0.0.0.0:0", "--allow-remote"}, false);
+  testsupport::HostdProcess remote(SENDREL_HOSTD, {"--listen", "0.0.0.0:0", "--allow-remote"}, false);
   EXPECT_TRUE(remote.WaitForLog("listening on 0.0.0.0:")) << remote.Log();
   remote.Signal(SIGTERM);
   EXPECT_EQ(remote.Wait(), 0);

@@ -4,8 +4,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "tests/support/ChildProcess.h"
 
 namespace testsupport {
 
@@ -35,9 +38,11 @@ class StartedProgram {
   ConsoleResult WaitAtMost(std::chrono::seconds limit);
 
  private:
+  ConsoleResult Collected(int exitCode) const;
+
   std::string program_;
   std::filesystem::path scratch_;
-  int child_ = -1;  // the process id; -1 once waited for, or when it never started
+  std::unique_ptr<ChildProcess> child_;
 };
 
 }  // namespace testsupport

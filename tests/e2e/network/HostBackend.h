@@ -34,7 +34,7 @@ class HostBackend {
 #endif
   }
 
-  std::uint16_t port() const { return hostd_ ? hostd_->port() : server_->port(); }
+  std::uint16_t port() const { return hostd_ ? hostd_->Port() : server_->port(); }
   std::string address() const { return "127.0.0.1:" + std::to_string(port()); }
 
  private:

@@ -1,7 +1,5 @@
 // Without SENDREL_PASSWORD the console asks on the terminal, and what is typed is not echoed.
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -10,8 +8,7 @@
 #include <thread>
 
 #include "tests/e2e/network/ConsoleOverNetwork.h"
-
-extern char** environ;
+#include "tests/support/ChildProcess.h"
 
 namespace nete2e {
 namespace {
@@ -60,18 +57,11 @@ TEST(PasswordPrompt, AsksOnTheTerminalWithoutEchoing) {
 
   const std::filesystem::path scratch = testsupport::MakeScratchFolder("prompt");
   const auto out = scratch / "out", err = scratch / "err";
-  std::vector<std::string> words{SENDREL_ADMIN, "server-name", "DEMO"};
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, terminal.slave().c_str(), O_RDWR | O_NOCTTY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  pid_t child = 0;
-  ASSERT_EQ(posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ), 0);
-  posix_spawn_file_actions_destroy(&actions);
+  testsupport::ChildProcess child({SENDREL_ADMIN, "server-name", "DEMO"},
+                                 {{0, terminal.slave(), O_RDWR | O_NOCTTY},
+                                  testsupport::ChildStream::Writing(1, out),
+                                  testsupport::ChildStream::Writing(2, err)});
+  ASSERT_TRUE(child.Started());
 
   // Type only once the prompt shows: echo is off by then.
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -80,10 +70,7 @@ TEST(PasswordPrompt, AsksOnTheTerminalWithoutEchoing) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   terminal.Type(std::string(kPassword) + "\n");
-  int status = 0;
-  waitpid(child, &status, 0);
-
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadWhole(err);
+  EXPECT_EQ(child.Wait(), 0) << ReadWhole(err);
   EXPECT_FALSE(ReadWhole(out).empty());
   EXPECT_EQ(terminal.Shown().find(kPassword), std::string::npos);
   std::error_code ignored;

@@ -36,7 +36,7 @@ std::string TwoConsoles::HostState() {
 void TwoConsoles::ConnectBoth() {
   std::vector<std::vector<std::string>> setUp;
   for (const char* system : {"DEMO", "MIDDLE", "LEGACY", "NOSUCH"}) {
-    setUp.push_back({"connection", "set", system, hostd_->address(), "--user", kUser});
+    setUp.push_back({"connection", "set", system, hostd_->Address(), "--user", kUser});
   }
   setUp.push_back({"server-name", "DEMO"});
   for (const auto& args : setUp) {

@@ -217,7 +217,7 @@ TEST_F(TwoPlatforms, APasswordBeyondAsciiSignsOnFromBothConsoles) {
   ASSERT_EQ(added.exitCode, 0) << added.err;
   testsupport::ScopedEnvironment typed("SENDREL_PASSWORD", password.c_str());
   for (auto run : {&Linux, &Windows}) {
-    auto set = run({"connection", "set", "DEMO", hostd_->address(), "--user", "ZOE"}, {});
+    auto set = run({"connection", "set", "DEMO", hostd_->Address(), "--user", "ZOE"}, {});
     ASSERT_EQ(set.exitCode, 0) << set.err;
     auto shares = run({"shares", "DEMO"}, {});
     EXPECT_EQ(shares.exitCode, 0) << shares.err;

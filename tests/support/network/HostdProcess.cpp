@@ -1,80 +1,90 @@
 #include "tests/support/network/HostdProcess.h"
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "tests/support/TempHome.h"
 
-extern char** environ;
-
 namespace testsupport {
+namespace {
 
-HostdProcess::HostdProcess(const std::string& program, std::vector<std::string> options)
-    : scratch_(MakeScratchFolder("hostd")) {
-  // The server binds port 0 and says which port it got: a port picked here and bound there
-  // could be taken by another test in between.
-  std::vector<std::string> words{program, "--listen", "127.0.0.1:0"};
-  words.insert(words.end(), options.begin(), options.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  const std::filesystem::path logFile = scratch_ / "log";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  const int spawned = posix_spawn(&child_, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    child_ = -1;
-    throw std::runtime_error("cannot start " + program);
-  }
-  // Starting makes a key on first use; a sanitized build is slow at that.
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  const std::string marker = "listening on 127.0.0.1:";
-  std::string log;
-  while ((log = Log()).find(marker) == std::string::npos) {
-    int status = 0;
-    const bool ended = waitpid(child_, &status, WNOHANG) == child_;
-    if (ended || std::chrono::steady_clock::now() > end) {
-      if (ended) child_ = -1;  // already reaped: Stop must not signal a pid that may be reused
-      Stop();
-      throw std::runtime_error("sendrel-hostd did not start listening: " + Log());
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  port_ = static_cast<std::uint16_t>(std::stoul(log.substr(log.find(marker) + marker.size())));
+// Not a bound on speed: only what turns a broken server into a failed test instead of a hang.
+// Starting makes a key on first use, which a sanitized build is slow at.
+constexpr std::chrono::seconds kGiveUpAfter{60};
+constexpr std::chrono::milliseconds kPollInterval{10};
+
+int CountLines(const std::string& log, const std::string& text) {
+  std::istringstream lines(log);
+  int count = 0;
+  for (std::string line; std::getline(lines, line);) count += line.find(text) != std::string::npos ? 1 : 0;
+  return count;
+}
+
+}  // namespace
+
+HostdProcess::HostdProcess(const std::string& program, std::vector<std::string> arguments, bool listen)
+    : scratch_(MakeScratchFolder("hostd")), logFile_(scratch_ / "stderr") {
+  std::vector<std::string> words{program};
+  if (listen) words.insert(words.end(), {"--listen", "127.0.0.1:0"});
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  server_ = std::make_unique<ChildProcess>(
+      std::move(words),
+      std::vector<ChildStream>{ChildStream::Reading(0, "/dev/null"), ChildStream::Writing(2, logFile_)});
+  if (!server_->Started()) throw std::runtime_error("cannot start " + program);
 }
 
 HostdProcess::~HostdProcess() {
-  Stop();
+  server_.reset();
   std::error_code ignored;
   std::filesystem::remove_all(scratch_, ignored);
 }
 
-int HostdProcess::Stop() {
-  if (child_ < 0) return -1;
-  kill(child_, SIGTERM);
-  int status = 0;
-  waitpid(child_, &status, 0);
-  child_ = -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 std::string HostdProcess::Log() const {
-  std::ifstream in(scratch_ / "log", std::ios::binary);
+  std::ifstream in(logFile_, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+int HostdProcess::CountLog(const std::string& text) const { return CountLines(Log(), text); }
+
+bool HostdProcess::WaitForLog(const std::string& text, int count) {
+  const auto giveUp = std::chrono::steady_clock::now() + kGiveUpAfter;
+  while (std::chrono::steady_clock::now() < giveUp) {
+    const bool ended = server_->Ended();
+    if (CountLog(text) >= count) return true;
+    if (ended) return false;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  return false;
+}
+
+std::uint16_t HostdProcess::Port() {
+  if (port_) return *port_;
+  const std::string marker = "listening on 127.0.0.1:";
+  if (!WaitForLog(marker)) throw std::runtime_error("sendrel-hostd did not start listening:\n" + Log());
+  const std::string log = Log();
+  port_ = static_cast<std::uint16_t>(std::stoul(log.substr(log.find(marker) + marker.size())));
+  return *port_;
+}
+
+int HostdProcess::Wait() {
+  const auto giveUp = std::chrono::steady_clock::now() + kGiveUpAfter;
+  while (!server_->Ended() && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(kPollInterval);
+  // A server that does not end is a failure of the test, reported as "killed".
+  server_->Signal(SIGKILL);
+  return server_->Wait();
+}
+
+int HostdProcess::Stop() {
+  Signal(SIGTERM);
+  return Wait();
 }
 
 }  // namespace testsupport

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ScopedEnvironment.h"
 
 namespace testsupport {
@@ -19,7 +20,7 @@ class PrivateDisplay {
   PrivateDisplay& operator=(const PrivateDisplay&) = delete;
 
  private:
-  int server_ = -1;  // the Xvfb process
+  std::unique_ptr<ChildProcess> server_;  // Xvfb
   std::unique_ptr<ScopedEnvironment> display_;
 };
 

@@ -66,7 +66,7 @@ class WindowsTransport : public WineProbeTest {
   // Starts sendrel-hostd with the options; the probe reaches it at address_.
   void StartServer(std::vector<std::string> options = {}) {
     server_ = std::make_unique<testsupport::HostdProcess>(SENDREL_HOSTD, std::move(options));
-    address_ = server_->address();
+    address_ = server_->Address();
   }
 
   std::unique_ptr<testsupport::HostdProcess> server_;
