@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <cwchar>
+#include <iterator>
 #include <vector>
 
+#include "transport/network/NegotiatedSuite.h"
 #include "transport/network/SchannelHandlesWindows.h"
 #include "transport/network/WinsockSocketWindows.h"
 
@@ -40,16 +43,21 @@ const char* ProtocolName(DWORD protocol) {
   return nullptr;
 }
 
+// The suite's standard name from the cipher info, empty where the system does not give it.
+std::string SuiteName(CtxtHandle* context) {
+  SecPkgContext_CipherInfo cipher{};
+  if (QueryContextAttributesW(context, SECPKG_ATTR_CIPHER_INFO, &cipher) != SEC_E_OK) return {};
+  const std::size_t length = wcsnlen(cipher.szCipherSuite, std::size(cipher.szCipherSuite));
+  return windows::Utf8(cipher.szCipherSuite, static_cast<int>(length));
+}
+
 // Why a TLS 1.2 suite the handshake agreed on is not taken, for a system that let one through
 // all the same; nothing when it is. Every TLS 1.3 suite is forward-secret and authenticated.
-// A suite with SHA-1 or MD5 as its hash is a CBC suite.
-std::optional<std::string> RefusedSuite(const SecPkgContext_ConnectionInfo& info) {
+std::optional<std::string> RefusedTls12Suite(CtxtHandle* context,
+                                             const SecPkgContext_ConnectionInfo& info) {
   if ((info.dwProtocol & kTls13) != 0) return std::nullopt;
-  if (info.aiExch != CALG_ECDH_EPHEM) return "the server's key exchange is not forward-secret";
-  if (info.aiHash == CALG_SHA1 || info.aiHash == CALG_MD5) {
-    return "the server's suite has no authenticated encryption";
-  }
-  return std::nullopt;
+  return RefusedSuite(NegotiatedSuite{SuiteName(context), info.aiExch == CALG_ECDH_EPHEM,
+                                      static_cast<unsigned>(info.dwHashStrength)});
 }
 
 // Whether the bytes can begin a TLS record: a known content type, then major version 3. Schannel
@@ -207,7 +215,7 @@ struct TlsConnection::Tls {
       return false;
     }
     protocol = name;
-    if (std::optional<std::string> refused = RefusedSuite(info)) {
+    if (std::optional<std::string> refused = RefusedTls12Suite(context.get(), info)) {
       *fault = {FaultKind::TlsFailed, *refused};
       return false;
     }

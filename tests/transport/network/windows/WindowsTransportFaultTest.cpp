@@ -1,8 +1,8 @@
 // The network transport built for Windows, run under Wine against the test host server in this
 // process, which can offer chosen TLS suites and strike with a fault at a chosen request: the
-// suites Linux refuses are refused, a connection the server closed after a reply is made again
-// for the next call, and a reply cut short or records that are no TLS fail with the texts the
-// Linux transport gives for the same fault.
+// suites Linux refuses are refused, by Wine's TLS or by the connection itself; a connection the
+// server closed after a reply is made again for the next call; and a reply cut short or records
+// that are no TLS fail with the texts the Linux transport gives for the same fault.
 #include <openssl/tls1.h>
 
 #include <gmock/gmock.h>
@@ -23,6 +23,7 @@ namespace winnet {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 using testsupport::FaultPoint;
 using testsupport::ServerFault;
@@ -60,18 +61,47 @@ class WindowsTransportFaults : public WineProbeTest {
   std::unique_ptr<testsupport::FrameServer> server_;
 };
 
-// A TLS 1.2 server that offers no forward-secret AEAD suite is not spoken to.
+// A TLS 1.2 server whose suites are not forward-secret AEAD is not spoken to, and the texts show
+// which layer refused. Wine's TLS takes a CBC suite with SHA-1 through the handshake (it ignores
+// the credentials' refused ciphers), so the connection's own check refuses it; it never offers a
+// CBC suite with a SHA-2 MAC, so a server with only those fails in the handshake itself. AEAD
+// suites on the same server connect: Wine names GCM's mode, and nothing of ChaCha20-Poly1305.
 TEST_F(WindowsTransportFaults, RefusesTls12SuitesWithoutForwardSecrecyOrAead) {
-  for (const char* suites : {"ECDHE-ECDSA-AES128-SHA", "ECDHE-ECDSA-AES256-SHA384"}) {
-    SCOPED_TRACE(suites);
+  enum class Outcome { Connects, RefusedByTheConnection, RefusedByWinesTls };
+  struct Case {
+    const char* suites;
+    Outcome outcome;
+  };
+  const Case cases[] = {
+      {"ECDHE-ECDSA-AES128-SHA", Outcome::RefusedByTheConnection},
+      {"ECDHE-ECDSA-AES128-SHA256", Outcome::RefusedByWinesTls},
+      {"ECDHE-ECDSA-AES256-SHA384", Outcome::RefusedByWinesTls},
+      {"ECDHE-ECDSA-AES128-GCM-SHA256", Outcome::Connects},
+      {"ECDHE-ECDSA-CHACHA20-POLY1305", Outcome::Connects},
+  };
+  constexpr const char* kOwnRefusal = "the server's suite has no authenticated encryption";
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.suites);
     testsupport::FrameServer server([] { return std::make_unique<HandshakeOnly>(); },
-                                    testsupport::MakeServerContext(TLS1_2_VERSION, suites));
+                                    testsupport::MakeServerContext(TLS1_2_VERSION, test.suites));
     address_ = server.address();
     ProbeRun run = RunOnWindows({}, kPassword);
+    if (test.outcome == Outcome::Connects) {
+      EXPECT_EQ(run["connection"], "");
+      EXPECT_EQ(run["protocol"], "TLSv1.2");
+      EXPECT_EQ(run["certificate"], server.fingerprint());
+      continue;
+    }
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(run["connection"], StartsWith("The system DEMO cannot be reached: the TLS "
-                                              "handshake with " + address_ + " failed"));
     EXPECT_EQ(run["protocol"], "") << run["connection"];
+    const std::string failed =
+        "The system DEMO cannot be reached: the TLS handshake with " + address_ + " failed";
+    if (test.outcome == Outcome::RefusedByTheConnection) {
+      EXPECT_EQ(run["connection"], failed + " (" + kOwnRefusal + ").");
+    } else {
+      EXPECT_THAT(run["connection"], StartsWith(failed + " ("));
+      EXPECT_THAT(run["connection"], Not(HasSubstr(kOwnRefusal)));
+    }
   }
 }
 
