@@ -3,10 +3,6 @@
 // request and reply span many TLS records come back as they do on Linux; a wrong pin, a wrong
 // password, a server that is gone and waits past each time-out fail with the texts the Linux
 // transport gives for the same scene, computed here in this process against the same server.
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -18,6 +14,7 @@
 #include "tests/simhost/QzlsolstRequest.h"
 #include "tests/support/ConsoleRun.h"
 #include "tests/support/network/HostdProcess.h"
+#include "tests/support/network/SilentListener.h"
 #include "tests/transport/network/windows/WineProbe.h"
 
 namespace winnet {
@@ -29,31 +26,6 @@ using testing::StartsWith;
 constexpr const char* kWrongPin =
     "00:11:22:33:44:55:66:77:88:99:AA:BB:CC:DD:EE:FF:00:11:22:33:44:55:66:77:88:99:AA:BB:CC:DD:"
     "EE:FF";
-
-// A loopback port that takes connections and never says a word: the TCP handshake completes
-// in the kernel's backlog, the TLS handshake never does.
-class SilentListener {
- public:
-  SilentListener() : fd_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    EXPECT_EQ(bind(fd_, reinterpret_cast<sockaddr*>(&address), length), 0);
-    EXPECT_EQ(listen(fd_, 4), 0);
-    EXPECT_EQ(getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    port_ = ntohs(address.sin_port);
-  }
-  ~SilentListener() { close(fd_); }
-  SilentListener(const SilentListener&) = delete;
-  SilentListener& operator=(const SilentListener&) = delete;
-
-  std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
-
- private:
-  int fd_;
-  std::uint16_t port_ = 0;
-};
 
 class WindowsTransport : public WineProbeTest {
  protected:
@@ -171,8 +143,8 @@ TEST_F(WindowsTransport, AServerThatIsGoneIsAConnectionFault) {
 }
 
 TEST_F(WindowsTransport, AHandshakeThatNeverComesEndsAtTheConnectTimeOut) {
-  SilentListener silent;
-  address_ = silent.address();
+  testsupport::SilentListener silent;
+  address_ = "127.0.0.1:" + std::to_string(silent.port());
   ProbeRun run = RunOnWindows({"--connect-timeout", "700"}, kPassword);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_THAT(run["unreachable"], HasSubstr("within the connect time-out of 700 ms"));
