@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "tests/support/ConsoleRun.h"
+#include "tests/support/network/MemoryCredentials.h"
 #include "transport/network/TlsConnection.h"
 #include "transport/wire/Messages.h"
 
@@ -31,31 +32,6 @@ transport::network::Endpoint EndpointOf(const std::string& address) {
   return endpoint.value_or(transport::network::Endpoint{});
 }
 
-class StaticPins : public transport::network::CertificatePins {
- public:
-  explicit StaticPins(std::string pin) : pin_(std::move(pin)) {}
-  std::string Pinned(const std::string&) override { return pin_; }
-  std::optional<std::string> Pin(const std::string&, const std::string& fingerprint) override {
-    pin_ = fingerprint;
-    return std::nullopt;
-  }
-
- private:
-  std::string pin_;
-};
-
-class StaticPassword : public transport::network::PasswordSource {
- public:
-  explicit StaticPassword(std::string password) : password_(std::move(password)) {}
-  std::optional<std::string> Password(const std::string&, const std::string&,
-                                      std::string*) override {
-    return password_;
-  }
-
- private:
-  std::string password_;
-};
-
 }  // namespace
 
 std::string ProbeRun::operator[](const std::string& key) const {
@@ -74,11 +50,12 @@ std::string WithoutReason(const std::string& text) { return text.substr(0, text.
 struct WineProbeTest::LinuxSide {
   LinuxSide(transport::network::ConnectionSettings settings, std::string pin,
             std::string password)
-      : pins(std::move(pin)), passwords(std::move(password)),
-        transport(std::move(settings), pins, passwords) {}
+      : passwords(std::move(password)), transport(std::move(settings), pins, passwords) {
+    if (!pin.empty()) pins.pins[kSystem] = std::move(pin);
+  }
 
-  StaticPins pins;
-  StaticPassword passwords;
+  testsupport::MemoryPins pins;
+  testsupport::CountingPassword passwords;
   transport::network::NetworkTransport transport;
 };
 
