@@ -6,12 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <system_error>
 
 #include "platform/linux/StateDirectories.h"
+#include "transport/wire/FingerprintText.h"
 
 namespace hostd {
 namespace {
@@ -169,14 +172,7 @@ std::string CertificateFingerprint(X509& certificate) {
   if (X509_digest(&certificate, EVP_sha256(), digest, &length) != 1) {
     throw std::runtime_error("the certificate's fingerprint could not be taken: " + TakeOpenSslError());
   }
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string text;
-  for (unsigned int i = 0; i < length; ++i) {
-    if (i > 0) text += ':';
-    text += kHex[digest[i] >> 4];
-    text += kHex[digest[i] & 0xF];
-  }
-  return text;
+  return transport::wire::FingerprintText(std::span<const std::uint8_t>(digest, length));
 }
 
 }  // namespace hostd

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "transport/network/FingerprintText.h"
+#include "transport/wire/FingerprintText.h"
 
 namespace transport::network::windows {
 namespace {
@@ -129,7 +129,7 @@ SECURITY_STATUS Credentials::AcquireWith(void* description) {
 std::string CertificateFingerprint(PCCERT_CONTEXT certificate) {
   std::vector<std::uint8_t> digest =
       Sha256().Digest(certificate->pbCertEncoded, certificate->cbCertEncoded);
-  return digest.empty() ? std::string() : FingerprintText(digest);
+  return digest.empty() ? std::string() : wire::FingerprintText(digest);
 }
 
 }  // namespace transport::network::windows

@@ -16,7 +16,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "transport/network/FingerprintText.h"
+#include "transport/wire/FingerprintText.h"
 
 namespace transport::network {
 namespace {
@@ -160,7 +160,7 @@ std::string Sha256Fingerprint(X509* certificate) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   if (X509_digest(certificate, EVP_sha256(), digest, &length) != 1) return {};
-  return FingerprintText(std::span<const std::uint8_t>(digest, length));
+  return wire::FingerprintText(std::span<const std::uint8_t>(digest, length));
 }
 
 }  // namespace

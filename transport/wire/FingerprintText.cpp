@@ -1,6 +1,6 @@
-#include "transport/network/FingerprintText.h"
+#include "transport/wire/FingerprintText.h"
 
-namespace transport::network {
+namespace transport::wire {
 
 std::string FingerprintText(std::span<const std::uint8_t> digest) {
   constexpr char kDigits[] = "0123456789ABCDEF";
@@ -13,4 +13,4 @@ std::string FingerprintText(std::span<const std::uint8_t> digest) {
   return text;
 }
 
-}  // namespace transport::network
+}  // namespace transport::wire
