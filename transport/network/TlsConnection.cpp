@@ -16,6 +16,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "transport/network/HandshakeFault.h"
 #include "transport/wire/FingerprintText.h"
 
 namespace transport::network {
@@ -225,9 +226,7 @@ std::unique_ptr<TlsConnection> TlsConnection::Open(const Endpoint& endpoint,
     const int result = SSL_connect(tls->ssl.get());
     if (result == 1) break;
     if (!tls->AwaitProgress(result, deadline, FaultKind::ConnectTimedOut, fault)) {
-      // A handshake that broke off is a TLS failure unless the time ran out.
-      if (fault->kind != FaultKind::ConnectTimedOut) fault->kind = FaultKind::TlsFailed;
-      if (fault->kind == FaultKind::ConnectTimedOut) fault->detail = "no TLS handshake";
+      MakeHandshakeFault(fault);
       return nullptr;
     }
   }

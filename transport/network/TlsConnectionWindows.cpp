@@ -10,6 +10,7 @@
 #include <iterator>
 #include <vector>
 
+#include "transport/network/HandshakeFault.h"
 #include "transport/network/NegotiatedSuite.h"
 #include "transport/network/SchannelHandlesWindows.h"
 #include "transport/network/WinsockSocketWindows.h"
@@ -337,9 +338,7 @@ std::unique_ptr<TlsConnection> TlsConnection::Open(const Endpoint& endpoint,
   if (!tls->credentials.Acquire(fault)) return nullptr;
   tls->serverName = windows::Wide(endpoint.host);
   if (!tls->Handshake(deadline, FaultKind::ConnectTimedOut, fault)) {
-    // A handshake that broke off is a TLS failure unless the time ran out.
-    if (fault->kind != FaultKind::ConnectTimedOut) fault->kind = FaultKind::TlsFailed;
-    if (fault->kind == FaultKind::ConnectTimedOut) fault->detail = "no TLS handshake";
+    MakeHandshakeFault(fault);
     return nullptr;
   }
   if (!tls->LearnConnection(fault)) return nullptr;
