@@ -4,6 +4,7 @@
 #include "transport/network/TlsConnection.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <cwchar>
@@ -93,19 +94,21 @@ struct TlsConnection::Tls {
   std::string protocol;
   std::vector<std::uint8_t> received;   // bytes from the server not yet decrypted
   std::vector<std::uint8_t> plaintext;  // decrypted, not yet read
+  std::array<std::uint8_t, kReceiveChunk> chunk{};  // one read of the socket, reused
+  std::vector<std::uint8_t> outgoing;  // the record being encrypted; grows to the largest, reused
   std::size_t plaintextRead = 0;
   bool peerClosed = false;
   bool broken = false;
 
   // Reads what has arrived, without waiting.
   Arrival ReceiveNow(Fault* fault) {
-    const std::size_t had = received.size();
-    received.resize(had + kReceiveChunk);
-    const int got = recv(socket.get(), reinterpret_cast<char*>(received.data() + had),
-                         static_cast<int>(kReceiveChunk), 0);
+    const int got =
+        recv(socket.get(), reinterpret_cast<char*>(chunk.data()), static_cast<int>(chunk.size()), 0);
+    if (got > 0) {
+      received.insert(received.end(), chunk.begin(), chunk.begin() + got);
+      return Arrival::Bytes;
+    }
     const int error = got < 0 ? WSAGetLastError() : 0;
-    received.resize(had + static_cast<std::size_t>(std::max(got, 0)));
-    if (got > 0) return Arrival::Bytes;
     if (got < 0 && (error == WSAEWOULDBLOCK || error == WSAEINTR)) return Arrival::Nothing;
     broken = true;
     if (got == 0) {
@@ -282,7 +285,9 @@ struct TlsConnection::Tls {
 
   // Encrypts one piece of at most the largest message and sends it.
   bool SendRecord(std::span<const std::uint8_t> piece, const Deadline& deadline, Fault* fault) {
-    std::vector<std::uint8_t> record(sizes.cbHeader + piece.size() + sizes.cbTrailer);
+    const std::size_t size = sizes.cbHeader + piece.size() + sizes.cbTrailer;
+    if (outgoing.size() < size) outgoing.resize(size);
+    const std::span<std::uint8_t> record(outgoing.data(), size);
     std::memcpy(record.data() + sizes.cbHeader, piece.data(), piece.size());
     SecBuffer buffers[4] = {
         {sizes.cbHeader, SECBUFFER_STREAM_HEADER, record.data()},
