@@ -46,9 +46,7 @@ constexpr std::uint32_t kExecutableCode = 0x20000000;  // IMAGE_SCN_MEM_EXECUTE
 
 std::optional<std::uint64_t> FileOffset(const std::vector<Section>& sections, std::uint32_t rva) {
   for (const Section& s : sections) {
-    const std::uint32_t extent = std::max(s.virtualSize, s.rawSize);
-    if (rva >= s.virtualAddress && rva - s.virtualAddress < extent &&
-        rva - s.virtualAddress < s.rawSize) {
+    if (rva >= s.virtualAddress && rva - s.virtualAddress < s.rawSize) {
       return std::uint64_t{s.rawOffset} + (rva - s.virtualAddress);
     }
   }
