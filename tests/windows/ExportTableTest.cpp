@@ -6,9 +6,12 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -121,6 +124,57 @@ TEST(WindowsExportTable, ADamagedFileIsAnErrorNotARead) {
     std::filesystem::resize_file(copy, size);
     auto table = wintest::ReadPeExportTable(copy);
     EXPECT_TRUE(std::holds_alternative<std::string>(table)) << "cut at " << size;
+  }
+  std::filesystem::remove_all(scratch);
+}
+
+// The file's bytes with one little-endian value written over them at the offset.
+std::vector<char> Patched(std::vector<char> bytes, std::uint64_t at, std::uint32_t value,
+                          int size) {
+  for (int i = 0; i < size; ++i) {
+    bytes.at(at + static_cast<std::uint64_t>(i)) = static_cast<char>(value >> (8 * i));
+  }
+  return bytes;
+}
+
+// A copy whose export table counts or points past the end of the file: each gives its error.
+TEST(WindowsExportTable, AnExportTableThatPointsOutsideTheFileIsAnError) {
+  const std::filesystem::path original = testsupport::WindowsBinDir() / "hkrunnss.dll";
+  const PeExportTable table = WindowsExports();
+  ASSERT_FALSE(table.entries.empty());
+  const wintest::PeExportLayout& at = table.layout;
+  ASSERT_NE(at.names, 0u) << "the module exports entries by name";
+  std::ifstream in(original, std::ios::binary);
+  const std::vector<char> bytes{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+  constexpr std::uint32_t kPastTheEnd = 0xFFFFFFF0;  // an RVA in no section
+  struct Case {
+    const char* what;
+    std::uint64_t offset;
+    std::uint32_t value;
+    int size;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"NumberOfFunctions", at.directory + 20, 0xFFFFFFFF, 4, "address table outside the file"},
+      {"AddressOfFunctions", at.directory + 28, kPastTheEnd, 4, "address table outside the file"},
+      {"NumberOfNames", at.directory + 24, 0xFFFFFFFF, 4, "name tables outside the file"},
+      {"AddressOfNames", at.directory + 32, kPastTheEnd, 4, "name tables outside the file"},
+      {"AddressOfNameOrdinals", at.directory + 36, kPastTheEnd, 4, "name tables outside the file"},
+      {"Base", at.directory + 16, 0xFFFFFFFF, 4, "an export number above 65535"},
+      {"the first name pointer", at.names, kPastTheEnd, 4, "an export name outside the file"},
+      {"the first name's number", at.ordinals, 0xFFFF, 2, "belongs to no entry"},
+  };
+  const std::filesystem::path scratch = testsupport::MakeScratchFolder("pe");
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    const std::filesystem::path copy = scratch / "patched.dll";
+    const std::vector<char> patched = Patched(bytes, test.offset, test.value, test.size);
+    std::ofstream(copy, std::ios::binary | std::ios::trunc)
+        .write(patched.data(), static_cast<std::streamsize>(patched.size()));
+    auto read = wintest::ReadPeExportTable(copy);
+    ASSERT_TRUE(std::holds_alternative<std::string>(read));
+    EXPECT_THAT(std::get<std::string>(read), testing::HasSubstr(test.error));
   }
   std::filesystem::remove_all(scratch);
 }

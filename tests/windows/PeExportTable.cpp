@@ -175,11 +175,12 @@ std::variant<PeExportTable, std::string> ReadPeExportTable(const std::filesystem
   }
 
   PeExportTable result;
+  result.layout = {*directory, *functions, names.value_or(0), ordinals.value_or(0)};
   if (const auto dllName = FileOffset(sections, nameRva)) result.dllName = r.Text(*dllName).value_or("");
   for (std::uint32_t i = 0; i < functionCount; ++i) {
     const std::uint32_t rva = r.U32(*functions + std::uint64_t{i} * 4);
     if (rva == 0) continue;  // a gap in the numbers
-    if (base + i > 0xFFFF) return "an export number above 65535";
+    if (std::uint64_t{base} + i > 0xFFFF) return "an export number above 65535";
     result.entries[static_cast<std::uint16_t>(base + i)] = PeExport{rva, std::nullopt, InCode(sections, rva)};
   }
   for (std::uint32_t i = 0; i < nameCount; ++i) {
@@ -188,7 +189,9 @@ std::variant<PeExportTable, std::string> ReadPeExportTable(const std::filesystem
     if (!text) return "an export name outside the file";
     auto name = r.Text(*text);
     if (!name) return "an export name runs off the file";
-    auto entry = result.entries.find(static_cast<std::uint16_t>(base + index));
+    const std::uint64_t number = std::uint64_t{base} + index;
+    auto entry = number > 0xFFFF ? result.entries.end()
+                                 : result.entries.find(static_cast<std::uint16_t>(number));
     if (entry == result.entries.end()) return "the name " + *name + " belongs to no entry";
     entry->second.name = std::move(name);
   }

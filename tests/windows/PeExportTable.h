@@ -19,9 +19,18 @@ struct PeExport {
   bool inCode = false;               // the address lies in a section of executable code
 };
 
+// Where the export table's parts lie in the file, for tests that damage a copy of it.
+struct PeExportLayout {
+  std::uint64_t directory = 0;  // the export directory
+  std::uint64_t functions = 0;  // the addresses, one 32-bit RVA per number
+  std::uint64_t names = 0;      // the name pointers, 32-bit RVAs (0 when there are no names)
+  std::uint64_t ordinals = 0;   // the 16-bit number index of each name (0 likewise)
+};
+
 struct PeExportTable {
   std::string dllName;                       // the name the table gives the DLL
   std::map<std::uint16_t, PeExport> entries; // by number
+  PeExportLayout layout;
 };
 
 // What the headers say of the image: where it starts running (0 for none), the DLLs it imports
