@@ -5,6 +5,7 @@
 #include "platform/extras/HeadlessDriver.h"
 #include "platform/extras/MessageBoxButtons.h"
 #include "platform/extras/TextEdges.h"
+#include "platform/extras/WindowFacts.h"
 #include "platform/win32/Menu.h"
 #include "platform/win32/Messages.h"
 #include "platform/win32/Window.h"
@@ -45,9 +46,7 @@ bool Choosable(HMENU menu, UINT command) {
 
 std::string Describe(HWND window) {
   if (window == nullptr) return "no window";
-  std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return "the window \"" + Utf16ToUtf8(text) + "\"";
+  return "the window \"" + Utf16ToUtf8(ReadWindowText(window)) + "\"";
 }
 
 }  // namespace

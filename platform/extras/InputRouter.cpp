@@ -4,18 +4,13 @@
 
 #include "platform/extras/HeldKeys.h"
 #include "platform/extras/TextEdges.h"
+#include "platform/extras/WindowFacts.h"
 #include "platform/win32/Dialog.h"
 #include "platform/win32/Messages.h"
 #include "platform/win32/Window.h"
 
 namespace win32 {
 namespace {
-
-bool IsDialog(HWND window) {
-  WCHAR name[16] = {};
-  GetClassNameW(window, name, 16);
-  return win32::WideStringView(name) == _T("#32770");
-}
 
 bool EnabledUpToRoot(HWND window) {
   for (HWND at = window; at != nullptr; at = GetAncestor(at, GA_PARENT)) {
@@ -81,7 +76,7 @@ void InputRouter::DispatchWaiting() {
   while (PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE) && message.message != WM_QUIT) {
     PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
     HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    if (root != nullptr && IsDialog(root) && IsDialogMessageW(root, &message)) continue;
+    if (root != nullptr && HasWindowClass(root, kDialogClass) && IsDialogMessageW(root, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kBoxTextId = 0xFFFF;
 
-DWORD StyleOf(HWND window) { return static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)); }
-
 bool IsClosingButton(HWND child) {
   int id = GetDlgCtrlID(child);
   return HasWindowClass(child, _T("Button")) && IsWindowVisible(child) && id != IDHELP &&
@@ -27,7 +25,7 @@ bool ShowsWarningIcon(HWND icon) {
 
 int DefaultButtonOf(HWND box, const std::vector<std::pair<LONG, HWND>>& buttons) {
   for (const auto& [left, button] : buttons) {
-    if ((StyleOf(button) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) return GetDlgCtrlID(button);
+    if ((ReadWindowStyle(button) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) return GetDlgCtrlID(button);
   }
   LRESULT definition = SendMessageW(box, DM_GETDEFID, 0, 0);
   if (HIWORD(definition) == DC_HASDEFID) return LOWORD(definition);
@@ -37,7 +35,7 @@ int DefaultButtonOf(HWND box, const std::vector<std::pair<LONG, HWND>>& buttons)
 }  // namespace
 
 std::optional<TerminalBox> ReadMessageBox(HWND window) {
-  if (!HasWindowClass(window, _T("#32770"))) return std::nullopt;
+  if (!HasWindowClass(window, kDialogClass)) return std::nullopt;
   HWND text = GetDlgItem(window, kBoxTextId);
   if (text == nullptr || !HasWindowClass(text, _T("Static"))) return std::nullopt;
   TerminalBox box;
@@ -49,7 +47,7 @@ std::optional<TerminalBox> ReadMessageBox(HWND window) {
       RECT rect{};
       GetWindowRect(child, &rect);
       buttons.emplace_back(rect.left, child);
-    } else if (HasWindowClass(child, _T("Static")) && (StyleOf(child) & SS_TYPEMASK) == SS_ICON) {
+    } else if (HasWindowClass(child, _T("Static")) && (ReadWindowStyle(child) & SS_TYPEMASK) == SS_ICON) {
       box.warning = box.warning || ShowsWarningIcon(child);
     }
   }

@@ -8,6 +8,7 @@
 #include "platform/extras/MessageBoxButtons.h"
 #include "platform/extras/TerminalBoxText.h"
 #include "platform/extras/TerminalText.h"
+#include "platform/extras/WindowFacts.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/win32/Messages.h"
 #include "platform/win32/Window.h"
@@ -30,8 +31,7 @@ void TerminalPresenter::ScriptInput(Action action) { script_->Add(std::move(acti
 
 void TerminalPresenter::SupplyWindowInput(HWND window) {
   if (window != nullptr && script_->PlayNext(window)) return;
-  std::u16string title(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
-  title.resize(static_cast<std::size_t>(GetWindowTextW(window, title.data(), static_cast<int>(title.size()))));
+  const WideString title = ReadWindowText(window);
   if (window == nullptr || window == cancelled_) {
     throw PresenterError("the terminal cannot show the window \"" + Utf16ToUtf8(title) + "\"");
   }

@@ -31,7 +31,7 @@ BOOL CALLBACK Collect(HWND window, LPARAM found) {
   auto& windows = *reinterpret_cast<ThreadWindows*>(found);
   if (!IsWindowVisible(window)) return TRUE;
   if (windows.menu == nullptr && HasWindowClass(window, _T("#32768"))) windows.menu = window;
-  if (windows.dialog == nullptr && IsWindowEnabled(window) && HasWindowClass(window, _T("#32770"))) windows.dialog = window;
+  if (windows.dialog == nullptr && IsWindowEnabled(window) && HasWindowClass(window, kDialogClass)) windows.dialog = window;
   return TRUE;
 }
 
@@ -41,7 +41,7 @@ ThreadWindows WaitingWindows() {
   ThreadWindows windows;
   EnumThreadWindows(GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(&windows));
   HWND active = GetActiveWindow();
-  if (active != nullptr && IsWindowVisible(active) && IsWindowEnabled(active) && HasWindowClass(active, _T("#32770"))) {
+  if (active != nullptr && IsWindowVisible(active) && IsWindowEnabled(active) && HasWindowClass(active, kDialogClass)) {
     windows.dialog = active;
   }
   return windows;

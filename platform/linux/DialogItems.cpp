@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/extras/WindowFacts.h"
 #include "platform/linux/DialogState.h"
 #include "platform/linux/WindowAccess.h"
 #include "platform/win32/Controls.h"
@@ -78,7 +79,7 @@ UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned) {
   if (translated != nullptr) *translated = FALSE;
   HWND control = GetDlgItem(dialog, id);
   if (control == nullptr) return 0;
-  auto value = ParseDecimal(win32::WindowText(control), isSigned != FALSE);
+  auto value = ParseDecimal(win32::ReadWindowText(control), isSigned != FALSE);
   if (!value || !FitsResult(*value, isSigned != FALSE)) return 0;
   if (translated != nullptr) *translated = TRUE;
   return static_cast<UINT>(*value);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/extras/WindowFacts.h"
 #include "platform/linux/DialogState.h"
 #include "platform/linux/PropertySheet.h"
 #include "platform/linux/WindowAccess.h"
@@ -42,7 +43,7 @@ bool HasMnemonic(HWND control, WCHAR character) {
   LRESULT code = DialogCodeOf(control);
   if ((code & DLGC_STATIC) != 0 && (StyleOf(control) & SS_NOPREFIX) != 0) return false;
   if ((code & (DLGC_STATIC | DLGC_BUTTON)) == 0) return false;
-  return MnemonicOf(WindowText(control)) == FoldCase(character);
+  return MnemonicOf(ReadWindowText(control)) == FoldCase(character);
 }
 
 // Rotates `controls` so that the search starts right after `from`.

@@ -80,12 +80,6 @@ DWORD ExStyleOf(HWND window) {
   return record != nullptr ? record->exStyle : 0;
 }
 
-std::u16string WindowText(HWND window) {
-  std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 void DestroyWindowIfAlive::operator()(HWND__* window) const {
   if (IsWindow(window)) DestroyWindow(window);
 }

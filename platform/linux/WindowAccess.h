@@ -36,9 +36,6 @@ bool EnabledUpToRoot(HWND window);
 DWORD StyleOf(HWND window);
 DWORD ExStyleOf(HWND window);
 
-// The window's text, through WM_GETTEXT.
-std::u16string WindowText(HWND window);
-
 // A window destroyed on every way out of a scope (a presenter's failure included), unless it
 // is gone already.
 struct DestroyWindowIfAlive {

@@ -27,10 +27,6 @@ bool ValidDescription(const WNDCLASSEXW& description) {
 
 }  // namespace
 
-bool SameClassName(std::u16string_view left, std::u16string_view right) {
-  return SameTextIgnoringCase(left, right);
-}
-
 WindowClasses& WindowClasses::Instance() {
   static WindowClasses* classes = [] {
     auto* made = new WindowClasses();  // lives as long as the process, like its windows
@@ -55,7 +51,7 @@ ATOM WindowClasses::Register(const WNDCLASSEXW& description, bool system) {
   auto windowClass = std::make_shared<WindowClass>();
   windowClass->name = description.lpszClassName;
   // The dialog class keeps its well-known atom, so WC_DIALOG finds it.
-  windowClass->atom = SameClassName(windowClass->name, u"#32770") ? 0x8002 : nextAtom_++;
+  windowClass->atom = SameClassName(windowClass->name, kDialogClass) ? 0x8002 : nextAtom_++;
   windowClass->style = description.style;
   windowClass->procedure = description.lpfnWndProc;
   windowClass->classExtra = description.cbClsExtra;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/extras/WindowFacts.h"
 #include "platform/win32/Window.h"
 
 namespace win32 {
@@ -50,8 +51,5 @@ class WindowClasses {
   std::vector<std::shared_ptr<const WindowClass>> classes_;
   ATOM nextAtom_ = 0xC000;
 };
-
-// Names compare as Windows compares class names: ASCII letters without regard to case.
-bool SameClassName(std::u16string_view left, std::u16string_view right);
 
 }  // namespace win32

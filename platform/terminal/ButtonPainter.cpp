@@ -2,6 +2,7 @@
 // radio buttons as "(*)", group boxes as a frame with their label in its top edge.
 #include <string>
 
+#include "platform/extras/WindowFacts.h"
 #include "platform/terminal/ControlPainting.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Messages.h"
@@ -20,7 +21,7 @@ int LabelLength(std::u16string_view label) {
 }
 
 void PaintPushButton(PaintContext& context, bool isDefault) {
-  std::u16string label = WindowTextOf(context.window);
+  std::u16string label = ReadWindowText(context.window);
   auto state = static_cast<UINT>(SendMessageW(context.window, BM_GETSTATE, 0, 0));
   unsigned attributes = context.Base() | (isDefault ? kBold : 0u) | ((state & BST_PUSHED) != 0 ? kReverse : 0u);
   int width = LabelLength(label) + 4;
@@ -39,20 +40,20 @@ void PaintMarkedButton(PaintContext& context, bool radio) {
   std::u16string mark = radio ? (check == BST_CHECKED ? u"(*)" : u"( )")
                               : (check == BST_CHECKED ? u"[x]" : check == BST_INDETERMINATE ? u"[-]" : u"[ ]");
   int at = context.grid.Put(context.cells.left, context.line, mark + u" ", context.Base(), context.clip);
-  context.grid.PutLabel(at, context.line, WindowTextOf(context.window), context.Base(), context.clip);
+  context.grid.PutLabel(at, context.line, ReadWindowText(context.window), context.Base(), context.clip);
   context.Target(context.Line());
   if (context.focused) context.grid.SetCursor(context.cells.left + 1, context.line);
 }
 
 void PaintGroupBox(PaintContext& context) {
   context.grid.Frame(context.cells, context.Base(), context.clip);
-  context.grid.FrameTitle(context.cells, WindowTextOf(context.window), context.Base(), CellGrid::TitleKind::kLabel, 1);
+  context.grid.FrameTitle(context.cells, ReadWindowText(context.window), context.Base(), CellGrid::TitleKind::kLabel, 1);
 }
 
 }  // namespace
 
 void PaintButton(PaintContext& context) {
-  switch (StyleOf(context.window) & BS_TYPEMASK) {
+  switch (ReadWindowStyle(context.window) & BS_TYPEMASK) {
     case BS_DEFPUSHBUTTON: PaintPushButton(context, true); break;
     case BS_CHECKBOX:
     case BS_AUTOCHECKBOX:

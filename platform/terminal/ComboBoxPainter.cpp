@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/extras/WindowFacts.h"
 #include "platform/terminal/ControlPainting.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Messages.h"
@@ -59,7 +60,7 @@ CellRect ComboBoxEditCells(const CellRect& combo, int fieldRow) {
 void PaintComboBox(PaintContext& context) {
   int row = ComboBoxFieldRow(context.mapping, context.window);
   CellRect field{context.cells.left, row, context.cells.right, row + 1};
-  DWORD style = StyleOf(context.window);
+  DWORD style = ReadWindowStyle(context.window);
   auto selected = static_cast<int>(SendMessageW(context.window, CB_GETCURSEL, 0, 0));
   CellRect text = ComboBoxEditCells(context.cells, row);
   int buttonLeft = text.right;

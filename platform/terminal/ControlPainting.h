@@ -34,9 +34,9 @@ struct PaintContext {
 
 using ControlPainter = void (*)(PaintContext& context);
 
-// The painter for the window class (compared without case), or null for a class drawn only
+// The painter for the window's class (compared without case), or null for a class drawn only
 // through its children (a dialog inside a dialog).
-ControlPainter PainterFor(const std::u16string& className);
+ControlPainter PainterFor(HWND window);
 
 // The painters, one per control family.
 void PaintButton(PaintContext& context);
@@ -50,10 +50,5 @@ void PaintUnknownControl(PaintContext& context);
 // The row a combo box's field shows on, and the cells its own edit may use (left of "[v]").
 int ComboBoxFieldRow(const CellMapping& mapping, HWND combo);
 CellRect ComboBoxEditCells(const CellRect& combo, int fieldRow);
-
-// Reading windows for the painters.
-std::u16string WindowTextOf(HWND window);
-std::u16string ClassNameOf(HWND window);
-DWORD StyleOf(HWND window);
 
 }  // namespace win32

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/extras/WindowFacts.h"
 #include "platform/terminal/ControlPainting.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Messages.h"
@@ -78,8 +79,8 @@ void PaintMultiLine(PaintContext& context, const std::u16string& text, DWORD sty
 }  // namespace
 
 void PaintEdit(PaintContext& context) {
-  DWORD style = StyleOf(context.window);
-  std::u16string text = WindowTextOf(context.window);
+  DWORD style = ReadWindowStyle(context.window);
+  std::u16string text = ReadWindowText(context.window);
   if ((style & ES_MULTILINE) != 0 && context.cells.Height() > 1) {
     PaintMultiLine(context, text, style);
   } else {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/extras/WindowFacts.h"
 #include "platform/terminal/ControlPainting.h"
 #include "platform/win32/CommCtrl.h"
 #include "platform/win32/Messages.h"
@@ -77,7 +78,7 @@ void PaintListView(PaintContext& context) {
   context.Target(inside);
   std::vector<Column> columns = ColumnsOf(context.window, context.mapping.cell().cx);
   int firstRow = inside.top;
-  if ((StyleOf(context.window) & LVS_NOCOLUMNHEADER) == 0) {
+  if ((ReadWindowStyle(context.window) & LVS_NOCOLUMNHEADER) == 0) {
     std::vector<std::u16string> headings;
     for (const Column& column : columns) headings.push_back(column.heading);
     PutColumns(context.grid, CellRect{inside.left, firstRow, inside.right, firstRow + 1}, columns, headings,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/extras/TextEdges.h"
+#include "platform/extras/WindowFacts.h"
 #include "platform/terminal/ControlPainting.h"
 #include "platform/terminal/MenuPainting.h"
 #include "platform/win32/Menu.h"
@@ -62,11 +63,11 @@ PlacedWindow PlaceBeside(HWND window, const PlacedWindow& owner, int columns, in
   return PlaceAt(window, left, top, frame, cell);
 }
 
-bool IsComboBox(HWND window) { return PainterFor(ClassNameOf(window)) == PaintComboBox; }
+bool IsComboBox(HWND window) { return PainterFor(window) == PaintComboBox; }
 
 void PaintChildren(CellGrid& grid, const CellMapping& mapping, HWND parent, const CellRect& clip, Overlays& overlays) {
   for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-    if ((StyleOf(child) & WS_VISIBLE) == 0) continue;
+    if ((ReadWindowStyle(child) & WS_VISIBLE) == 0) continue;
     RECT rect{};
     GetWindowRect(child, &rect);
     PaintContext context{grid, mapping, child, mapping.Cells(rect), mapping.LineRow(rect.top, rect.bottom), clip,
@@ -78,7 +79,7 @@ void PaintChildren(CellGrid& grid, const CellMapping& mapping, HWND parent, cons
       context.cells = CellRect{context.cells.left, field.top, std::min(context.cells.right, field.right), field.bottom};
       context.clip = field;
     }
-    if (ControlPainter painter = PainterFor(ClassNameOf(child))) painter(context);
+    if (ControlPainter painter = PainterFor(child)) painter(context);
     PaintChildren(grid, mapping, child, Intersect(context.cells, clip), overlays);
   }
 }
@@ -86,7 +87,7 @@ void PaintChildren(CellGrid& grid, const CellMapping& mapping, HWND parent, cons
 void PaintWindow(CellGrid& grid, PlacedWindow& placed, const MenuBarHighlight& highlight, Overlays& overlays) {
   grid.Fill(placed.frame);
   grid.Frame(placed.frame);
-  grid.FrameTitle(placed.frame, WindowTextOf(placed.window), kPlain, CellGrid::TitleKind::kTitle, 2);
+  grid.FrameTitle(placed.frame, ReadWindowText(placed.window), kPlain, CellGrid::TitleKind::kTitle, 2);
   CellRect client = Intersect(placed.mapping.ClientCells(placed.window),
                               CellRect{placed.frame.left + 1, placed.frame.top + 1, placed.frame.right - 1,
                                        placed.frame.bottom - 1});
@@ -100,7 +101,7 @@ void PaintWindow(CellGrid& grid, PlacedWindow& placed, const MenuBarHighlight& h
 }
 
 void PaintTooSmall(CellGrid& grid, HWND window, SIZE frame) {
-  std::u16string message = u"The terminal is too small for \"" + WindowTextOf(window) + u"\": it needs " +
+  std::u16string message = u"The terminal is too small for \"" + ReadWindowText(window) + u"\": it needs " +
                            Utf8ToUtf16(std::to_string(frame.cx)) + u" x " + Utf8ToUtf16(std::to_string(frame.cy)) +
                            u", it has " + Utf8ToUtf16(std::to_string(grid.columns())) + u" x " +
                            Utf8ToUtf16(std::to_string(grid.rows())) + u". Please make it larger.";

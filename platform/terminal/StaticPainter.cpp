@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/extras/WindowFacts.h"
 #include "platform/terminal/ControlPainting.h"
 #include "platform/terminal/TextWrap.h"
 #include "platform/win32/Controls.h"
@@ -12,7 +13,7 @@ namespace win32 {
 namespace {
 
 void PaintText(PaintContext& context, DWORD style) {
-  std::u16string text = WindowTextOf(context.window);
+  std::u16string text = ReadWindowText(context.window);
   bool singleLine = context.cells.Height() <= 1 || (style & SS_TYPEMASK) == SS_LEFTNOWORDWRAP ||
                     (style & SS_TYPEMASK) == SS_SIMPLE;
   int top = singleLine ? context.line : context.cells.top;
@@ -47,7 +48,7 @@ void PaintFrame(PaintContext& context, DWORD type) {
 }  // namespace
 
 void PaintStatic(PaintContext& context) {
-  DWORD style = StyleOf(context.window);
+  DWORD style = ReadWindowStyle(context.window);
   DWORD type = style & SS_TYPEMASK;
   switch (type) {
     case SS_ICON: context.grid.Put(context.cells.left, context.cells.top, u"[i]", context.Base(), context.clip); break;

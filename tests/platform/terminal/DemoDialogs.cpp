@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/extras/TextEdges.h"
+#include "platform/extras/WindowFacts.h"
 #include "platform/win32/CommCtrl.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Dialog.h"
@@ -25,14 +26,8 @@ constexpr UINT kContextEnd = 40001;
 
 DemoOutcome* outcome = nullptr;
 
-std::u16string TextOf(HWND window) {
-  std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 void Record(const std::string& name, HWND control) {
-  if (outcome != nullptr) outcome->lines.push_back(name + "=" + win32::Utf16ToUtf8(TextOf(control)));
+  if (outcome != nullptr) outcome->lines.push_back(name + "=" + win32::Utf16ToUtf8(win32::ReadWindowText(control)));
 }
 
 void Fill(HWND combo, std::initializer_list<LPCWSTR> entries) {
@@ -45,7 +40,7 @@ void ShowTopic(HWND owner, DWORD topic) { HtmlHelpW(owner, kHelpFile, HH_HELP_CO
 // A person who typed a wrong address is told so and finds the caret back in the field.
 bool AddressIsValid(HWND page) {
   HWND email = GetDlgItem(page, IDC_TEST_EMAIL);
-  if (TextOf(email).find(u'@') != std::u16string::npos) return true;
+  if (win32::ReadWindowText(email).find(u'@') != std::u16string::npos) return true;
   MessageBoxW(page, u"The e-mail address needs an @ sign.", u"Order", MB_OK | MB_ICONWARNING);
   SendMessageW(GetParent(page), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(email), TRUE);
   return false;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/extras/TextEdges.h"
+#include "platform/extras/WindowFacts.h"
 #include "platform/terminal/ControlPainting.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Modules.h"
@@ -53,7 +54,7 @@ struct DrawnControl {
 };
 
 bool ShowsOnOneLine(HWND control, win32::ControlPainter painter, const CellRect& cells) {
-  DWORD style = win32::StyleOf(control);
+  DWORD style = win32::ReadWindowStyle(control);
   if (painter == win32::PaintButton) return (style & BS_TYPEMASK) != BS_GROUPBOX;
   if (painter == win32::PaintEdit) return (style & ES_MULTILINE) == 0;
   if (painter == win32::PaintStatic) return cells.Height() <= 1;
@@ -77,15 +78,15 @@ DrawnControl Drawn(const CellMapping& mapping, HWND control, win32::ControlPaint
 void CollectControls(const CellMapping& mapping, HWND parent, std::vector<DrawnControl>& controls) {
   for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
     if (!IsWindowVisible(child)) continue;
-    win32::ControlPainter painter = win32::PainterFor(win32::ClassNameOf(child));
+    win32::ControlPainter painter = win32::PainterFor(child);
     if (painter != nullptr) controls.push_back(Drawn(mapping, child, painter));
     if (painter != win32::PaintComboBox) CollectControls(mapping, child, controls);
   }
 }
 
 std::string Describe(const DrawnControl& control) {
-  return "\"" + win32::Utf16ToUtf8(win32::WindowTextOf(control.window)) + "\" (" +
-         win32::Utf16ToUtf8(win32::ClassNameOf(control.window)) + " id " +
+  return "\"" + win32::Utf16ToUtf8(win32::ReadWindowText(control.window)) + "\" (" +
+         win32::Utf16ToUtf8(win32::ReadClassName(control.window)) + " id " +
          std::to_string(GetDlgCtrlID(control.window)) + ", rows " + std::to_string(control.firstRow) + "-" +
          std::to_string(control.endRow - 1) + ")";
 }
