@@ -11,6 +11,7 @@
 #include "platform/extras/MessageBoxReadingWindows.h"
 #include "platform/extras/TerminalText.h"
 #include "platform/extras/WindowFacts.h"
+#include "platform/win32/CommCtrl.h"
 #include "platform/win32/Window.h"
 
 namespace win32 {
@@ -60,7 +61,17 @@ std::optional<POINT> ItemCentre(HMENU menu, UINT command) {
   return std::nullopt;
 }
 
-bool IsPropertySheet(HWND window) { return SendMessageW(window, PSM_GETTABCONTROL, 0, 0) != 0; }
+// A property sheet is known by its shape, a dialog holding a tab control and the pages beside
+// it; asking with a sheet's message could be answered by a dialog that uses the number itself.
+bool IsPropertySheet(HWND dialog) {
+  bool tabs = false;
+  bool page = false;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    tabs = tabs || HasWindowClass(child, WC_TABCONTROLW);
+    page = page || HasWindowClass(child, kDialogClass);
+  }
+  return tabs && page;
+}
 
 // Marks the window as being worked on for the life of the guard, so that a tick dispatched by
 // the work itself leaves it alone.

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <memory>
 #include <sstream>
+#include <string>
 
 #include <gmock/gmock.h>
 
 #include "platform/extras/PresenterScope.h"
 #include "platform/extras/TerminalPresenter.h"
 #include "platform/extras/TextEdges.h"
+#include "platform/win32/MessageBox.h"
 #include "tests/platform/sheets/SheetScenarios.h"
 #include "tests/platform/sheets/TestPages.h"
 #include "tests/support/wine/WinePrefix.h"
@@ -144,6 +146,17 @@ TEST_F(WindowsPresenterTest, ASheetThatStaysOpenWhenCancelledIsClosedAndSaidSo) 
                                 "Contact QUERYCANCEL",
                                 "box| sendrel: the dialog \"Order\" was closed: it stayed open when cancelled",
                                 "Contact DESTROY", "Contact RELEASE", "Delivery RELEASE", "= result 0"));
+}
+
+// A dialog that stays open after Escape is ended with Cancel, though it answers the message a
+// sheet answers with its tab control: only a sheet's shape makes it one to close.
+TEST_F(WindowsPresenterTest, ADialogThatStaysOpenWhenCancelledIsEndedNotDestroyed) {
+  ASSERT_NE(ScenarioNamed(WindowsPresenterScenarios(), "ADialogThatStaysOpenIsEnded"), nullptr);
+  std::vector<std::string> real;
+  ASSERT_TRUE(WindowsTranscript("ADialogThatStaysOpenIsEnded", real));
+  EXPECT_THAT(real, ElementsAre("box| sendrel: the dialog \"Reminder\" cannot be shown on the terminal; cancelled",
+                                "box| sendrel: the dialog \"Reminder\" was closed: it stayed open when cancelled",
+                                "= result " + std::to_string(IDCANCEL)));
 }
 
 // A scripted choice clicks the menu's item; one the menu does not have, and a menu with no

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <streambuf>
 #include <utility>
+#include <vector>
 
 #include "platform/extras/HeadlessDriver.h"
 #include "platform/extras/HeadlessSheetDriver.h"
@@ -479,6 +480,41 @@ void ASheetThatStaysOpenIsClosed(ScenarioRun& run) {
   run.Both();
 }
 
+// A message of the reminder's own, whose number a sheet uses for its tab control.
+constexpr UINT kReminderQuery = WM_USER + 116;
+
+INT_PTR CALLBACK StubbornReminder(HWND dialog, UINT message, WPARAM, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG: return TRUE;
+    case kReminderQuery:
+      SetWindowLongPtrW(dialog, DWLP_MSGRESULT, 1);
+      return TRUE;
+    case WM_COMMAND: return TRUE;  // Cancel included: it stays
+    default: return FALSE;
+  }
+}
+
+// An empty modal dialog "Reminder", as an in-memory template.
+std::vector<WORD> ReminderTemplate() {
+  constexpr DWORD style = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
+  std::vector<WORD> words{static_cast<WORD>(style & 0xFFFF), static_cast<WORD>(style >> 16),  // style
+                          0, 0,                                                              // extended style
+                          0,                                                                 // no controls
+                          10, 10, 120, 40,                                                   // x, y, cx, cy
+                          0, 0};                                                             // no menu, the dialog class
+  for (WCHAR c : win32::WideStringView(_T("Reminder"))) words.push_back(static_cast<WORD>(c));
+  words.push_back(0);
+  return words;
+}
+
+// A dialog that stays open when cancelled is ended as a dialog, though it answers a message
+// that shares its number with a sheet's.
+void ADialogThatStaysOpenIsEnded(ScenarioRun& run) {
+  std::vector<WORD> words = ReminderTemplate();
+  run.Note("result", DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(words.data()),
+                                             nullptr, StubbornReminder, 0));
+}
+
 // Lines the presenter writes, each taken into the journal when it ends.
 class JournalLines : public std::streambuf {
  protected:
@@ -541,6 +577,7 @@ const std::vector<SheetScenario>& SheetScenarios() {
 const std::vector<SheetScenario>& WindowsPresenterScenarios() {
   static const std::vector<SheetScenario> scenarios{
       {"ASheetThatStaysOpenIsClosed", ASheetThatStaysOpenIsClosed},
+      {"ADialogThatStaysOpenIsEnded", ADialogThatStaysOpenIsEnded},
   };
   return scenarios;
 }
