@@ -107,24 +107,16 @@ void CALLBACK TerminalPresenter::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
   // An older presenter's timer stays quiet while a newer one is current.
   if (presenter == nullptr || presenter->timer_ != timer) return;
   ThreadWindows windows = WaitingWindows();
-  if (presenter->person_) {
-    // The person answers boxes and menus; only what is still scripted plays.
-    if (windows.menu == nullptr && windows.dialog != nullptr && presenter->PendingActions() > 0 &&
-        !ReadMessageBox(windows.dialog)) {
-      presenter->Serve(windows.dialog);
-    }
-    return;
-  }
   if (windows.menu != nullptr) {
-    presenter->WorkMenu(windows.menu);
+    // A person works the menus handed over.
+    if (!presenter->person_) presenter->WorkMenu(windows.menu);
     return;
   }
   if (windows.dialog != nullptr) presenter->Serve(windows.dialog);
 }
 
+// Nothing here dispatches messages (the clicks are posted), so no tick comes back into it.
 void TerminalPresenter::WorkMenu(HWND menuWindow) {
-  if (std::find(busy_.begin(), busy_.end(), menuWindow) != busy_.end()) return;
-  BusyGuard guard(busy_, menuWindow);
   UINT command = 0;
   if (!menuChoices_.empty()) {
     command = menuChoices_.front();
@@ -154,11 +146,15 @@ void TerminalPresenter::WorkMenu(HWND menuWindow) {
 
 void TerminalPresenter::Serve(HWND waiting) {
   if (std::find(busy_.begin(), busy_.end(), waiting) != busy_.end()) return;
+  // Handed over, the person answers the boxes; only what is still scripted plays.
+  if (person_ && PendingActions() == 0) return;
+  std::optional<TerminalBox> box = ReadMessageBox(waiting);
+  if (person_ && box) return;
   BusyGuard guard(busy_, waiting);
   // Actions are the console's code, run from inside a loop of the window manager: what they
   // throw ends the dialog here, said in a line, instead of unwinding through that loop.
   try {
-    if (std::optional<TerminalBox> box = ReadMessageBox(waiting)) {
+    if (box) {
       AnswerBox(waiting, *box);
     } else {
       ActOn(waiting);
