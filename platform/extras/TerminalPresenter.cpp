@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "platform/extras/HeadlessDriver.h"
 #include "platform/extras/MessageBoxButtons.h"
 #include "platform/extras/TerminalBoxText.h"
+#include "platform/extras/TerminalDismissals.h"
 #include "platform/extras/TerminalText.h"
 #include "platform/extras/WindowFacts.h"
 #include "platform/win32/MessageBox.h"
@@ -31,19 +31,13 @@ void TerminalPresenter::ScriptInput(Action action) { script_->Add(std::move(acti
 
 void TerminalPresenter::SupplyWindowInput(HWND window) {
   if (window != nullptr && script_->PlayNext(window)) return;
-  const WideString title = ReadWindowText(window);
-  if (window == nullptr || window == cancelled_) {
-    throw PresenterError("the terminal cannot show the window \"" + Utf16ToUtf8(title) + "\"");
+  if (window == nullptr || !dismissals_.CancelDialog(window, out_)) {
+    throw PresenterError("the terminal cannot show the window \"" + Utf16ToUtf8(ReadWindowText(window)) + "\"");
   }
-  cancelled_ = window;
-  out_ << "sendrel: the dialog \"" << TerminalText(title) << "\" cannot be shown on the terminal; cancelled\n";
-  out_.flush();
-  HeadlessDriver::PressKey(VK_ESCAPE);
 }
 
 UINT TerminalPresenter::ChooseMenuItem(const TrackedMenuRequest& request) {
-  out_ << "sendrel: a menu cannot be shown on the terminal; dismissed\n";
-  out_.flush();
+  TerminalDismissals::DismissMenu(out_);
   return 0;
 }
 

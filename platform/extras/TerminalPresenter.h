@@ -26,6 +26,7 @@
 
 #include "platform/extras/Presenter.h"
 #include "platform/extras/ScriptedActions.h"
+#include "platform/extras/TerminalDismissals.h"
 
 namespace win32 {
 
@@ -60,7 +61,7 @@ class TerminalPresenter : public Presenter {
   std::ostream& out_;
   std::istream* in_ = nullptr;
   int boxesShown_ = 0;
-  HWND cancelled_ = nullptr;   // the dialog last cancelled with Escape
+  TerminalDismissals dismissals_;
   std::shared_ptr<ScriptedActions> script_ = std::make_shared<ScriptedActions>();
 };
 

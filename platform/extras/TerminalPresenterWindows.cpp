@@ -127,10 +127,10 @@ void TerminalPresenter::WorkMenu(HWND menuWindow) {
   if (!item) {
     if (command != 0) {
       out_ << "sendrel: the menu has no command " << command << "; dismissed\n";
+      out_.flush();
     } else {
-      out_ << "sendrel: a menu cannot be shown on the terminal; dismissed\n";
+      TerminalDismissals::DismissMenu(out_);
     }
-    out_.flush();
     menusChosen_.push_back(0);
     EndMenu();
     return;
@@ -174,15 +174,7 @@ void TerminalPresenter::AnswerBox(HWND box, const TerminalBox& shown) {
 
 void TerminalPresenter::ActOn(HWND dialog) {
   if (script_->PlayNext(dialog)) return;
-  if (dialog == cancelled_) {
-    GiveUp(dialog, "it stayed open when cancelled");
-    return;
-  }
-  cancelled_ = dialog;
-  out_ << "sendrel: the dialog \"" << TerminalText(ReadWindowText(dialog))
-       << "\" cannot be shown on the terminal; cancelled\n";
-  out_.flush();
-  HeadlessDriver::PressKey(VK_ESCAPE);
+  if (!dismissals_.CancelDialog(dialog, out_)) GiveUp(dialog, "it stayed open when cancelled");
 }
 
 void TerminalPresenter::GiveUp(HWND dialog, const char* why) {

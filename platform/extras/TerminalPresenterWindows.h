@@ -24,6 +24,7 @@
 
 #include "platform/extras/ScriptedActions.h"
 #include "platform/extras/TerminalBoxText.h"
+#include "platform/extras/TerminalDismissals.h"
 #include "platform/win32/WindowTypes.h"
 
 namespace win32 {
@@ -79,7 +80,7 @@ class TerminalPresenter {
   bool person_ = false;
   UINT_PTR timer_ = 0;
   TerminalPresenter* previous_ = nullptr;  // the presenter this one took over from
-  HWND cancelled_ = nullptr;               // the dialog last cancelled with Escape
+  TerminalDismissals dismissals_;
   std::vector<HWND> busy_;                 // the windows an action or an answer is working on
   std::deque<UINT> menuChoices_;           // scripted, not taken yet
   std::vector<UINT> menusChosen_;
