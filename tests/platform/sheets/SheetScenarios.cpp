@@ -517,6 +517,10 @@ void ADialogThatStaysOpenIsEnded(ScenarioRun& run) {
 
 // Lines the presenter writes, each taken into the journal when it ends.
 class JournalLines : public std::streambuf {
+ public:
+  // Drops what a scenario before left unfinished.
+  void Restart() { line_.clear(); }
+
  protected:
   int_type overflow(int_type c) override {
     if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
@@ -532,6 +536,11 @@ class JournalLines : public std::streambuf {
  private:
   std::string line_;
 };
+
+JournalLines& PresenterLines() {
+  static JournalLines lines;
+  return lines;
+}
 
 }  // namespace
 
@@ -583,14 +592,14 @@ const std::vector<SheetScenario>& WindowsPresenterScenarios() {
 }
 
 std::ostream& ScenarioOutput() {
-  static JournalLines lines;
-  static std::ostream output(&lines);
+  static std::ostream output(&PresenterLines());
   return output;
 }
 
 std::vector<std::string> PlayScenario(const SheetScenario& scenario, HMODULE library,
                                       const PresenterMaker& makePresenter) {
   Journal().clear();
+  PresenterLines().Restart();
   std::istringstream answers(scenario.answers != nullptr ? scenario.answers : "");
   std::unique_ptr<PresenterSlot> slot = makePresenter(scenario.answers != nullptr ? &answers : nullptr);
   ScenarioRun run(library, slot->presenter());
