@@ -7,7 +7,9 @@
 namespace win32 {
 
 // Why the last module operation of this thread failed, in words (the dynamic linker's own text
-// when it refused a file); empty after a success.
+// when it refused a file), to be read right after the failure. On Linux, where the loader is
+// ours and records each outcome, it is empty after a success; the real Windows loader leaves
+// only the thread's last error, which a success need not clear, so there it words that.
 std::string LastModuleErrorText();
 
 // True when the object under construction belongs to a loadable module rather than to the

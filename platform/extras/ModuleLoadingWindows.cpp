@@ -1,5 +1,6 @@
 // The module loader's extras over the real loader: the text of the last error as the system
-// words it, and whether an object lies in a DLL's image.
+// words it (the real loader has no outcome of its own to record), and whether an object lies
+// in a DLL's image.
 #include "platform/extras/ModuleLoading.h"
 
 #include "platform/extras/TextEdges.h"
