@@ -25,22 +25,21 @@ bool AreValidDateFlags(DWORD flags, bool withPicture) {
   return !withPicture || flags == 0;
 }
 
-std::optional<icu::UnicodeString> IcuFormPattern(const icu::Locale& locale, DWORD flags) {
-  switch (flags & kDateForms) {
-    case DATE_LONGDATE:
-      return win32::DateStylePattern(locale, icu::DateFormat::kFull);
-    case DATE_YEARMONTH:
-      return win32::SkeletonPattern(locale, u"yMMMM");
-    default:
-      return win32::DateStylePattern(locale, icu::DateFormat::kShort);
-  }
+// The locale's pattern as Windows writes it, a short date with its year in full.
+std::optional<icu::UnicodeString> WindowsForm(const std::optional<icu::UnicodeString>& pattern, bool shortDate) {
+  if (!pattern) return std::nullopt;
+  return win32::AsWindowsWrites(*pattern, shortDate);
 }
 
 std::optional<icu::UnicodeString> FormPattern(const icu::Locale& locale, DWORD flags) {
-  std::optional<icu::UnicodeString> pattern = IcuFormPattern(locale, flags);
-  const bool shortDate = (flags & kDateForms) != DATE_LONGDATE && (flags & kDateForms) != DATE_YEARMONTH;
-  if (pattern) pattern = win32::AsWindowsWrites(*pattern, shortDate);
-  return pattern;
+  switch (flags & kDateForms) {
+    case DATE_LONGDATE:
+      return WindowsForm(win32::DateStylePattern(locale, icu::DateFormat::kFull), false);
+    case DATE_YEARMONTH:
+      return WindowsForm(win32::SkeletonPattern(locale, u"yMMMM"), false);
+    default:
+      return WindowsForm(win32::DateStylePattern(locale, icu::DateFormat::kShort), true);
+  }
 }
 
 std::u16string Decimal(int value) {
