@@ -64,7 +64,6 @@ bool PropertySheet::Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
       DestroyPages();
       return false;
     case WM_NCDESTROY:
-      DestroyPages();
       Detach();
       return false;
     default: return HandleSheetMessage(message, wParam, lParam, result);
