@@ -99,10 +99,7 @@ TEST_F(PageDescriptorTest, AFirstVersionDescriptorIsCopiedOnlyAsFarAsItGoes) {
   ASSERT_NE(handle, nullptr);
   Then([&](HWND sheet) {
     EXPECT_EQ(contact.initParam->pszHeaderTitle, nullptr);
-    WCHAR text[16] = {};
-    TCITEMW item{TCIF_TEXT, 0, 0, text, 16, 0, 0};
-    SendMessageW(Driver::TabControl(sheet), TCM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
-    EXPECT_EQ(std::u16string(text), u"Customer");
+    EXPECT_EQ(TabText(sheet, 0), u"Customer");
     Driver::PressCancel(sheet);
   });
   EXPECT_EQ(RunHandles({handle}), 0);
