@@ -23,6 +23,6 @@ bool SessionsDialogScript::ChooseFromMenu(UINT command, const std::function<bool
          presenter.TrackedMenus().back().chosen == command;
 }
 
-const std::vector<win32::WideString>& SessionsDialogScript::boxTexts() const {
+std::span<const win32::WideString> SessionsDialogScript::boxTexts() const {
   return state_->scope->boxTexts();
 }

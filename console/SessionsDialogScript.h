@@ -3,13 +3,14 @@
 // dialog opens, and the texts of the message boxes the dialog shows meanwhile (each box goes
 // on to the console's presenter as well, which prints it as a warning). On Linux a
 // ScriptedDialogPresenter is the current presenter for the script's lifetime
-// (SessionsDialogScript.cpp); on Windows the console's presenter plays the steps and chooses in
-// the menu, and a hook of the thread reads the boxes (SessionsDialogScriptWindows.cpp).
+// (SessionsDialogScript.cpp); on Windows the console's presenter plays the steps, chooses in
+// the menu and keeps the texts of the boxes it answers (SessionsDialogScriptWindows.cpp).
 // Used from the user-interface thread, one script at a time.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/extras/TextEdges.h"
@@ -35,7 +36,7 @@ class SessionsDialogScript {
   bool ChooseFromMenu(UINT command, const std::function<bool()>& open);
 
   // The texts of every box shown since the script began, oldest first.
-  const std::vector<win32::WideString>& boxTexts() const;
+  std::span<const win32::WideString> boxTexts() const;
 
  private:
   struct State;

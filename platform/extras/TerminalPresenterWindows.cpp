@@ -165,7 +165,7 @@ void TerminalPresenter::Serve(HWND waiting) {
 }
 
 void TerminalPresenter::AnswerBox(HWND box, const TerminalBox& shown) {
-  ++boxesShown_;
+  boxTexts_.push_back(shown.text);
   int answer = WriteTerminalBox(shown, out_, in_);
   if (!HeadlessDriver::PressButton(box, answer)) {
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));

@@ -25,6 +25,7 @@
 #include "platform/extras/ScriptedActions.h"
 #include "platform/extras/TerminalBoxText.h"
 #include "platform/extras/TerminalDismissals.h"
+#include "platform/extras/TextEdges.h"
 #include "platform/win32/WindowTypes.h"
 
 namespace win32 {
@@ -57,7 +58,9 @@ class TerminalPresenter {
 
   // How many boxes this presenter has shown, so a caller can tell whether anybody has told
   // the user about a failure yet.
-  int boxesShown() const { return boxesShown_; }
+  int boxesShown() const { return static_cast<int>(boxTexts_.size()); }
+  // The texts of those boxes, oldest first.
+  const std::vector<WideString>& boxTexts() const { return boxTexts_; }
 
   // Hands the real windows to the person at the screen (`--interactive`): the scripted actions
   // still play on the dialogs that wait, so the options are typed in first, but boxes, menus and
@@ -76,7 +79,7 @@ class TerminalPresenter {
 
   std::ostream& out_;
   std::istream* in_ = nullptr;
-  int boxesShown_ = 0;
+  std::vector<WideString> boxTexts_;
   bool person_ = false;
   UINT_PTR timer_ = 0;
   TerminalPresenter* previous_ = nullptr;  // the presenter this one took over from

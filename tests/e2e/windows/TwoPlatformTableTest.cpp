@@ -5,12 +5,14 @@
 // same seeded state, and the host must hold the same afterwards.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "simhost/SimulatedHost.h"
 #include "tests/e2e/windows/TwoConsoles.h"
 #include "tests/support/ScopedEnvironment.h"
 
@@ -195,6 +197,38 @@ TEST_F(TwoPlatforms, TheWindowsConsoleChangesTheHost) {
               testing::HasSubstr("Seen from Wine"));
   EXPECT_THAT(Linux({"sessions", "DEMO", "--json"}).out,
               testing::Not(testing::HasSubstr("1582632962")));
+}
+
+// BRUNO's session on DEMO ends elsewhere the moment ALICE's ends, so ending it next finds
+// nothing and the host says why in a box: a fault the host itself never makes.
+void BrunoLeavesWithAlice() {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(simhost::SimulatedHost().databaseFile().c_str(), &database), SQLITE_OK);
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> owned(database, &sqlite3_close);
+  char* message = nullptr;
+  ASSERT_EQ(sqlite3_exec(database,
+                         "CREATE TRIGGER IF NOT EXISTS bruno_leaves AFTER DELETE ON sessions "
+                         "WHEN old.user_name = 'ALICE' "
+                         "BEGIN DELETE FROM sessions WHERE user_name = 'BRUNO'; END;",
+                         nullptr, nullptr, &message),
+            SQLITE_OK)
+      << (message ? message : "");
+}
+
+// A refused end gives the host's reason alike on both consoles: the Windows console reads
+// the dialog's boxes through its own presenter.
+TEST_F(TwoPlatforms, ARefusedEndGivesTheHostsReasonAlike) {
+  const std::vector<std::string> args{"sessions", "end", "DEMO", "1582632961", "1582632962"};
+  ASSERT_NO_FATAL_FAILURE(BrunoLeavesWithAlice());
+  const testsupport::ConsoleResult onLinux = Linux(args);
+  ASSERT_NO_FATAL_FAILURE(SeedHost());
+  ASSERT_NO_FATAL_FAILURE(BrunoLeavesWithAlice());
+  const testsupport::ConsoleResult onWindows = Windows(args);
+  EXPECT_EQ(onLinux.exitCode, 1) << onLinux.err;
+  EXPECT_THAT(onLinux.err, testing::HasSubstr("session 1582632962 of system DEMO was not ended: "));
+  EXPECT_THAT(onLinux.err, testing::HasSubstr("not found"));
+  EXPECT_EQ(onWindows.exitCode, onLinux.exitCode) << onWindows.err;
+  EXPECT_EQ(onWindows.err, onLinux.err);
 }
 
 // Without SENDREL_PASSWORD and with no terminal at standard input, neither console asks for a
