@@ -12,10 +12,6 @@ EncodedCharacter FromEntry(std::uint16_t entry) {
 
 }  // namespace
 
-bool CodepageTable::MapsByte(std::uint8_t byte) const {
-  return (unmappedBytes[byte / 8] & (1u << (byte % 8))) == 0;
-}
-
 char16_t CodepageTable::ToUnicode(std::uint8_t byte) const { return bytesToUnicode[byte]; }
 
 EncodedCharacter CodepageTable::FromUnicode(char32_t codePoint) const {

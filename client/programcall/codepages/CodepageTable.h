@@ -40,10 +40,8 @@ struct CodepageTable {
   static constexpr std::size_t kBlockSize = lookup::kBlockSize;
 
   std::uint32_t ccsid;
-  // The character of each byte; an unmapped byte holds the substitution character.
+  // The character of each byte; an unmapped byte holds the character ICU substitutes for it.
   std::span<const char16_t, 256> bytesToUnicode;
-  // One bit per byte (bit b%8 of entry b/8), set where the page maps no character.
-  std::span<const std::uint8_t, 32> unmappedBytes;
   // The block of blocks that holds the bytes of the BMP units with this high byte.
   std::span<const std::uint8_t, 256> blockOfHighByte;
   // Blocks of kBlockSize entries, indexed by a unit's low byte: the byte, kIgnored or kNoByte.
@@ -51,17 +49,8 @@ struct CodepageTable {
   // The code points above the BMP that are not kNoByte, in ascending ranges that do not
   // overlap.
   std::span<const SupplementaryRange> supplementary;
-  // The byte the page substitutes for a character it cannot store. The component itself
-  // refuses such text instead; a converter may offer substitution as an option.
-  std::uint8_t substitutionByte;
-  // The character an unmapped byte decodes to, as ICU decides per page; a page that maps every
-  // byte holds U+FFFD here and never writes it.
-  char16_t substitutionCharacter;
 
-  // True when the page maps byte to a character.
-  bool MapsByte(std::uint8_t byte) const;
-
-  // The character of byte, or the substitution character for an unmapped byte.
+  // The character of byte, or ICU's substitute for an unmapped byte.
   char16_t ToUnicode(std::uint8_t byte) const;
 
   // What the page writes for a code point. Surrogate code points (a lone half of a pair) are
@@ -73,7 +62,7 @@ struct CodepageTable {
   // alone.
   bool Encode(std::u16string_view text, std::vector<std::uint8_t>& out) const;
 
-  // Appends the characters of bytes to out; unmapped bytes become the substitution character.
+  // Appends the characters of bytes to out; unmapped bytes become ICU's substitute.
   void Decode(std::span<const std::uint8_t> bytes, std::u16string& out) const;
 };
 

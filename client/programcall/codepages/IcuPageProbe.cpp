@@ -96,15 +96,6 @@ std::optional<std::string> IcuPageProbe::EncodeStopping(std::u16string_view unit
   return std::string(bytes, static_cast<std::size_t>(length));
 }
 
-std::string IcuPageProbe::SubstitutionBytes() const {
-  char bytes[8];
-  int8_t length = sizeof bytes;
-  UErrorCode status = U_ZERO_ERROR;
-  ucnv_getSubstChars(substituting_.get(), bytes, &length, &status);
-  if (U_FAILURE(status)) throw PageFailure(ccsid_, "ICU has no substitution bytes");
-  return std::string(bytes, static_cast<std::size_t>(length));
-}
-
 std::vector<std::u16string> IcuPageProbe::MultiCharacterTexts() const {
   std::unique_ptr<USet, void (*)(USet*)> set(uset_openEmpty(), uset_close);
   UErrorCode status = U_ZERO_ERROR;

@@ -40,8 +40,6 @@ class IcuPageProbe {
   std::u16string DecodeSubstituting(const std::vector<std::uint8_t>& bytes) const;
   // The bytes of UTF-16 units, or nothing when ICU stops at them.
   std::optional<std::string> EncodeStopping(std::u16string_view units) const;
-  // The bytes ICU substitutes for a character the page cannot store.
-  std::string SubstitutionBytes() const;
   // The texts of more than one code point the page converts as one, from ICU's set of the
   // page's characters.
   std::vector<std::u16string> MultiCharacterTexts() const;

@@ -6,24 +6,15 @@
 namespace programcall::codepages {
 namespace {
 
+// Each byte as the component decodes it: its character, or what ICU substitutes for it.
 void ReadBytes(const IcuPageProbe& probe, SingleBytePage& page) {
-  bool substitutionSeen = false;
   for (unsigned value = 0; value < 256; ++value) {
     const auto byte = static_cast<std::uint8_t>(value);
-    std::optional<std::u16string> mapped = probe.DecodeStopping({byte});
-    if (!mapped) {
-      page.unmappedBytes[byte / 8] |= static_cast<std::uint8_t>(1u << (byte % 8));
-      mapped = probe.DecodeSubstituting({byte});
-      if (mapped->size() != 1) throw PageFailure(page.ccsid, "an unmapped byte decodes oddly");
-      if (substitutionSeen && (*mapped)[0] != page.substitutionCharacter) {
-        throw PageFailure(page.ccsid, "unmapped bytes decode to different characters");
-      }
-      page.substitutionCharacter = (*mapped)[0];
-      substitutionSeen = true;
-    } else if (mapped->size() != 1) {
+    const std::u16string decoded = probe.DecodeSubstituting({byte});
+    if (decoded.size() != 1) {
       throw PageFailure(page.ccsid, "a byte decodes to other than one UTF-16 unit");
     }
-    page.bytesToUnicode[byte] = (*mapped)[0];
+    page.bytesToUnicode[byte] = decoded[0];
   }
 }
 
@@ -44,7 +35,6 @@ void WritePage(std::ostream& out, const SingleBytePage& page) {
   const std::string id = std::to_string(page.ccsid);
   out << "\n// CCSID " << id << ", from ICU's " << page.converterName << ".\n";
   WriteArray(out, "char16_t", "kBytesToUnicode" + id, page.bytesToUnicode, 4);
-  WriteArray(out, "std::uint8_t", "kUnmappedBytes" + id, page.unmappedBytes, 2);
   WriteArray(out, "std::uint8_t", "kBlockOfHighByte" + id, page.index.blockOfHighByte, 2);
   WriteArray(out, "std::uint16_t", "kBlocks" + id, page.blocks, 4);
   WriteRanges(out, "kSupplementary" + id, page.index.supplementary);
@@ -52,9 +42,8 @@ void WritePage(std::ostream& out, const SingleBytePage& page) {
 
 void WriteTableEntry(std::ostream& out, const SingleBytePage& page) {
   const std::string id = std::to_string(page.ccsid);
-  out << "    {" << id << ", kBytesToUnicode" << id << ", kUnmappedBytes" << id
-      << ", kBlockOfHighByte" << id << ", kBlocks" << id << ", kSupplementary" << id << ", "
-      << Hex(page.substitutionByte, 2) << ", " << Hex(page.substitutionCharacter, 4) << "},\n";
+  out << "    {" << id << ", kBytesToUnicode" << id << ", kBlockOfHighByte" << id << ", kBlocks"
+      << id << ", kSupplementary" << id << "},\n";
 }
 
 }  // namespace
@@ -70,9 +59,6 @@ SingleBytePage ReadSingleBytePage(const IcuPageProbe& probe) {
       [&](char32_t codePoint) { return EntryOf(probe, codePoint); }, pool);
   if (pool.blockCount() > 256) throw PageFailure(page.ccsid, "more than 256 distinct blocks");
   page.blocks = pool.entries();
-  const std::string substitution = probe.SubstitutionBytes();
-  if (substitution.size() != 1) throw PageFailure(page.ccsid, "no one-byte substitution");
-  page.substitutionByte = static_cast<std::uint8_t>(substitution[0]);
   return page;
 }
 

@@ -17,11 +17,8 @@ struct SingleBytePage {
   std::uint32_t ccsid = 0;
   std::string converterName;
   std::array<char16_t, 256> bytesToUnicode{};
-  std::array<std::uint8_t, 32> unmappedBytes{};
   std::vector<std::uint16_t> blocks;
   UnicodeIndex index;
-  std::uint8_t substitutionByte = 0;
-  char16_t substitutionCharacter = 0xFFFD;
 };
 
 SingleBytePage ReadSingleBytePage(const IcuPageProbe& page);
