@@ -1,7 +1,8 @@
 // The generated tables of the mixed single/double-byte EBCDIC pages against the component's
 // ICU converters: every byte in single-byte and in double-byte mode, every pair after
-// shift-out, every code point alone and texts that shift back and forth must convert through
-// the table exactly as through ICU.
+// shift-out and texts that shift back and forth must convert through the table exactly as
+// through ICU. Every code point alone is encoded through the Windows build's code pages, which
+// pass mixed text straight to these tables (WindowsHostCodepageTest.cpp).
 #include <gtest/gtest.h>
 #include <unicode/ucnv.h>
 
@@ -83,28 +84,18 @@ TEST_P(MixedTableAgainstIcu, DecodesEveryByteInBothModesAsIcu) {
   EXPECT_TRUE(icu_.None());
 }
 
-// Every pair after shift-out, closed and left open, and the text ICU reads from a pair encoded
-// back (where the supplementary characters and the combined sequences come from).
-TEST_P(MixedTableAgainstIcu, DecodesEveryPairAsIcuAndEncodesWhatItReads) {
+// Every pair after shift-out left open, and the text ICU reads from a pair encoded back (where
+// the supplementary characters and the combined sequences come from). The closed pairs are
+// decoded for every CCSID through the Windows build's code pages.
+TEST_P(MixedTableAgainstIcu, DecodesEveryOpenPairAsIcuAndEncodesWhatItReads) {
   for (unsigned lead = 0; lead < 256; ++lead) {
     for (unsigned trail = 0; trail < 256; ++trail) {
       const Bytes pair{kShiftOut, static_cast<std::uint8_t>(lead),
                        static_cast<std::uint8_t>(trail), kShiftIn};
-      icu_.Decode(pair);
       icu_.Decode({pair.begin(), pair.end() - 1});
       icu_.Encode(icu_.IcuDecoded(pair));
     }
   }
-  EXPECT_TRUE(icu_.None());
-}
-
-TEST_P(MixedTableAgainstIcu, EncodesEveryBmpUnitAsIcu) {
-  icu_.EncodeEachCodePoint(0, 0xFFFF);
-  EXPECT_TRUE(icu_.None());
-}
-
-TEST_P(MixedTableAgainstIcu, EncodesEveryCodePointAboveTheBmpAsIcu) {
-  icu_.EncodeEachCodePoint(0x10000, 0x10FFFF);
   EXPECT_TRUE(icu_.None());
 }
 

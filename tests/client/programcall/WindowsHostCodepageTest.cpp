@@ -51,6 +51,9 @@ TEST_P(WindowsCodepageAgainstIcu, WritesTheBlankIcuDoes) {
 
 TEST_P(WindowsCodepageAgainstIcu, DecodesEveryByteAndEveryTwoBytesAsIcu) {
   icu_.Decode({});
+  Bytes everyByte;
+  for (unsigned value = 0; value < 256; ++value) everyByte.push_back(static_cast<std::uint8_t>(value));
+  icu_.Decode(everyByte);
   for (unsigned first = 0; first < 256; ++first) {
     icu_.Decode({static_cast<std::uint8_t>(first)});
     for (unsigned second = 0; second < 256; ++second) {
@@ -76,12 +79,17 @@ TEST_P(WindowsCodepageAgainstIcu, EncodesEveryCodePointAboveTheBmpAsIcu) {
 TEST_P(WindowsCodepageAgainstIcu, EncodesTextsAsIcu) {
   const win32::WideString texts[] = {
       _T(""),
+      _T("SHARE1"),
       _T("SHARE1 /home/share"),
       _T("Caf\u00E9 \u00C4\u00D6\u00DC \u00DF \u20AC \u00A4"),
+      _T("\u00E9\u20AC\u00A4"),     // letters and signs some pages lack
+      _T("A\U0001F600B"),            // a pair no single-byte page stores
       _T("\u65E5\u672C\u8A9E A \u3000 \uFF21"),
       _T("\u304B\u309A\u00E6\u0300"),
       _T("A\U0001F600B\U00020B9F"),
       _T("A\u034F\U000E0041B"),       // dropped by the pages that lack them
+      _T("A\u034FB"),                // a combining grapheme joiner alone
+      _T("A\U000E0041B"),            // a tag character alone
       _T("\uFEFF\uFFFE\uFFFF"),
       win32::WideString(1, 0) + _T("A"),
       _T("A\xD83D"),                   // a high surrogate at the end
