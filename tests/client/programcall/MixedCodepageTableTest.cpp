@@ -7,7 +7,6 @@
 #include <unicode/ucnv.h>
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -123,28 +122,6 @@ TEST_P(MixedTableAgainstIcu, EncodesMixedTextsAsIcu) {
       _T("\x0E\x0F"),                 // the shift characters themselves
   };
   for (const win32::WideString& text : texts) icu_.Encode(text);
-  EXPECT_TRUE(icu_.None());
-}
-
-// Random host bytes, weighted toward the shift bytes, lead bytes and trail bytes that make the
-// modes interact, decoded as ICU decodes them.
-TEST_P(MixedTableAgainstIcu, DecodesRandomHostTextAsIcu) {
-  const std::uint8_t interesting[] = {kShiftOut, kShiftIn, 0x00, 0x40, 0x41, 0x44, 0x45, 0x81,
-                                      0xB5, 0xC1, 0xEC, 0xFE, 0xFF};
-  std::mt19937 random(GetParam());
-  std::uniform_int_distribution<int> length(0, 16);
-  std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(interesting)) * 2 - 1);
-  std::uniform_int_distribution<int> anyByte(0, 255);
-  for (int sample = 0; sample < 20000; ++sample) {
-    Bytes bytes(static_cast<std::size_t>(length(random)));
-    for (std::uint8_t& byte : bytes) {
-      const int choice = pick(random);
-      byte = choice < static_cast<int>(std::size(interesting))
-                 ? interesting[choice]
-                 : static_cast<std::uint8_t>(anyByte(random));
-    }
-    icu_.Decode(bytes);
-  }
   EXPECT_TRUE(icu_.None());
 }
 

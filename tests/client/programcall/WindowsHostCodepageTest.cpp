@@ -122,14 +122,15 @@ TEST_P(WindowsCodepageAgainstIcu, DecodesIllFormedTextsAsIcu) {
   EXPECT_TRUE(icu_.None());
 }
 
-// Random host bytes, weighted toward the bytes that make sequences: shift bytes, surrogate
-// halves, UTF-8 lead and continuation bytes.
+// Random host bytes, weighted toward the bytes that make sequences: shift bytes, the lead and
+// trail bytes that make the mixed pages' modes interact, surrogate halves, UTF-8 lead and
+// continuation bytes.
 TEST_P(WindowsCodepageAgainstIcu, DecodesRandomHostTextAsIcu) {
-  const std::uint8_t interesting[] = {kShiftOut, kShiftIn, 0x00, 0x3D, 0x40, 0x41, 0x44, 0x80,
-                                      0xBF, 0xC2, 0xD8, 0xDB, 0xDC, 0xDE, 0xE0, 0xED,
-                                      0xF0, 0xF4, 0xFE, 0xFF};
+  const std::uint8_t interesting[] = {kShiftOut, kShiftIn, 0x00, 0x3D, 0x40, 0x41, 0x44, 0x45,
+                                      0x80, 0x81, 0xB5, 0xBF, 0xC1, 0xC2, 0xD8, 0xDB,
+                                      0xDC, 0xDE, 0xE0, 0xEC, 0xED, 0xF0, 0xF4, 0xFE, 0xFF};
   std::mt19937 random(GetParam());
-  std::uniform_int_distribution<int> length(0, 12);
+  std::uniform_int_distribution<int> length(0, 16);
   std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(interesting)) * 2 - 1);
   std::uniform_int_distribution<int> anyByte(0, 255);
   for (int sample = 0; sample < 20000; ++sample) {
