@@ -1,7 +1,7 @@
-// The generator's view of one ICU converter of the program-call component: it asks how the
-// converter turns given bytes into characters and given characters into bytes, both with ICU
-// stopping at what it cannot convert (to tell what is unmappable) and with ICU's default
-// substitution (what the component's decoding produces). Build machine only.
+// The generator's (and the table tests') view of one ICU converter of the program-call
+// component: it asks how the converter turns given bytes into characters and given characters
+// into bytes, both with ICU stopping at what it cannot convert (to tell what is unmappable) and
+// with ICU's default substitution (what the component's decoding produces). Build machine only.
 #pragma once
 
 #include <cstdint>

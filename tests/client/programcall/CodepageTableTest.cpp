@@ -3,7 +3,6 @@
 // host code pages, which pass single-byte text straight to these tables
 // (WindowsHostCodepageTest.cpp).
 #include <gtest/gtest.h>
-#include <unicode/ucnv.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -11,27 +10,20 @@
 
 #include "client/programcall/HostCodepage.h"
 #include "client/programcall/codepages/CodepageTable.h"
+#include "client/programcall/codepages/IcuPageProbe.h"
 
 namespace {
 
 using programcall::HostCodepage;
 using programcall::codepages::CodepageTable;
 using programcall::codepages::FindCodepageTable;
+using programcall::codepages::IcuPageProbe;
 
-// False as well for a CCSID whose converter ICU cannot open, which the test reports.
-bool IcuConverterIsSingleByte(std::uint32_t ccsid) {
-  UErrorCode status = U_ZERO_ERROR;
-  UConverter* converter = ucnv_open(HostCodepage::ConverterName(ccsid), &status);
-  if (U_FAILURE(status)) ADD_FAILURE() << "ICU cannot open the converter of CCSID " << ccsid;
-  const bool singleByte = U_SUCCESS(status) && ucnv_getMaxCharSize(converter) == 1;
-  ucnv_close(converter);
-  return singleByte;
-}
-
+// A converter ICU cannot open throws, and fails the test with its CCSID.
 std::vector<std::uint32_t> SingleByteCcsids() {
   std::vector<std::uint32_t> ccsids;
   for (std::uint32_t ccsid : HostCodepage::KnownCcsids()) {
-    if (IcuConverterIsSingleByte(ccsid)) ccsids.push_back(ccsid);
+    if (IcuPageProbe(ccsid).MaxCharSize() == 1) ccsids.push_back(ccsid);
   }
   return ccsids;
 }

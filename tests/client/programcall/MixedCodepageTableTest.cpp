@@ -4,7 +4,6 @@
 // through ICU. Every code point alone is encoded through the Windows build's code pages, which
 // pass mixed text straight to these tables (WindowsHostCodepageTest.cpp).
 #include <gtest/gtest.h>
-#include <unicode/ucnv.h>
 
 #include <cstdint>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "IcuComparison.h"
 #include "client/programcall/HostCodepage.h"
+#include "client/programcall/codepages/IcuPageProbe.h"
 #include "client/programcall/codepages/MixedCodepageTable.h"
 
 namespace {
@@ -22,15 +22,11 @@ using hosttext::kShiftIn;
 using hosttext::kShiftOut;
 using programcall::HostCodepage;
 using programcall::codepages::FindMixedCodepageTable;
+using programcall::codepages::IcuPageProbe;
 using programcall::codepages::MixedCodepageTable;
 
-bool IcuConverterIsMixedEbcdic(std::uint32_t ccsid) {
-  UErrorCode status = U_ZERO_ERROR;
-  UConverter* converter = ucnv_open(HostCodepage::ConverterName(ccsid), &status);
-  const bool mixed = U_SUCCESS(status) && ucnv_getType(converter) == UCNV_EBCDIC_STATEFUL;
-  ucnv_close(converter);
-  return mixed;
-}
+// A converter ICU cannot open throws, and the program stops naming its CCSID.
+bool IcuConverterIsMixedEbcdic(std::uint32_t ccsid) { return IcuPageProbe(ccsid).IsMixedEbcdic(); }
 
 std::vector<std::uint32_t> MixedCcsids() {
   std::vector<std::uint32_t> ccsids;
