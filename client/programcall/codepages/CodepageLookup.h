@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace programcall::codepages {
@@ -41,6 +42,15 @@ inline char32_t NextCodePoint(std::u16string_view text, std::size_t& at) {
            (static_cast<char32_t>(low) - 0xDC00);
   }
   return unit;
+}
+
+// The UTF-16 units of a code point, a surrogate pair above the BMP: what NextCodePoint reads
+// back as that code point.
+inline std::u16string Utf16Of(char32_t codePoint) {
+  if (codePoint < kFirstSupplementary) return std::u16string(1, static_cast<char16_t>(codePoint));
+  const char32_t offset = codePoint - kFirstSupplementary;
+  return {static_cast<char16_t>(0xD800 + (offset >> 10)),
+          static_cast<char16_t>(0xDC00 + (offset & 0x3FF))};
 }
 
 // The entry of a BMP unit: blockOfHighByte names the block of blocks holding the units of each

@@ -36,13 +36,6 @@ std::runtime_error PageFailure(std::uint32_t ccsid, const std::string& what) {
   return std::runtime_error("CCSID " + std::to_string(ccsid) + ": " + what);
 }
 
-std::u16string Utf16Of(char32_t codePoint) {
-  if (codePoint < 0x10000) return std::u16string(1, static_cast<char16_t>(codePoint));
-  const char32_t offset = codePoint - 0x10000;
-  return {static_cast<char16_t>(0xD800 + (offset >> 10)),
-          static_cast<char16_t>(0xDC00 + (offset & 0x3FF))};
-}
-
 void IcuPageProbe::ConverterCloser::operator()(UConverter* converter) const {
   ucnv_close(converter);
 }

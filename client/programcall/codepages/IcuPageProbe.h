@@ -58,7 +58,4 @@ class IcuPageProbe {
   Converter substituting_;
 };
 
-// The UTF-16 units of one code point.
-std::u16string Utf16Of(char32_t codePoint);
-
 }  // namespace programcall::codepages

@@ -19,7 +19,7 @@ bool IsShift(std::uint8_t byte) { return byte == Table::kShiftOut || byte == Tab
 // The entry of what a character encodes to on its own: a byte, a pair (ICU shifts out before
 // it and in after it), kIgnored for nothing, or kNoForm.
 std::uint16_t EntryOf(const IcuPageProbe& probe, char32_t codePoint) {
-  const std::optional<std::string> written = probe.EncodeStopping(Utf16Of(codePoint));
+  const std::optional<std::string> written = probe.EncodeStopping(lookup::Utf16Of(codePoint));
   if (!written) return Table::kNoForm;
   const Bytes bytes(written->begin(), written->end());
   if (bytes.empty()) return Table::kIgnored;

@@ -21,7 +21,7 @@ void ReadBytes(const IcuPageProbe& probe, SingleBytePage& page) {
 // The entry of what a character encodes to: its byte, kIgnored when the converter writes
 // nothing for it (ICU drops the default-ignorable characters a page lacks), or kNoByte.
 std::uint16_t EntryOf(const IcuPageProbe& probe, char32_t codePoint) {
-  const std::optional<std::string> bytes = probe.EncodeStopping(Utf16Of(codePoint));
+  const std::optional<std::string> bytes = probe.EncodeStopping(lookup::Utf16Of(codePoint));
   if (!bytes) return CodepageTable::kNoByte;
   if (bytes->empty()) return CodepageTable::kIgnored;
   if (bytes->size() != 1) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "client/programcall/HostCodepage.h"
+#include "client/programcall/codepages/CodepageLookup.h"
 
 namespace hosttext {
 namespace {
@@ -43,12 +44,6 @@ std::string HexUnits(win32::WideStringView text) {
   return units.empty() ? "(none)" : units;
 }
 
-win32::WideString Utf16Of(char32_t codePoint) {
-  if (codePoint < 0x10000) return win32::WideString(1, static_cast<WCHAR>(codePoint));
-  const char32_t offset = codePoint - 0x10000;
-  return {static_cast<WCHAR>(0xD800 + (offset >> 10)), static_cast<WCHAR>(0xDC00 + (offset & 0x3FF))};
-}
-
 IcuComparison::IcuComparison(std::uint32_t ccsid, ConversionUnderTest tested)
     : ccsid_(ccsid), tested_(std::move(tested)) {}
 
@@ -77,7 +72,10 @@ void IcuComparison::Encode(win32::WideStringView text) {
 }
 
 void IcuComparison::EncodeEachCodePoint(char32_t first, char32_t last) {
-  for (char32_t codePoint = first; codePoint <= last; ++codePoint) Encode(Utf16Of(codePoint));
+  for (char32_t codePoint = first; codePoint <= last; ++codePoint) {
+    const std::u16string units = programcall::codepages::lookup::Utf16Of(codePoint);
+    Encode(win32::WideString(units.begin(), units.end()));
+  }
 }
 
 win32::WideString IcuComparison::IcuDecoded(const Bytes& bytes) const {

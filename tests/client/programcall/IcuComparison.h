@@ -64,6 +64,5 @@ class IcuComparison {
 
 std::string HexBytes(std::span<const std::uint8_t> bytes);
 std::string HexUnits(win32::WideStringView text);
-win32::WideString Utf16Of(char32_t codePoint);
 
 }  // namespace hosttext
