@@ -3,8 +3,6 @@
 namespace programcall::codepages {
 namespace {
 
-constexpr char16_t kLastLongText = 0xDFFF;
-
 EncodedCharacter FromEntry(std::uint16_t entry) {
   if (entry <= 0xFF) return {CharacterForm::kByte, static_cast<std::uint8_t>(entry)};
   if (entry == MixedCodepageTable::kIgnored) return {CharacterForm::kIgnored, 0};

@@ -38,9 +38,10 @@ struct MixedCodepageTable {
   static constexpr std::uint8_t kShiftOut = 0x0E;
   static constexpr std::uint8_t kShiftIn = 0x0F;
   // Entries of pairBlocks beside characters (no pair decodes to a lone surrogate): the lead
-  // byte stands alone, and the first index into longTexts.
+  // byte stands alone, and the first and the last index into longTexts.
   static constexpr char16_t kLoneLead = 0xD800;
   static constexpr char16_t kFirstLongText = 0xD801;
+  static constexpr char16_t kLastLongText = 0xDFFF;
   // Entries of blocks beside bytes (0x00-0xFF) and pairs (lead << 8 | trail).
   static constexpr std::uint16_t kIgnored = 0xFFFE;
   static constexpr std::uint16_t kNoForm = lookup::kNoForm;

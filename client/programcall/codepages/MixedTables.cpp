@@ -12,9 +12,16 @@ namespace {
 using Table = MixedCodepageTable;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr char16_t kLastLongText = 0xDFFF;
-
 bool IsShift(std::uint8_t byte) { return byte == Table::kShiftOut || byte == Table::kShiftIn; }
+
+// The pair (lead << 8 | trail) of bytes that shift out, write one pair and shift in; nothing
+// for other bytes.
+std::optional<std::uint16_t> ShiftedPair(const Bytes& bytes) {
+  if (bytes.size() != 4 || bytes[0] != Table::kShiftOut || bytes[3] != Table::kShiftIn) {
+    return std::nullopt;
+  }
+  return static_cast<std::uint16_t>(bytes[1] << 8 | bytes[2]);
+}
 
 // The entry of what a character encodes to on its own: a byte, a pair (ICU shifts out before
 // it and in after it), kIgnored for nothing, or kNoForm.
@@ -24,9 +31,7 @@ std::uint16_t EntryOf(const IcuPageProbe& probe, char32_t codePoint) {
   const Bytes bytes(written->begin(), written->end());
   if (bytes.empty()) return Table::kIgnored;
   if (bytes.size() == 1 && !IsShift(bytes[0])) return bytes[0];
-  const bool shiftedPair = bytes.size() == 4 && bytes[0] == Table::kShiftOut &&
-                           bytes[3] == Table::kShiftIn;
-  const std::uint16_t pair = shiftedPair ? static_cast<std::uint16_t>(bytes[1] << 8 | bytes[2]) : 0;
+  const std::uint16_t pair = ShiftedPair(bytes).value_or(0);
   if (pair < 0x100 || pair >= Table::kIgnored) {
     throw PageFailure(probe.ccsid(), "a character encodes to " + std::to_string(bytes.size()) +
                                          " bytes that are not one shifted pair");
@@ -123,7 +128,7 @@ char16_t MixedTables::PairEntry(const IcuPageProbe& probe, const Page& page, std
 char16_t MixedTables::LongTextEntry(std::uint32_t ccsid, const std::u16string& text) {
   auto [where, added] = longTextIndexes_.emplace(text, longTexts_.size());
   if (added) longTexts_.push_back(text);
-  if (where->second > static_cast<std::size_t>(kLastLongText - Table::kFirstLongText)) {
+  if (where->second > static_cast<std::size_t>(Table::kLastLongText - Table::kFirstLongText)) {
     throw PageFailure(ccsid, "more long pair texts than the table can index");
   }
   return static_cast<char16_t>(Table::kFirstLongText + where->second);
@@ -135,11 +140,9 @@ void MixedTables::ReadSequences(const IcuPageProbe& probe, Page& page) const {
   for (const std::u16string& text : probe.MultiCharacterTexts()) {
     const std::optional<std::string> whole = probe.EncodeStopping(text);
     if (!whole) throw PageFailure(page.ccsid, "ICU cannot write a text of its own set");
-    const Bytes bytes(whole->begin(), whole->end());
-    const bool onePair = bytes.size() == 4 && bytes[0] == Table::kShiftOut &&
-                         bytes[3] == Table::kShiftIn;
-    if (!onePair) throw PageFailure(page.ccsid, "a text of the page's set is not one pair");
-    page.sequences.push_back({text, static_cast<std::uint16_t>(bytes[1] << 8 | bytes[2])});
+    const std::optional<std::uint16_t> pair = ShiftedPair(Bytes(whole->begin(), whole->end()));
+    if (!pair) throw PageFailure(page.ccsid, "a text of the page's set is not one pair");
+    page.sequences.push_back({text, *pair});
   }
   std::sort(page.sequences.begin(), page.sequences.end(),
             [](const Sequence& left, const Sequence& right) { return left.text < right.text; });
