@@ -37,10 +37,6 @@ void EnterMode(bool doubleByte, bool& inDoubleByte, std::vector<std::uint8_t>& o
 
 }  // namespace
 
-EncodedCharacter MixedCodepageTable::FromUnicode(char32_t codePoint) const {
-  return FromEntry(lookup::EntryOf(blockOfHighByte, blocks, supplementary, codePoint));
-}
-
 std::u16string_view MixedCodepageTable::PairText(std::uint8_t lead, std::uint8_t trail) const {
   // A damaged table whose index runs past its blocks or texts reads the lead byte as alone.
   const std::size_t index =

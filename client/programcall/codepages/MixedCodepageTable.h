@@ -64,10 +64,6 @@ struct MixedCodepageTable {
   std::span<const SupplementaryRange> supplementary;
   std::span<const PairSequence> sequences;
 
-  // What the page writes for one code point standing alone: a byte, a pair, nothing, or
-  // kUnmappable (surrogate code points included).
-  EncodedCharacter FromUnicode(char32_t codePoint) const;
-
   // The text of a pair in double-byte mode; empty when the lead byte stands alone before
   // this trail byte.
   std::u16string_view PairText(std::uint8_t lead, std::uint8_t trail) const;
