@@ -68,27 +68,21 @@ bool HostCodepage::Encode(win32::WideStringView text, std::vector<std::uint8_t>&
 }
 
 void HostCodepage::Decode(std::span<const std::uint8_t> bytes, win32::WideString& out) {
-  if (converter_->kind == ConversionKind::kUtf8) {
-    out += win32::Utf8ToUtf16(
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    return;
-  }
-  std::u16string units;
   switch (converter_->kind) {
     case ConversionKind::kSingleByteTable:
-      converter_->singleByte->Decode(bytes, units);
-      break;
+      converter_->singleByte->Decode(bytes, out);
+      return;
     case ConversionKind::kMixedTable:
-      converter_->mixed->Decode(bytes, units);
-      break;
+      converter_->mixed->Decode(bytes, out);
+      return;
     case ConversionKind::kUtf16:
-      codepages::DecodeUtf16(bytes, converter_->order, units);
-      break;
+      codepages::DecodeUtf16(bytes, converter_->order, out);
+      return;
     case ConversionKind::kUtf8:
-      break;
+      out += win32::Utf8ToUtf16(
+          std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+      return;
   }
-  // The same UTF-16 units, as WCHAR (wchar_t on Windows).
-  out.append(units.begin(), units.end());
 }
 
 }  // namespace programcall

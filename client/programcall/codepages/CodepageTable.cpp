@@ -31,11 +31,6 @@ bool CodepageTable::Encode(std::u16string_view text, std::vector<std::uint8_t>& 
   return true;
 }
 
-void CodepageTable::Decode(std::span<const std::uint8_t> bytes, std::u16string& out) const {
-  out.reserve(out.size() + bytes.size());
-  for (std::uint8_t byte : bytes) out.push_back(ToUnicode(byte));
-}
-
 const CodepageTable* FindCodepageTable(std::uint32_t ccsid) {
   return lookup::FindByCcsid(AllCodepageTables(), ccsid);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "client/programcall/codepages/CodepageLookup.h"
+#include "client/programcall/codepages/Utf16Text.h"
 
 namespace programcall::codepages {
 
@@ -63,7 +64,11 @@ struct CodepageTable {
   bool Encode(std::u16string_view text, std::vector<std::uint8_t>& out) const;
 
   // Appends the characters of bytes to out; unmapped bytes become ICU's substitute.
-  void Decode(std::span<const std::uint8_t> bytes, std::u16string& out) const;
+  template <Utf16Text Text>
+  void Decode(std::span<const std::uint8_t> bytes, Text& out) const {
+    out.reserve(out.size() + bytes.size());
+    for (std::uint8_t byte : bytes) AppendUnit(out, ToUnicode(byte));
+  }
 };
 
 // Every generated table, ascending by CCSID.

@@ -82,26 +82,6 @@ bool MixedCodepageTable::Encode(std::u16string_view text, std::vector<std::uint8
   return true;
 }
 
-void MixedCodepageTable::Decode(std::span<const std::uint8_t> bytes, std::u16string& out) const {
-  out.reserve(out.size() + bytes.size());
-  bool inDoubleByte = false;
-  for (std::size_t at = 0; at < bytes.size();) {
-    const std::uint8_t byte = bytes[at++];
-    if (byte == kShiftOut || byte == kShiftIn) {
-      inDoubleByte = byte == kShiftOut;
-    } else if (!inDoubleByte) {
-      out.push_back(singleBytes[byte]);
-    } else if (const std::u16string_view pair =
-                   at < bytes.size() ? PairText(byte, bytes[at]) : std::u16string_view();
-               !pair.empty()) {
-      out.append(pair);
-      ++at;
-    } else {
-      out.push_back(loneLeadCharacter);
-    }
-  }
-}
-
 const MixedCodepageTable* FindMixedCodepageTable(std::uint32_t ccsid) {
   return lookup::FindByCcsid(AllMixedCodepageTables(), ccsid);
 }

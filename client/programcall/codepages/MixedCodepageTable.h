@@ -25,6 +25,7 @@
 
 #include "client/programcall/codepages/CodepageLookup.h"
 #include "client/programcall/codepages/CodepageTable.h"
+#include "client/programcall/codepages/Utf16Text.h"
 
 namespace programcall::codepages {
 
@@ -73,8 +74,30 @@ struct MixedCodepageTable {
   bool Encode(std::u16string_view text, std::vector<std::uint8_t>& out) const;
 
   // Appends the characters of host bytes to out, starting in single-byte mode.
-  void Decode(std::span<const std::uint8_t> bytes, std::u16string& out) const;
+  template <Utf16Text Text>
+  void Decode(std::span<const std::uint8_t> bytes, Text& out) const;
 };
+
+template <Utf16Text Text>
+void MixedCodepageTable::Decode(std::span<const std::uint8_t> bytes, Text& out) const {
+  out.reserve(out.size() + bytes.size());
+  bool inDoubleByte = false;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::uint8_t byte = bytes[at++];
+    if (byte == kShiftOut || byte == kShiftIn) {
+      inDoubleByte = byte == kShiftOut;
+    } else if (!inDoubleByte) {
+      AppendUnit(out, singleBytes[byte]);
+    } else if (const std::u16string_view pair =
+                   at < bytes.size() ? PairText(byte, bytes[at]) : std::u16string_view();
+               !pair.empty()) {
+      AppendUnits(out, pair);
+      ++at;
+    } else {
+      AppendUnit(out, loneLeadCharacter);
+    }
+  }
+}
 
 // Every generated mixed table, ascending by CCSID.
 std::span<const MixedCodepageTable> AllMixedCodepageTables();
