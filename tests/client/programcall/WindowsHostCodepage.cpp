@@ -31,8 +31,6 @@ void Decode(std::uint32_t ccsid, std::span<const std::uint8_t> bytes, win32::Wid
 
 std::vector<std::uint8_t> Blank(std::uint32_t ccsid) { return Opened(ccsid).blank(); }
 
-std::vector<std::uint32_t> KnownCcsids() { return programcall::HostCodepage::KnownCcsids(); }
-
 std::vector<std::uint32_t> RequestCcsids() { return programcall::HostCodepage::RequestCcsids(); }
 
 }  // namespace windowscodepage

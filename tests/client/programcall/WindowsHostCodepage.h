@@ -19,7 +19,6 @@ bool Encode(std::uint32_t ccsid, win32::WideStringView text, std::vector<std::ui
 void Decode(std::uint32_t ccsid, std::span<const std::uint8_t> bytes, win32::WideString& out);
 std::vector<std::uint8_t> Blank(std::uint32_t ccsid);
 
-std::vector<std::uint32_t> KnownCcsids();
 std::vector<std::uint32_t> RequestCcsids();
 
 }  // namespace windowscodepage

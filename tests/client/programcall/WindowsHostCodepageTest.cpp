@@ -1,5 +1,5 @@
 // The Windows build's host code pages against the ICU ones, for every CCSID the component
-// knows: the same CCSID lists and blanks, and for every single byte, every two bytes, every
+// knows: the same request CCSIDs and blanks, and for every single byte, every two bytes, every
 // pair after shift-out, every code point and a range of texts (mixed, empty, ill-formed,
 // unmappable) the same characters, bytes and refusals. Any disagreement is a failure.
 #include <gtest/gtest.h>
@@ -21,8 +21,9 @@ using hosttext::kShiftIn;
 using hosttext::kShiftOut;
 using programcall::HostCodepage;
 
-TEST(WindowsHostCodepage, KnowsTheCcsidsAndRequestCcsidsIcuDoes) {
-  EXPECT_EQ(windowscodepage::KnownCcsids(), HostCodepage::KnownCcsids());
+// The known CCSIDs are one list both builds compile; which of them encode requests depends on
+// each build's conversion.
+TEST(WindowsHostCodepage, OpensTheKnownCcsidsAndEncodesRequestsInTheCcsidsIcuDoes) {
   EXPECT_EQ(windowscodepage::RequestCcsids(), HostCodepage::RequestCcsids());
   for (std::uint32_t ccsid : HostCodepage::KnownCcsids()) {
     EXPECT_TRUE(windowscodepage::Opens(ccsid)) << "CCSID " << ccsid;
