@@ -44,12 +44,16 @@ std::string HexUnits(win32::WideStringView text) {
   return units.empty() ? "(none)" : units;
 }
 
+std::string CcsidTestName(const ::testing::TestParamInfo<std::uint32_t>& info) {
+  return "Ccsid" + std::to_string(info.param);
+}
+
 IcuComparison::IcuComparison(std::uint32_t ccsid, ConversionUnderTest tested)
-    : ccsid_(ccsid), tested_(std::move(tested)) {}
+    : icu_(IcuCodepage(ccsid)), tested_(std::move(tested)) {}
 
 void IcuComparison::Decode(const Bytes& bytes) {
   win32::WideString expected = kKeptText;
-  IcuCodepage(ccsid_).Decode(bytes, expected);
+  icu_.Decode(bytes, expected);
   win32::WideString actual = kKeptText;
   tested_.decode(bytes, actual);
   if (actual != expected) {
@@ -60,7 +64,7 @@ void IcuComparison::Decode(const Bytes& bytes) {
 
 void IcuComparison::Encode(win32::WideStringView text) {
   Bytes expected = kKeptBytes;
-  const bool icuEncoded = IcuCodepage(ccsid_).Encode(text, expected);
+  const bool icuEncoded = icu_.Encode(text, expected);
   Bytes actual = kKeptBytes;
   const bool encoded = tested_.encode(text, actual);
   if (encoded != icuEncoded || actual != expected) {
@@ -80,7 +84,7 @@ void IcuComparison::EncodeEachCodePoint(char32_t first, char32_t last) {
 
 win32::WideString IcuComparison::IcuDecoded(const Bytes& bytes) const {
   win32::WideString text;
-  IcuCodepage(ccsid_).Decode(bytes, text);
+  icu_.Decode(bytes, text);
   return text;
 }
 

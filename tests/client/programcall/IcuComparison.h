@@ -15,6 +15,10 @@
 
 #include "platform/extras/TextEdges.h"
 
+namespace programcall {
+class HostCodepage;
+}
+
 namespace hosttext {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -45,6 +49,7 @@ class Disagreements {
 
 class IcuComparison {
  public:
+  // Throws when the component has no ICU code page for the CCSID.
   IcuComparison(std::uint32_t ccsid, ConversionUnderTest tested);
 
   void Decode(const Bytes& bytes);
@@ -57,12 +62,15 @@ class IcuComparison {
   ::testing::AssertionResult None() const { return disagreements_.None(); }
 
  private:
-  std::uint32_t ccsid_;
+  programcall::HostCodepage& icu_;
   ConversionUnderTest tested_;
   Disagreements disagreements_;
 };
 
 std::string HexBytes(std::span<const std::uint8_t> bytes);
 std::string HexUnits(win32::WideStringView text);
+
+// "Ccsid37": the name of a test run for one CCSID.
+std::string CcsidTestName(const ::testing::TestParamInfo<std::uint32_t>& info);
 
 }  // namespace hosttext

@@ -122,8 +122,6 @@ TEST_P(MixedTableAgainstIcu, EncodesMixedTextsAsIcu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMixedCcsid, MixedTableAgainstIcu, ::testing::ValuesIn(MixedCcsids()),
-                         [](const ::testing::TestParamInfo<std::uint32_t>& info) {
-                           return "Ccsid" + std::to_string(info.param);
-                         });
+                         hosttext::CcsidTestName);
 
 }  // namespace

@@ -148,9 +148,6 @@ TEST_P(WindowsCodepageAgainstIcu, DecodesRandomHostTextAsIcu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKnownCcsid, WindowsCodepageAgainstIcu,
-                         ::testing::ValuesIn(HostCodepage::KnownCcsids()),
-                         [](const ::testing::TestParamInfo<std::uint32_t>& info) {
-                           return "Ccsid" + std::to_string(info.param);
-                         });
+                         ::testing::ValuesIn(HostCodepage::KnownCcsids()), hosttext::CcsidTestName);
 
 }  // namespace
