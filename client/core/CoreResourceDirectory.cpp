@@ -11,6 +11,10 @@ int CoreGetResourceDirectory(int reserved, WCHAR* buffer, DWORD bufferChars, DWO
                              int reserved2) {
   try {
     const win32::WideString directory = programcall::ResourceDirectory();
+    if (directory.empty()) {
+      if (lengthOut != nullptr) *lengthOut = 0;
+      return 1;
+    }
     const auto length = static_cast<DWORD>(directory.size());
     if (lengthOut != nullptr) *lengthOut = length;
     if (buffer == nullptr || bufferChars <= length) return 1;

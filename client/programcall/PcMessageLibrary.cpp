@@ -24,7 +24,10 @@ win32::WideString EnvironmentValue(LPCWSTR name) {
 win32::WideString ResourceDirectory() {
   win32::WideString directory = EnvironmentValue(_T("SENDREL_RESOURCE_DIR"));
   if (directory.empty()) directory = DefaultResourceDirectory();
-  if (directory.empty() || !IsDirectorySeparator(directory.back())) directory += DirectorySeparator();
+  // An unknown directory stays empty: a lone separator would name the root of the drive.
+  if (!directory.empty() && !IsDirectorySeparator(directory.back())) {
+    directory += DirectorySeparator();
+  }
   return directory;
 }
 

@@ -1,7 +1,9 @@
 // Where the client's resource libraries lie: the directory to which a message library's file
 // name ("HKRUMNSS.DLL") is appended. It is $SENDREL_RESOURCE_DIR when that is set and not
 // empty, else the platform's default (the directory the build installs them to on Linux, the
-// folder mri beside the component's DLL on Windows); it always ends with a separator.
+// folder mri beside the component's DLL on Windows); it ends with a separator. It is empty
+// when neither names one (on Windows, when the component cannot name its own DLL): a caller
+// must then load nothing rather than append a file name to it.
 #pragma once
 
 #include <string>

@@ -8,7 +8,8 @@
 
 namespace programcall {
 
-// The default resource directory; it may lack its final separator.
+// The default resource directory; it may lack its final separator, and is empty when the
+// platform cannot tell where the component lies.
 win32::WideString DefaultResourceDirectory();
 
 // True when the character ends a directory on this platform.
