@@ -4,6 +4,7 @@
 
 #include "client/programcall/PcResourceDirectoryDefault.h"
 #include "platform/win32/Environment.h"
+#include "platform/win32/Modules.h"
 
 namespace programcall {
 
@@ -29,6 +30,12 @@ win32::WideString ResourceDirectory() {
     directory += DirectorySeparator();
   }
   return directory;
+}
+
+HMODULE LoadMessageLibrary(const WCHAR* fileName) {
+  const win32::WideString directory = ResourceDirectory();
+  if (directory.empty()) return nullptr;
+  return LoadLibraryW((directory + fileName).c_str());
 }
 
 }  // namespace programcall

@@ -3,7 +3,7 @@
 // empty, else the platform's default (the directory the build installs them to on Linux, the
 // folder mri beside the component's DLL on Windows); it ends with a separator. It is empty
 // when neither names one (on Windows, when the component cannot name its own DLL): a caller
-// must then load nothing rather than append a file name to it.
+// must then load nothing rather than append a file name to it, as LoadMessageLibrary does.
 #pragma once
 
 #include <string>
@@ -18,5 +18,9 @@ namespace programcall {
 
 // The same directory as a string.
 win32::WideString ResourceDirectory();
+
+// The library `fileName` ("HKRUMNSS.DLL") from that directory, loaded; null when it will not
+// load or the directory is unknown, so a bare name never goes to the loader's search path.
+HMODULE LoadMessageLibrary(const WCHAR* fileName);
 
 }  // namespace programcall

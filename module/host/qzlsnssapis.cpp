@@ -6,6 +6,7 @@
 
 #include "client/core/CoreCcsid.h"
 #include "client/programcall/PcHostRelease.h"
+#include "client/programcall/PcMessageLibrary.h"
 #include "module/address/CZLSValidIpAddr.h"
 #include "module/host/HostFormats.h"
 #include "module/host/HostMessages.h"
@@ -209,8 +210,7 @@ int SendPrintShare(const PrintShareRequest& args, LPCWSTR program, int context) 
 class MessageLibraryAsResourceSource {
  public:
   MessageLibraryAsResourceSource() {
-    CString path = CString(PcMessageLibraryDirectory()) + _T("HKRUMNSS.DLL");
-    library_ = LoadLibraryW(path);
+    library_ = programcall::LoadMessageLibrary(_T("HKRUMNSS.DLL"));
     if (library_ == nullptr) return;
     previous_ = AfxGetResourceHandle();
     AfxSetResourceHandle(library_);

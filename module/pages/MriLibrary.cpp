@@ -23,7 +23,7 @@ CString MriPathFromResourceDirectory() {
 // Frees a library on every exit of a look-up.
 class LoadedLibrary {
  public:
-  explicit LoadedLibrary(LPCWSTR path) : library_(LoadLibraryW(path)) {}
+  explicit LoadedLibrary(HINSTANCE library) : library_(library) {}
   ~LoadedLibrary() {
     if (library_ != nullptr) FreeLibrary(library_);
   }
@@ -48,7 +48,7 @@ HINSTANCE MriLibraryForDialog() {
 }
 
 CString LoadMriString(UINT id) {
-  LoadedLibrary library(CString(PcMessageLibraryDirectory()) + kMriFileName);
+  LoadedLibrary library(programcall::LoadMessageLibrary(kMriFileName));
   CString text;
   if (library.get() == nullptr) return text;
   ResourceSourceScope source(library.get());

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <string>
 
 #include "client/core/CoreResourceDirectory.h"
 #include "client/programcall/PcMessageLibrary.h"
 #include "platform/extras/TextEdges.h"
+#include "platform/win32/Modules.h"
 #include "tests/support/ScopedEnvironment.h"
 
 namespace {
@@ -50,6 +52,23 @@ TEST(UnknownResourceDirectory, IsEmptyAndAFailedQueryUnlessTheEnvironmentNamesOn
       EXPECT_EQ(win32::Utf16ToUtf8(win32::WideStringView(buffer, length)), expected);
     }
   }
+}
+
+// With the directory unknown no library is loaded at all: not even one the process already
+// holds under the same bare name, which the loader would hand out for the name alone.
+TEST(UnknownResourceDirectory, LoadsNoMessageLibraryUntilTheEnvironmentNamesItsFolder) {
+  const std::filesystem::path built = SENDREL_BUILT_MESSAGE_LIBRARY;
+  HMODULE held = LoadLibraryW(win32::Utf8ToUtf16(built.string()).c_str());
+  ASSERT_NE(held, nullptr);
+  {
+    ScopedEnvironment unset("SENDREL_RESOURCE_DIR", nullptr);
+    EXPECT_EQ(programcall::LoadMessageLibrary(_T("HKRUMNSS.DLL")), nullptr);
+  }
+  ScopedEnvironment named("SENDREL_RESOURCE_DIR", built.parent_path().c_str());
+  HMODULE loaded = programcall::LoadMessageLibrary(_T("HKRUMNSS.DLL"));
+  EXPECT_EQ(loaded, held);
+  if (loaded != nullptr) FreeLibrary(loaded);
+  FreeLibrary(held);
 }
 
 }  // namespace
