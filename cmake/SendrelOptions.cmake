@@ -80,16 +80,17 @@ function(sendrel_shared_library name)
   endif()
 endfunction()
 
-# sendrel_test(NAME SOURCES... LIBS libs...): one GoogleTest program, registered with CTest.
+# sendrel_test(NAME SOURCES... LIBS libs... [PROPERTIES name value...]): one GoogleTest program,
+# registered with CTest, each of its tests with the PROPERTIES given (a fixture it requires, say).
 # Every test runs with a fresh temporary SENDREL_HOME so no test sees a user's real state.
 if(SENDREL_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
 endif()
 function(sendrel_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE sendrel_options sendrel_testsupport ${T_LIBS} GTest::gtest GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SENDREL_TEST_TMP=${CMAKE_BINARY_DIR}/testhomes")
+    PROPERTIES ENVIRONMENT "SENDREL_TEST_TMP=${CMAKE_BINARY_DIR}/testhomes" ${T_PROPERTIES})
 endfunction()
