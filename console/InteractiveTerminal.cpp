@@ -31,7 +31,6 @@ std::optional<std::string> InteractiveTerminal::Unavailable() {
 }
 
 struct InteractiveTerminal::Held {
-  win32::CursesPresenter* presenter = nullptr;  // owned by the platform's presenter slot
   std::unique_ptr<win32::Presenter> previous;
   std::ostream* err = nullptr;
   std::streambuf* errBuffer = nullptr;  // err's own, while it writes to heldBack
@@ -48,7 +47,6 @@ std::unique_ptr<InteractiveTerminal> InteractiveTerminal::Open(ConsoleSession& s
   auto presenter = std::make_unique<win32::CursesPresenter>(
       std::move(terminal), ShippedHelpTopics(), session.Presenter().script());
   auto held = std::make_unique<Held>();
-  held->presenter = presenter.get();
   held->previous = win32::SetPresenter(std::move(presenter));
   held->err = &err;
   held->errBuffer = err.rdbuf(held->heldBack.rdbuf());
@@ -63,5 +61,3 @@ InteractiveTerminal::~InteractiveTerminal() {
   held_->err->rdbuf(held_->errBuffer);
   *held_->err << held_->heldBack.str();
 }
-
-win32::CursesPresenter& InteractiveTerminal::presenter() const { return *held_->presenter; }

@@ -16,10 +16,6 @@
 
 class ConsoleSession;
 
-namespace win32 {
-class CursesPresenter;
-}
-
 class InteractiveTerminal {
  public:
   // Why a person cannot be handed a terminal here; nothing when there is one to hand over.
@@ -36,9 +32,6 @@ class InteractiveTerminal {
   ~InteractiveTerminal();
   InteractiveTerminal(const InteractiveTerminal&) = delete;
   InteractiveTerminal& operator=(const InteractiveTerminal&) = delete;
-
-  // The presenter drawing the terminal (Linux, where the console draws its own windows).
-  win32::CursesPresenter& presenter() const;
 
  private:
   // What the platform holds while the person works: each twin defines its own.
