@@ -18,7 +18,6 @@
 #include "platform/afx/CString.h"
 #include "platform/extras/TerminalText.h"
 #include "platform/extras/TextEdges.h"
-#include "platform/win32/CommCtrl.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Dialog.h"
 #include "platform/win32/MessageBox.h"
@@ -73,9 +72,8 @@ std::string Utf8(const CString& text) { return text.ToUtf8(); }
 
 }  // namespace
 
+// The list view's class is registered already: the session does that for every command.
 ConsoleScreen::ConsoleScreen(ConsoleSession& session) : session_(session) {
-  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES};
-  InitCommonControlsEx(&controls);
   window_ = consolescreen::CreateScreenWindow(&ConsoleScreen::ScreenProcedure, kClientColumns,
                                               kClientRows);
   if (window_ == nullptr) throw std::runtime_error("the console's window cannot be made");
