@@ -27,7 +27,6 @@ std::string SharesCaption(const std::string& system) {
   return "^sendrel-admin: shares of " + system + "$";
 }
 
-// Waits until no visible window has the caption, for a minute at most; true when none has.
 class ConsoleScreenOnWindows : public TwoConsoles {
  protected:
   // Waits for the window with the caption and presses the keys in it.

@@ -46,8 +46,7 @@ TEST_F(WindowsInteractive, CancelOnTheSheetSavesNothingAndSaysCancelled) {
 }
 
 TEST_F(WindowsInteractive, TheSessionsDialogStaysUntilThePersonClosesIt) {
-  const auto shown = Work({"sessions", "DEMO", "--interactive"}, "Active Sessions|Sessions",
-                          "Escape");
+  const auto shown = Work({"sessions", "DEMO", "--interactive"}, "^Active Sessions$", "Escape");
   EXPECT_EQ(shown.exitCode, 0) << shown.err;
   EXPECT_THAT(shown.err, Not(HasSubstr("cancelled")));
 }
