@@ -30,6 +30,22 @@ bool Within(std::chrono::seconds limit, Done done) {
   return false;
 }
 
+// The window once it shows and still there after a moment to look at it, since a key that
+// comes before the window takes input is lost.
+std::optional<std::string> LookAt(const std::string& title) {
+  if (!WaitForWindow(title)) return std::nullopt;
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  return VisibleWindow(title);
+}
+
+// Gives the window the keyboard focus, then does what the xdotool command and its words say.
+bool InWindow(const std::string& window, const std::string& command,
+              const std::vector<std::string>& words) {
+  std::vector<std::string> line{"windowfocus", "--sync", window, command, "--delay", "100"};
+  line.insert(line.end(), words.begin(), words.end());
+  return RunProgram("/usr/bin/xdotool", line).exitCode == 0;
+}
+
 }  // namespace
 
 std::optional<std::string> WaitForWindow(const std::string& title) {
@@ -43,21 +59,27 @@ bool WaitUntilGone(const std::string& title) {
 }
 
 bool CloseWithKey(const std::string& title, const std::string& key) {
-  if (!WaitForWindow(title)) return false;
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  std::optional<std::string> window = LookAt(title);
+  // A window that went before its key was pressed was not closed by the person.
+  if (!window || !PressKeys(*window, {key})) return false;
   for (int tries = 0; tries < 5; ++tries) {
-    const std::optional<std::string> window = VisibleWindow(title);
+    if (Within(std::chrono::seconds(10), [&] { return !VisibleWindow(title); })) return true;
+    window = VisibleWindow(title);
     if (!window) return true;
     PressKeys(*window, {key});
-    if (Within(std::chrono::seconds(10), [&] { return !VisibleWindow(title); })) return true;
   }
   return false;
 }
 
+bool TypeInto(const std::string& title, const std::vector<std::string>& keys,
+              const std::string& text) {
+  const std::optional<std::string> window = LookAt(title);
+  return window && (keys.empty() || PressKeys(*window, keys)) &&
+         (text.empty() || InWindow(*window, "type", {text}));
+}
+
 bool PressKeys(const std::string& window, const std::vector<std::string>& keys) {
-  std::vector<std::string> words{"windowfocus", "--sync", window, "key", "--delay", "100"};
-  words.insert(words.end(), keys.begin(), keys.end());
-  return RunProgram("/usr/bin/xdotool", words).exitCode == 0;
+  return InWindow(window, "key", keys);
 }
 
 }  // namespace testsupport

@@ -18,8 +18,15 @@ bool WaitUntilGone(const std::string& title);
 
 // Closes the window whose title matches with a key that closes it (Return, Escape), as a
 // person does: after a moment to look at it, and again while it stays, since a key that comes
-// before the window takes input is lost. False when no such window showed or it stayed.
+// before the window takes input is lost. False when no such window showed, when it went before
+// the key was pressed, or when it stayed.
 bool CloseWithKey(const std::string& title, const std::string& key);
+
+// Types into the window whose title matches, as a person does: after a moment to look at it,
+// the keys (such as "alt+d" to reach a field by its label's mnemonic), then the text, if any.
+// False when no such window showed, it went first, or xdotool could not.
+bool TypeInto(const std::string& title, const std::vector<std::string>& keys,
+              const std::string& text);
 
 // Gives the window the keyboard focus and presses the keys (xdotool's names: "Return",
 // "Escape", "Delete", "y", ...) one after the other; false when xdotool could not.
