@@ -9,8 +9,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "tests/support/TempHome.h"
-
 namespace testsupport {
 namespace {
 
@@ -25,28 +23,25 @@ std::string ReadWhole(const std::filesystem::path& file) {
 
 StartedProgram::StartedProgram(const std::string& program, const std::vector<std::string>& args,
                                const std::string& input)
-    : program_(program), scratch_(MakeScratchFolder("run")) {
+    : program_(program), scratch_("run") {
   // Files, not pipes: a child writing much output can never block on a full pipe.
-  std::ofstream(scratch_ / "in", std::ios::binary) << input;
+  const std::filesystem::path& scratch = scratch_.path();
+  std::ofstream(scratch / "in", std::ios::binary) << input;
   std::vector<std::string> words{program};
   words.insert(words.end(), args.begin(), args.end());
   child_ = std::make_unique<ChildProcess>(
-      std::move(words), std::vector<ChildStream>{ChildStream::Reading(0, scratch_ / "in"),
-                                                 ChildStream::Writing(1, scratch_ / "out"),
-                                                 ChildStream::Writing(2, scratch_ / "err")});
+      std::move(words), std::vector<ChildStream>{ChildStream::Reading(0, scratch / "in"),
+                                                 ChildStream::Writing(1, scratch / "out"),
+                                                 ChildStream::Writing(2, scratch / "err")});
 }
 
-StartedProgram::~StartedProgram() {
-  child_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(scratch_, ignored);
-}
+StartedProgram::~StartedProgram() = default;
 
 ConsoleResult StartedProgram::Collected(int exitCode) const {
   ConsoleResult result;
   result.exitCode = exitCode;
-  result.out = ReadWhole(scratch_ / "out");
-  result.err = ReadWhole(scratch_ / "err");
+  result.out = ReadWhole(scratch_.path() / "out");
+  result.err = ReadWhole(scratch_.path() / "err");
   return result;
 }
 

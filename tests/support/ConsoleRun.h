@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TempHome.h"
 
 namespace testsupport {
 
@@ -41,7 +42,7 @@ class StartedProgram {
   ConsoleResult Collected(int exitCode) const;
 
   std::string program_;
-  std::filesystem::path scratch_;
+  ScratchFolder scratch_;  // its files outlive the child writing them
   std::unique_ptr<ChildProcess> child_;
 };
 

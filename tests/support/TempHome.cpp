@@ -20,12 +20,11 @@ std::filesystem::path MakeScratchFolder(const std::string& prefix) {
   return std::filesystem::path(buffer.data());
 }
 
-TempHome::TempHome()
-    : path_(MakeScratchFolder("home")), home_("SENDREL_HOME", path_.c_str()) {}
-
-TempHome::~TempHome() {
+ScratchFolder::~ScratchFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
 }
+
+TempHome::TempHome() : folder_("home"), home_("SENDREL_HOME", folder_.path().c_str()) {}
 
 }  // namespace testsupport

@@ -9,21 +9,35 @@
 
 namespace testsupport {
 
-class TempHome {
+// Makes a fresh, empty folder under the test scratch area; the caller removes it.
+std::filesystem::path MakeScratchFolder(const std::string& prefix);
+
+// A fresh, empty folder under the test scratch area that is removed with everything in it when
+// the object goes, on every way out (a constructor that throws after making it included).
+class ScratchFolder {
  public:
-  TempHome();
-  ~TempHome();
-  TempHome(const TempHome&) = delete;
-  TempHome& operator=(const TempHome&) = delete;
+  explicit ScratchFolder(const std::string& prefix) : path_(MakeScratchFolder(prefix)) {}
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
 
  private:
   std::filesystem::path path_;
-  ScopedEnvironment home_;
 };
 
-// Makes a fresh, empty folder under the test scratch area; the caller removes it.
-std::filesystem::path MakeScratchFolder(const std::string& prefix);
+class TempHome {
+ public:
+  TempHome();
+  TempHome(const TempHome&) = delete;
+  TempHome& operator=(const TempHome&) = delete;
+
+  const std::filesystem::path& path() const { return folder_.path(); }
+
+ private:
+  ScratchFolder folder_;
+  ScopedEnvironment home_;  // restored before the folder goes
+};
 
 }  // namespace testsupport

@@ -9,8 +9,6 @@
 #include <thread>
 #include <utility>
 
-#include "tests/support/TempHome.h"
-
 namespace testsupport {
 namespace {
 
@@ -29,7 +27,7 @@ int CountLines(const std::string& log, const std::string& text) {
 }  // namespace
 
 HostdProcess::HostdProcess(const std::string& program, std::vector<std::string> arguments, bool listen)
-    : scratch_(MakeScratchFolder("hostd")), logFile_(scratch_ / "stderr") {
+    : scratch_("hostd"), logFile_(scratch_.path() / "stderr") {
   std::vector<std::string> words{program};
   if (listen) words.insert(words.end(), {"--listen", "127.0.0.1:0"});
   words.insert(words.end(), arguments.begin(), arguments.end());
@@ -39,11 +37,7 @@ HostdProcess::HostdProcess(const std::string& program, std::vector<std::string> 
   if (!server_->Started()) throw std::runtime_error("cannot start " + program);
 }
 
-HostdProcess::~HostdProcess() {
-  server_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(scratch_, ignored);
-}
+HostdProcess::~HostdProcess() = default;
 
 std::string HostdProcess::Log() const {
   std::ifstream in(logFile_, std::ios::binary);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TempHome.h"
 
 namespace testsupport {
 
@@ -45,7 +46,7 @@ class HostdProcess {
   int Stop();
 
  private:
-  std::filesystem::path scratch_;
+  ScratchFolder scratch_;  // the log outlives the server writing it
   std::filesystem::path logFile_;
   std::unique_ptr<ChildProcess> server_;
   std::optional<std::uint16_t> port_;

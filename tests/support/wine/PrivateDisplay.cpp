@@ -26,8 +26,8 @@ std::string DisplayNumber(const std::filesystem::path& file) {
 }  // namespace
 
 PrivateDisplay::PrivateDisplay() {
-  const std::filesystem::path scratch = MakeScratchFolder("display");
-  const std::filesystem::path numberFile = scratch / "display";
+  const ScratchFolder scratch("display");
+  const std::filesystem::path numberFile = scratch.path() / "display";
   server_ = std::make_unique<ChildProcess>(
       std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24",
                                "-nolisten", "tcp"},
@@ -38,8 +38,6 @@ PrivateDisplay::PrivateDisplay() {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     number = DisplayNumber(numberFile);
   }
-  std::error_code ignored;
-  std::filesystem::remove_all(scratch, ignored);
   if (number.empty()) {
     server_.reset();
     throw std::runtime_error("cannot start Xvfb for the test's windows");

@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "tests/support/TempHome.h"
-
 #if !defined(SENDREL_WINDOWS_BIN_DIR) || !defined(SENDREL_WINE_MASTER_PREFIX)
 #error "SENDREL_WINDOWS_BIN_DIR and SENDREL_WINE_MASTER_PREFIX must name the Windows build and the master prefix"
 #endif
@@ -37,7 +35,7 @@ void ClonePrefix(const fs::path& master, const fs::path& clone) {
 
 }  // namespace
 
-WinePrefix::WinePrefix() : scratch_(MakeScratchFolder("wine")), path_(scratch_ / "prefix") {
+WinePrefix::WinePrefix() : scratch_("wine"), path_(scratch_.path() / "prefix") {
   ClonePrefix(MasterPrefix(), path_);
   environment_.push_back(std::make_unique<ScopedEnvironment>("WINEPREFIX", path_.c_str()));
   environment_.push_back(std::make_unique<ScopedEnvironment>("WINEDEBUG", "-all"));
@@ -46,12 +44,10 @@ WinePrefix::WinePrefix() : scratch_(MakeScratchFolder("wine")), path_(scratch_ /
 }
 
 WinePrefix::~WinePrefix() {
-  // Stops the prefix's wineserver and whatever still runs in it, then drops the clone.
+  // Stops the prefix's wineserver and whatever still runs in it; the clone goes after.
   RunProgram("/usr/bin/wineserver", {"-k"});
   RunProgram("/usr/bin/wineserver", {"-w"});
   environment_.clear();
-  std::error_code ignored;
-  fs::remove_all(scratch_, ignored);
 }
 
 fs::path WindowsBinDir() { return SENDREL_WINDOWS_BIN_DIR; }

@@ -14,6 +14,7 @@
 
 #include "tests/support/ConsoleRun.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempHome.h"
 #include "tests/support/wine/PrivateDisplay.h"
 
 namespace testsupport {
@@ -30,7 +31,7 @@ class WinePrefix {
   const std::filesystem::path& path() const { return path_; }
 
  private:
-  std::filesystem::path scratch_;
+  ScratchFolder scratch_;  // goes last, after the wineserver has stopped
   std::filesystem::path path_;
   PrivateDisplay display_;
   std::vector<std::unique_ptr<ScopedEnvironment>> environment_;
