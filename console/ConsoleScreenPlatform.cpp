@@ -3,6 +3,7 @@
 #include "console/ConsoleSession.h"
 #include "console/SessionPlatform.h"
 #include "platform/extras/TerminalText.h"
+#include "platform/terminal/CellMapping.h"
 #include "platform/win32/Window.h"
 #include "simhost/SimulatedHost.h"
 
@@ -14,9 +15,12 @@ constexpr const WCHAR* kScreenClass = _T("SendrelConsoleScreen");
 
 }  // namespace
 
-// The curses presenter's cell for a window that is no dialog: 96 columns by 26 rows of client
-// area fit a terminal of 100 by 32 with room for the frame and the title.
-Cell ScreenCell() { return Cell{6, 13}; }
+// The curses presenter's own cell for a window that is no dialog, so that the screen's rows
+// are the terminal's rows.
+Cell ScreenCell() {
+  const SIZE cell = win32::CellMapping::CellSizeOf(nullptr);
+  return Cell{cell.cx, cell.cy};
+}
 
 // The terminal has no room to size a window in: the frame is fixed at the top left.
 HWND CreateScreenWindow(WNDPROC procedure, int columns, int rows) {

@@ -67,6 +67,8 @@ case "$scenario" in
     keys Enter
     wait_for "sendrel-admin: shares of DEMO"
     wait_for "N: new file share"
+    # The keys take two rows of their own: the second starts at the frame.
+    wait_for "| R: reload   Esc: back to the systems   Q: quit"
     wait_for "COLOR         print  PRTLIB/COLORQ"
     keys n
     wait_for "New File Share - Demo"
@@ -137,8 +139,9 @@ case "$scenario" in
     grep -q BRUNO <<<"$left" || fail "BRUNO's session went too: $left"
     ;;
   resize)
-    # The file share sheet needs more rows than 24: the terminal says so until it is larger.
-    start_in 100 24 "$admin" ui DEMO
+    # 28 rows hold the list but not the file share sheet, which needs 29: the terminal says so
+    # until it is larger.
+    start_in 100 28 "$admin" ui DEMO
     wait_for "sendrel-admin: shares of DEMO"
     keys n
     wait_for "The terminal is too small for \"New File Share - Demo\""
