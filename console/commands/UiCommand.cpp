@@ -50,9 +50,9 @@ const Command kUiCommand{
     "selected system, or the properties of the selected share; N a new file share, P a new\n"
     "print share; Del removes the selected share after asking; S the sessions dialog; R\n"
     "reloads; Esc goes back to the systems; Q quits. The status line names them. On Linux the\n"
-    "list, sheets and dialogs take the whole terminal (the file share sheet needs 40 rows) and\n"
-    "without a terminal it exits 2; on Windows they are windows on the desktop, and where\n"
-    "nobody sees the desktop it exits 2."};
+    "list, sheets and dialogs take the whole terminal (100 by 32 holds every one) and without\n"
+    "a terminal it exits 2; on Windows they are windows on the desktop, and where nobody sees\n"
+    "the desktop it exits 2."};
 const CommandRegistrar uiRegistrar{kUiCommand};
 
 }  // namespace
