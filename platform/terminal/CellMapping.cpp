@@ -13,8 +13,6 @@ namespace {
 // fits 32 rows, and controls a template stacks 14 units apart still keep rows of their own.
 constexpr int kCellWidthUnits = 4;
 constexpr int kCellHeightUnits = 10;
-// The cell of the dialog font (MS Shell Dlg at 8 points) when nothing says otherwise.
-constexpr SIZE kDefaultCell{6, 16};
 
 int Nearest(LONG pixels, LONG cell) {
   return static_cast<int>(std::lround(static_cast<double>(pixels) / static_cast<double>(cell)));

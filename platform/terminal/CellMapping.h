@@ -15,6 +15,8 @@ class CellMapping {
  public:
   // The cell size of the dialog: its base units, or the dialog font's when it is not a dialog.
   static SIZE CellSizeOf(HWND dialog);
+  // The cell of the dialog font (MS Shell Dlg at 8 points) when nothing says otherwise.
+  static constexpr SIZE kDefaultCell{6, 16};
 
   CellMapping() = default;
   // Screen pixel `origin` lands on the top left corner of cell (column, row).
@@ -38,7 +40,7 @@ class CellMapping {
   POINT origin_{};
   int column_ = 0;
   int row_ = 0;
-  SIZE cell_{6, 13};
+  SIZE cell_ = kDefaultCell;
 };
 
 }  // namespace win32
